@@ -1,0 +1,28 @@
+#pragma once
+// Command-line options of the bolthaven executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    int frames = -1;  // -1: run until quit
+    std::string dataDir;
+    std::string lang;
+    std::string screenshot;
+    std::vector<std::string> settings;  // key=value
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when parsing succeeded
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app
