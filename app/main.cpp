@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "content/demo/DemoScene.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/World.h"
+#if BH_WITH_DESKTOP
+#include "engine/sdl/Desktop.h"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,14 +37,34 @@ int main(int argc, char** argv) {
         }
         engine::Platform::SetSystemLanguage(*language);
     }
+    const bool headless = options.headless || BH_WITH_DESKTOP == 0;
+    engine::Platform::SetHasDisplay(!headless);
+    content::demo::Register();
 
     engine::World world;
-    const float dt = 1.0f / 60.0f;
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        world.Step(dt);
-        if (engine::Application::IsQuitRequested()) break;
-        if (options.frames < 0 && options.headless) break;  // nothing to wait for yet
+    // The game's scenes start here; until one is open the demo shows.
+    if (options.demo || world.ActiveScene()->Roots().empty()) world.LoadScene(content::demo::kSceneName);
+
+    int status = 0;
+    if (headless) {
+        if (!options.screenshot.empty()) {
+            std::fputs("bolthaven: --screenshot needs the window build (drop --headless)\n", stderr);
+            return 2;
+        }
+        const float dt = 1.0f / 60.0f;
+        for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+            world.Step(dt);
+            if (engine::Application::IsQuitRequested()) break;
+            if (options.frames < 0) break;  // nothing to wait for without a window
+        }
+    } else {
+#if BH_WITH_DESKTOP
+        engine::sdl::DesktopSettings desktop;
+        desktop.frames = options.frames;
+        desktop.screenshot = options.screenshot;
+        status = engine::sdl::RunDesktop(world, desktop);
+#endif
     }
     world.NotifyApplicationQuit();
-    return 0;
+    return status;
 }

@@ -1,0 +1,56 @@
+#pragma once
+// Draws the interface: textured quads in window pixels (origin bottom-left),
+// text from the glyph atlas, and nested masks through the stencil buffer.
+// Quads batch until the texture or the mask changes.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+#include "engine/sdl/TextLayout.h"
+
+namespace engine::sdl {
+
+struct UiVertex {
+    Vector2 position;  // window pixels, y up
+    Vector2 uv;
+    Color color;
+};
+
+// Where a text's rectangle sits: its top-left corner and its x and y axes,
+// one unit long each, in window pixels (y up). Text lays out y down, so the
+// y axis points down the screen.
+struct TextPlacement {
+    Vector2 origin{0.0f};
+    Vector2 axisX{1.0f, 0.0f};
+    Vector2 axisY{0.0f, -1.0f};
+};
+
+class CanvasRenderer {
+public:
+    CanvasRenderer();
+    ~CanvasRenderer();
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+    bool Ready() const;
+
+    void Begin(int framebufferWidth, int framebufferHeight);
+    // Quads of four corners each (in order around the quad); null texture is white.
+    void DrawQuads(std::span<const UiVertex> corners, const Texture* texture);
+    void DrawText(const TextLayout& layout, const TextPlacement& placement, Color color);
+    // Everything drawn until the matching PopMask is clipped to these quads
+    // (and to every mask outside). The mask's own quads show when asked.
+    void PushMask(std::span<const UiVertex> corners, const Texture* texture, bool showGraphic);
+    void PopMask();
+    void End();
+
+    int MaskDepth() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+}  // namespace engine::sdl
