@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/sdl/Gl.h"
 #include "engine/sdl/GpuCache.h"
@@ -29,7 +31,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->mWindow, 640, 360);
+    SDL_SetWindowMinimumSize(w->mWindow, std::min(settings.width, 640), std::min(settings.height, 360));
     w->mContext = SDL_GL_CreateContext(w->mWindow);
     if (w->mContext == nullptr) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();

@@ -1,0 +1,293 @@
+// Offscreen renders read back pixel by pixel. These need a GL 3.3 context
+// (Mesa's llvmpipe under SDL_VIDEODRIVER=offscreen will do); without one
+// they fail, loudly, rather than skip.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Platform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/sdl/CanvasRenderer.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/Gl.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/Window.h"
+
+using namespace engine;
+using namespace engine::sdl;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.vsync = false;
+        std::string error;
+        window = Window::Open(settings, error);
+        ASSERT_NE(window, nullptr) << "no GL context: " << error;
+        ASSERT_EQ(window->Width(), kWidth);
+        scene = std::make_unique<SceneRenderer>();
+        canvas = std::make_unique<CanvasRenderer>();
+        ASSERT_TRUE(scene->Ready());
+        ASSERT_TRUE(canvas->Ready());
+    }
+    void TearDown() override {
+        canvas.reset();
+        scene.reset();
+        window.reset();
+        Fonts::Reset();
+    }
+
+    static std::shared_ptr<Mesh> Quad(float size) {
+        // Facing the camera (which looks along +z): clockwise seen from -z.
+        auto m = std::make_shared<Mesh>("quad");
+        const float h = size * 0.5f;
+        m->vertices = {{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}};
+        m->normals.assign(4, Vector3(0, 0, -1));
+        m->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        m->Triangles() = {0, 1, 2, 0, 2, 3};
+        m->RecalculateBounds();
+        return m;
+    }
+
+    RenderView View() const {
+        RenderView v;
+        v.projection = SceneRenderer::Perspective(60.0f, static_cast<float>(kWidth) / kHeight, 0.3f, 100.0f);
+        v.background = Color::Blue();
+        return v;
+    }
+
+    // Where a world point lands on the screen, in pixels from the bottom left.
+    static Vector2 Project(const RenderView& v, const Vector3& world) {
+        const Vector4 clip = v.projection * v.view * Vector4(world, 1.0f);
+        const Vector2 ndc = Vector2(clip) / clip.w;
+        return {(ndc.x * 0.5f + 0.5f) * kWidth, (ndc.y * 0.5f + 0.5f) * kHeight};
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<CanvasRenderer> canvas;
+};
+
+void ExpectColor(Color actual, Color expected, const char* where, float tolerance = 0.03f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << where;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
+}
+
+TEST_F(RenderTest, UnlitMeshAppearsWhereTheProjectionPutsIt) {
+    const auto quad = Quad(1.0f);
+    Material red(Shader::Find("Unlit/Color"));
+    red.SetMainColor(Color::Red());
+    RenderView v = View();
+    const Vector3 at{1.5f, 0.8f, 6.0f};  // right of, above and in front of the camera
+    const DrawItem item{quad.get(), &red, glm::translate(Matrix4x4(1.0f), at), 0};
+    scene->Draw(v, kWidth, kHeight, std::span(&item, 1), {}, Color::Black(), 2);
+    const Vector2 p = Project(v, at);
+    ASSERT_GT(p.x, kWidth * 0.5f);   // +x is to the right
+    ASSERT_GT(p.y, kHeight * 0.5f);  // +y is up
+    ExpectColor(ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y)), Color::Red(), "at the mesh");
+    ExpectColor(ReadPixel(static_cast<int>(p.x) - 40, static_cast<int>(p.y)), Color::Blue(), "beside it");
+    // The mirror image on the left stays background: x is not flipped.
+    ExpectColor(ReadPixel(kWidth - static_cast<int>(p.x), static_cast<int>(p.y)), Color::Blue(), "mirrored x");
+}
+
+TEST_F(RenderTest, BackFacesAreCulledAndDepthSortsOpaqueMeshes) {
+    const auto quad = Quad(2.0f);
+    Material red(Shader::Find("Unlit/Color")), green(Shader::Find("Unlit/Color"));
+    red.SetMainColor(Color::Red());
+    green.SetMainColor(Color::Green());
+    RenderView v = View();
+    // Green in front at z 4, red behind at z 8, listed behind-last.
+    const DrawItem items[] = {
+        {quad.get(), &green, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 4)), 0},
+        {quad.get(), &red, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 8)), 0},
+    };
+    scene->Draw(v, kWidth, kHeight, items, {}, Color::Black(), 1);
+    ExpectColor(ReadPixel(kWidth / 2, kHeight / 2), Color::Green(), "nearer wins");
+
+    // Turned round, the quad shows its back and is not drawn.
+    const DrawItem back{quad.get(), &red,
+                        glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 4)) *
+                            glm::mat4_cast(math::Euler(Vector3(0, 180, 0))),
+                        0};
+    scene->Draw(v, kWidth, kHeight, std::span(&back, 1), {}, Color::Black(), 1);
+    ExpectColor(ReadPixel(kWidth / 2, kHeight / 2), Color::Blue(), "back face");
+}
+
+TEST_F(RenderTest, TransparentPaneBlendsOverWhatIsBehind) {
+    const auto quad = Quad(3.0f);
+    Material opaque(Shader::Find("Unlit/Color"));
+    opaque.SetMainColor(Color::Green());
+    Material pane(Shader::Find("Transparent/Diffuse"));
+    pane.SetMainColor(Color(1, 0, 0, 0.5f));
+    RenderView v = View();
+    // Listed first, the pane must still draw after the opaque wall behind it.
+    const DrawItem items[] = {
+        {quad.get(), &pane, glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 3)), 0},
+        {quad.get(), &opaque, glm::scale(glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 6)), Vector3(1, 1, 1)), 0},
+    };
+    const LightItem light{LightKind::Directional, {}, {0, 0, 1}, Color::White(), 1.0f};
+    scene->Draw(v, kWidth, kHeight, items, std::span(&light, 1), Color::Black(), 1);
+    // Half red over green.
+    ExpectColor(ReadPixel(kWidth / 2, kHeight / 2), Color(0.5f, 0.5f, 0.0f), "pane over wall", 0.05f);
+}
+
+TEST_F(RenderTest, LitRolesShadeAndReflectionsFollowTheQualityLevel) {
+    const auto quad = Quad(3.0f);
+    auto cube = std::make_shared<CubeMap>("sky", 1);
+    for (int f = 0; f < 6; ++f) cube->Face(f) = {255, 255, 255, 255};
+    auto gloss = Texture::Solid("grey", Color(0.5f, 0.5f, 0.5f, 1.0f));
+    Material diffuse(Shader::Find("Diffuse"));
+    Material reflective(Shader::Find("Reflective/Diffuse"));
+    reflective.SetMainTexture(gloss);
+    reflective.SetCubeMap(prop::Cube, cube);
+    reflective.SetColor(prop::ReflectColor, Color(0.4f, 0.4f, 0.4f, 1));
+    RenderView v = View();
+    const LightItem light{LightKind::Directional, {}, {0, 0, 1}, Color::White(), 1.0f};
+    const auto at = glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 4));
+    struct Case {
+        const Material* material;
+        int quality;
+        float expected;
+    };
+    const Case cases[] = {
+        {&diffuse, 1, 1.0f},      // white lit head-on
+        {&reflective, 0, 0.5f},   // grey texture, no reflection at low quality
+        {&reflective, 1, 0.9f},   // grey plus 0.4 of the white sky
+    };
+    for (const auto& c : cases) {
+        const DrawItem item{quad.get(), c.material, at, 0};
+        scene->Draw(v, kWidth, kHeight, std::span(&item, 1), std::span(&light, 1), Color::Black(), c.quality);
+        const Color p = ReadPixel(kWidth / 2, kHeight / 2);
+        EXPECT_NEAR(p.g, c.expected, 0.03f) << c.material->GetShader()->Name() << " at quality " << c.quality;
+    }
+    // Lit from behind, the diffuse face is dark but for the ambient.
+    const LightItem behind{LightKind::Directional, {}, {0, 0, -1}, Color::White(), 1.0f};
+    const DrawItem item{quad.get(), &diffuse, at, 0};
+    scene->Draw(v, kWidth, kHeight, std::span(&item, 1), std::span(&behind, 1), Color(0.2f, 0.2f, 0.2f), 1);
+    EXPECT_NEAR(ReadPixel(kWidth / 2, kHeight / 2).g, 0.2f, 0.03f);
+}
+
+std::vector<UiVertex> Rectangle(Rect r, Color c) {
+    return {{{r.x, r.y}, {0, 0}, c},
+            {{r.x, r.yMax()}, {0, 1}, c},
+            {{r.xMax(), r.yMax()}, {1, 1}, c},
+            {{r.xMax(), r.y}, {1, 0}, c}};
+}
+
+void ClearTo(Color c) {
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+TEST_F(RenderTest, MaskedImageIsClippedToItsMask) {
+    ClearTo(Color::Black());
+    canvas->Begin(kWidth, kHeight);
+    const auto mask = Rectangle({100, 80, 60, 40}, Color::White());
+    canvas->PushMask(mask, nullptr, false);
+    const auto image = Rectangle({50, 50, 200, 150}, Color::Red());
+    canvas->DrawQuads(image, nullptr);
+    // A nested mask clips to the overlap of both.
+    const auto inner = Rectangle({140, 60, 100, 100}, Color::White());
+    canvas->PushMask(inner, nullptr, false);
+    canvas->DrawQuads(Rectangle({0, 0, kWidth, kHeight}, Color::Green()), nullptr);
+    canvas->PopMask();
+    canvas->PopMask();
+    EXPECT_EQ(canvas->MaskDepth(), 0);
+    // Unmasked again.
+    canvas->DrawQuads(Rectangle({0, 0, 10, 10}, Color::Blue()), nullptr);
+    canvas->End();
+    struct Probe {
+        int x, y;
+        Color expected;
+        const char* where;
+    };
+    const Probe probes[] = {
+        {120, 100, Color::Red(), "inside the mask"},
+        {60, 60, Color::Black(), "image outside the mask"},
+        {200, 100, Color::Black(), "image outside the mask, right"},
+        {150, 100, Color::Green(), "inside both masks"},
+        {150, 70, Color::Black(), "inner mask outside the outer"},
+        {5, 5, Color::Blue(), "after the masks"},
+    };
+    for (const auto& p : probes) ExpectColor(ReadPixel(p.x, p.y), p.expected, p.where);
+}
+
+TEST_F(RenderTest, SpriteTexturesAndVertexColoursBlend) {
+    ClearTo(Color::Black());
+    auto tex = std::make_shared<Texture>("halves", 2, 1);
+    tex->SetPixel(0, 0, Color::White());
+    tex->SetPixel(1, 0, Color(1, 1, 1, 0));  // transparent right half
+    tex->SetFilter(FilterMode::Point);
+    canvas->Begin(kWidth, kHeight);
+    canvas->DrawQuads(Rectangle({0, 0, 200, 100}, Color(0, 1, 0, 0.5f)), tex.get());
+    canvas->End();
+    ExpectColor(ReadPixel(50, 50), Color(0, 0.5f, 0), "half green over black", 0.05f);
+    ExpectColor(ReadPixel(150, 50), Color::Black(), "transparent texel");
+}
+
+struct TextCase {
+    const char* name;
+    SystemLanguage language;
+    const char* text;
+};
+
+class TextRenderTest : public RenderTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextRenderTest, LineDrawsGlyphsInsideItsRectangle) {
+    const TextCase& c = GetParam();
+    Fonts::SetLanguage(c.language);
+    TextSettings s;
+    s.fontSize = 24.0f;
+    s.width = 280.0f;
+    s.height = 60.0f;
+    const TextLayout layout = LayoutText(c.text, s);
+    ASSERT_TRUE(layout.missing.empty()) << c.name;
+    ASSERT_FALSE(layout.glyphs.empty()) << c.name;
+    const Rect rect{20, 100, s.width, s.height};  // bottom-left corner, window pixels
+    ClearTo(Color::Black());
+    canvas->Begin(kWidth, kHeight);
+    canvas->DrawText(layout, {{rect.x, rect.yMax()}, {1, 0}, {0, -1}}, Color::White());
+    canvas->End();
+    const auto pixels = ReadPixels(0, 0, kWidth, kHeight);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4 + 1] < 128) continue;
+            (rect.Contains({x + 0.5f, y + 0.5f}) ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 200) << c.name;
+    EXPECT_EQ(outside, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, TextRenderTest,
+    ::testing::Values(TextCase{"Chinese", SystemLanguage::ChineseSimplified, "正在加载，请稍候"},
+                      TextCase{"Japanese", SystemLanguage::Japanese, "読み込み中です"},
+                      TextCase{"Russian", SystemLanguage::Russian, "Загрузка"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RenderTest, ScreenshotWritesThePictureAsPng) {
+    ClearTo(Color::Red());
+    const std::string path = ::testing::TempDir() + "/shot/frame.png";
+    ASSERT_TRUE(SaveScreenshot(path, kWidth, kHeight));
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char header[24] = {};
+    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
+    std::fclose(f);
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(header[2], 'N');
+    EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], kWidth);
+    EXPECT_EQ((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23], kHeight);
+}
+
+}  // namespace
