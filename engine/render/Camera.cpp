@@ -52,7 +52,10 @@ Vector2 Camera::ScreenToNdc(const Vector2& screen) const {
 }
 
 Vector3 Camera::Unproject(const Vector2& ndc, float ndcZ) const {
-    return math::MultiplyPoint(glm::inverse(ProjectionMatrix()), Vector3(ndc, ndcZ));
+    // In double: the far plane sits a thousand units out and single
+    // precision would lose the near end of the line.
+    const glm::dvec4 p = glm::inverse(glm::dmat4(ProjectionMatrix())) * glm::dvec4(ndc.x, ndc.y, ndcZ, 1.0);
+    return Vector3(glm::dvec3(p) / (p.w != 0.0 ? p.w : 1.0));
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
