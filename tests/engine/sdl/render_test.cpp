@@ -13,6 +13,12 @@
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
+#include "engine/sdl/WorldRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/scene/World.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -288,6 +294,145 @@ TEST_F(RenderTest, ScreenshotWritesThePictureAsPng) {
     EXPECT_EQ(header[2], 'N');
     EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], kWidth);
     EXPECT_EQ((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23], kHeight);
+}
+
+// The whole path: components in a world, drawn by the world renderer.
+class WorldRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Screen::SetSize(kWidth, kHeight);
+        renderer = std::make_unique<WorldRenderer>();
+        ASSERT_TRUE(renderer->Ready());
+    }
+    void TearDown() override {
+        renderer.reset();
+        RenderScene::Reset();
+        Screen::Reset();
+        RenderTest::TearDown();
+    }
+    Camera* AddCamera(Vector3 position, Vector3 lookAt) {
+        GameObject* go = GameObject::Create("Camera");
+        auto* camera = go->AddComponent<Camera>();
+        camera->SetBackgroundColor(Color::Blue());
+        go->transform()->SetLocalPosition(position);
+        go->transform()->LookAt(lookAt);
+        return camera;
+    }
+    GameObject* AddBox(Vector3 position, Color color, std::string_view shader = "Unlit/Color", float size = 1.0f) {
+        GameObject* go = GameObject::Create("Box");
+        go->AddComponent<MeshFilter>(Box(size));
+        auto material = std::make_shared<Material>(Shader::Find(shader));
+        material->SetMainColor(color);
+        go->AddComponent<MeshRenderer>(material);
+        go->transform()->SetLocalPosition(position);
+        return go;
+    }
+    static std::shared_ptr<Mesh> Box(float size) {
+        // Six faces, each wound clockwise seen from outside.
+        auto m = std::make_shared<Mesh>("box");
+        const float h = size * 0.5f;
+        const Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        for (int a = 0; a < 3; ++a)
+            for (float sign : {1.0f, -1.0f}) {
+                const Vector3 n = axes[a] * sign;
+                const Vector3 up = a == 1 ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+                const Vector3 right = glm::cross(up, -n);
+                const auto base = static_cast<std::uint32_t>(m->vertices.size());
+                for (Vector2 c : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+                    m->vertices.push_back((n + right * c.x + up * c.y) * h);
+                    m->normals.push_back(n);
+                }
+                m->Triangles().insert(m->Triangles().end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+        m->RecalculateBounds();
+        return m;
+    }
+    Color At(const Camera& camera, Vector3 point) {
+        const Vector3 p = camera.WorldToScreenPoint(point);
+        return ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    World world;
+    std::unique_ptr<WorldRenderer> renderer;
+};
+
+TEST_F(WorldRenderTest, MeshAppearsWhereTheCameraMathSaysInBothProjections) {
+    Camera* camera = nullptr;
+    world.BuildScene("s", [&](Scene&) {
+        camera = AddCamera({1, 2, -6}, {0, 0, 0});
+        AddBox({1.5f, 0.5f, 1}, Color::Red(), "Unlit/Color", 0.6f);
+        AddBox({-2, -0.5f, 2}, Color::Green(), "Unlit/Color", 0.6f);
+    });
+    world.Step(1.0f / 60.0f);
+    for (bool orthographic : {false, true}) {
+        camera->SetOrthographic(orthographic);
+        camera->SetOrthographicSize(3.0f);
+        renderer->Render(world, kWidth, kHeight);
+        const char* mode = orthographic ? "orthographic" : "perspective";
+        EXPECT_EQ(At(*camera, {1.5f, 0.5f, 1}), Color::Red()) << mode;
+        EXPECT_EQ(At(*camera, {-2, -0.5f, 2}), Color::Green()) << mode;
+        EXPECT_EQ(At(*camera, {0, 2.5f, 0}), Color::Blue()) << mode;
+    }
+}
+
+TEST_F(WorldRenderTest, ProjectionOverrideMovesThePicture) {
+    Camera* camera = nullptr;
+    world.BuildScene("s", [&](Scene&) {
+        camera = AddCamera({0, 0, -5}, {0, 0, 0});
+        AddBox({0, 0, 0}, Color::Red(), "Unlit/Color", 0.5f);
+    });
+    world.Step(1.0f / 60.0f);
+    Matrix4x4 shifted = camera->ProjectionMatrix();
+    shifted[2][1] += 0.5f;  // a quarter of the screen height up
+    camera->SetProjectionMatrix(shifted);
+    renderer->Render(world, kWidth, kHeight);
+    EXPECT_EQ(ReadPixel(kWidth / 2, kHeight / 2 + kHeight / 4), Color::Red());
+    EXPECT_EQ(ReadPixel(kWidth / 2, kHeight / 2 - 20), Color::Blue());
+    EXPECT_EQ(At(*camera, {0, 0, 0}), Color::Red());
+}
+
+TEST_F(WorldRenderTest, CullingMasksPickLayersForCamerasAndLights) {
+    Camera* camera = nullptr;
+    GameObject* hidden = nullptr;
+    GameObject* unlit = nullptr;
+    Light* light = nullptr;
+    world.BuildScene("s", [&](Scene&) {
+        camera = AddCamera({0, 0, -5}, {0, 0, 0});
+        hidden = AddBox({-1.2f, 0, 0}, Color::Red(), "Unlit/Color", 0.8f);
+        hidden->SetLayer(8);
+        AddBox({0, 0, 0}, Color::White(), "Diffuse", 0.8f);
+        unlit = AddBox({1.2f, 0, 0}, Color::White(), "Diffuse", 0.8f);
+        unlit->SetLayer(9);
+        GameObject* sun = GameObject::Create("Sun");
+        light = sun->AddComponent<Light>(LightType::Directional);
+        sun->transform()->LookAt({0, 0, 1});
+    });
+    RenderSettings::SetAmbientLight(Color::Black());
+    camera->SetCullingMask(~LayerBit(8));
+    light->SetCullingMask(~LayerBit(9));
+    world.Step(1.0f / 60.0f);
+    renderer->Render(world, kWidth, kHeight);
+    EXPECT_EQ(At(*camera, {-1.2f, 0, 0}), Color::Blue()) << "layer the camera does not see";
+    EXPECT_GT(At(*camera, {0, 0, 0}).r, 0.95f) << "lit";
+    EXPECT_LT(At(*camera, {1.2f, 0, -0.4f}).r, 0.05f) << "on a layer the light leaves out";
+}
+
+TEST_F(WorldRenderTest, CamerasDrawInDepthOrderAndDepthOnlyDrawsOver) {
+    world.BuildScene("s", [&](Scene&) {
+        Camera* front = AddCamera({0, 0, -5}, {0, 0, 0});
+        front->SetDepth(1);
+        front->SetClearFlags(CameraClearFlags::Depth);
+        front->SetCullingMask(LayerBit(5));
+        Camera* back = AddCamera({0, 0, -5}, {0, 0, 0});
+        back->SetCullingMask(~LayerBit(5));
+        AddBox({0, 0, 0}, Color::Green(), "Unlit/Color", 2.0f);
+        // Behind the green box, but its camera draws later with a fresh depth buffer.
+        AddBox({0, 0, 3}, Color::Red(), "Unlit/Color", 0.5f)->SetLayer(5);
+    });
+    world.Step(1.0f / 60.0f);
+    renderer->Render(world, kWidth, kHeight);
+    EXPECT_EQ(ReadPixel(kWidth / 2, kHeight / 2), Color::Red());
+    EXPECT_EQ(ReadPixel(kWidth / 2 + 30, kHeight / 2), Color::Green());
 }
 
 }  // namespace
