@@ -1,5 +1,6 @@
 #include "engine/sdl/CanvasRenderer.h"
 
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/sdl/GpuCache.h"
@@ -28,12 +29,9 @@ constexpr const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform float uAlphaCut;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTexture, vUv) * vColor;
-    if (c.a <= uAlphaCut) discard;
-    fragColor = c;
+    fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -41,7 +39,7 @@ void main() {
 
 struct CanvasRenderer::Impl {
     ShaderProgram program;
-    GLint screen = -1, texture = -1, alphaCut = -1;
+    GLint screen = -1, texture = -1;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint atlas = 0;
     std::uint64_t atlasVersion = 0;
@@ -50,12 +48,8 @@ struct CanvasRenderer::Impl {
     int width = 0, height = 0;
     std::vector<UiVertex> batch;
     GLuint batchTexture = 0;
-    int maskDepth = 0;
-    struct MaskRecord {
-        std::vector<UiVertex> corners;
-        const Texture* texture;
-    };
-    std::vector<MaskRecord> masks;
+    bool clipped = false;
+    Rect clip;
 
     ~Impl() {
         if (!GlAlive()) return;
@@ -124,25 +118,6 @@ struct CanvasRenderer::Impl {
         return atlas;
     }
 
-    // Writes the mask's shape into the stencil: in while going deeper,
-    // out while coming back.
-    void StencilPass(const MaskRecord& mask, bool entering, bool showGraphic, GLuint tex) {
-        Flush();
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, maskDepth, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, entering ? GL_INCR : GL_DECR);
-        if (!showGraphic) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        // Transparent texels of the mask's sprite do not let children through.
-        glUniform1f(alphaCut, 0.001f);
-        Add(mask.corners, tex);
-        Flush();
-        glUniform1f(alphaCut, -1.0f);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        maskDepth += entering ? 1 : -1;
-        glStencilFunc(GL_EQUAL, maskDepth, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        if (maskDepth == 0) glDisable(GL_STENCIL_TEST);
-    }
 };
 
 CanvasRenderer::CanvasRenderer() : mImpl(std::make_unique<Impl>()) {
@@ -150,7 +125,6 @@ CanvasRenderer::CanvasRenderer() : mImpl(std::make_unique<Impl>()) {
     m.ready = m.program.Build("Canvas", kVertex, kFragment);
     m.screen = m.program.Uniform("uScreen");
     m.texture = m.program.Uniform("uTexture");
-    m.alphaCut = m.program.Uniform("uAlphaCut");
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
     glGenBuffers(1, &m.ibo);
@@ -167,7 +141,6 @@ CanvasRenderer::CanvasRenderer() : mImpl(std::make_unique<Impl>()) {
 
 CanvasRenderer::~CanvasRenderer() = default;
 bool CanvasRenderer::Ready() const { return mImpl->ready; }
-int CanvasRenderer::MaskDepth() const { return mImpl->maskDepth; }
 
 void CanvasRenderer::Begin(int framebufferWidth, int framebufferHeight) {
     Impl& m = *mImpl;
@@ -175,22 +148,18 @@ void CanvasRenderer::Begin(int framebufferWidth, int framebufferHeight) {
     m.height = framebufferHeight;
     m.batch.clear();
     m.batchTexture = 0;
-    m.maskDepth = 0;
-    m.masks.clear();
+    m.clipped = false;
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearStencil(0);
-    glStencilMask(0xFF);
-    glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glUseProgram(m.program.Id());
     glUniform2f(m.screen, static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight));
     glUniform1i(m.texture, 0);
-    glUniform1f(m.alphaCut, -1.0f);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -225,26 +194,28 @@ void CanvasRenderer::DrawText(const TextLayout& layout, const TextPlacement& pla
     }
 }
 
-void CanvasRenderer::PushMask(std::span<const UiVertex> corners, const Texture* texture, bool showGraphic) {
+void CanvasRenderer::SetClip(const Rect* clip) {
     Impl& m = *mImpl;
-    if (!m.ready) return;
-    m.masks.push_back({std::vector<UiVertex>(corners.begin(), corners.end()), texture});
-    m.StencilPass(m.masks.back(), true, showGraphic, texture != nullptr ? Upload(*texture) : WhiteTexture());
-}
-
-void CanvasRenderer::PopMask() {
-    Impl& m = *mImpl;
-    if (!m.ready || m.masks.empty()) return;
-    const Impl::MaskRecord mask = std::move(m.masks.back());
-    m.masks.pop_back();
-    m.StencilPass(mask, false, false, mask.texture != nullptr ? Upload(*mask.texture) : WhiteTexture());
+    if (clip == nullptr ? !m.clipped : (m.clipped && *clip == m.clip)) return;
+    m.Flush();
+    m.clipped = clip != nullptr;
+    if (!m.clipped) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    m.clip = *clip;
+    // Whole pixels whose centres lie inside.
+    const auto x0 = static_cast<GLint>(std::lround(clip->x)), y0 = static_cast<GLint>(std::lround(clip->y));
+    const auto x1 = static_cast<GLint>(std::lround(clip->xMax())), y1 = static_cast<GLint>(std::lround(clip->yMax()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
 }
 
 void CanvasRenderer::End() {
     Impl& m = *mImpl;
     m.Flush();
-    while (!m.masks.empty()) PopMask();
-    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    m.clipped = false;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the interface: textured quads in window pixels (origin bottom-left),
-// text from the glyph atlas, and nested masks through the stencil buffer.
-// Quads batch until the texture or the mask changes.
+// Draws the interface: textured quads in window pixels (origin bottom-left)
+// and text from the glyph atlas, clipped to a screen rectangle (the masks
+// above, already intersected). Quads batch until the texture or the clip
+// changes.
 
 #include <memory>
 #include <span>
@@ -40,13 +41,10 @@ public:
     // Quads of four corners each (in order around the quad); null texture is white.
     void DrawQuads(std::span<const UiVertex> corners, const Texture* texture);
     void DrawText(const TextLayout& layout, const TextPlacement& placement, Color color);
-    // Everything drawn until the matching PopMask is clipped to these quads
-    // (and to every mask outside). The mask's own quads show when asked.
-    void PushMask(std::span<const UiVertex> corners, const Texture* texture, bool showGraphic);
-    void PopMask();
+    // What follows is clipped to this rectangle in window pixels; null
+    // clips nothing.
+    void SetClip(const Rect* clip);
     void End();
-
-    int MaskDepth() const;
 
 private:
     struct Impl;

@@ -129,6 +129,7 @@ struct State {
     bool chainLoaded = false;
     bool warned = false;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::unordered_map<char32_t, float> advances;  // em units
     std::vector<std::uint8_t> atlas;
     int cursorX = 1, cursorY = 1, rowHeight = 0;
     std::uint64_t version = 1;
@@ -245,6 +246,7 @@ void Fonts::SetLanguage(SystemLanguage language) {
     }
     for (auto& f : s.open) FT_Done_Face(f->face);
     s.open.clear();
+    s.advances.clear();
     s.language = language;
     s.chainLoaded = false;
     ClearAtlas();
@@ -310,6 +312,30 @@ float Fonts::LineHeight(int pixelSize) {
     return static_cast<float>(face->size->metrics.height) / 64.0f;
 }
 
+namespace {
+constexpr int kMeasureSize = 256;  // large enough that rounding does not show
+}
+
+float Fonts::AdvanceEm(char32_t c) {
+    State& s = S();
+    if (auto it = s.advances.find(c); it != s.advances.end()) return it->second;
+    LoadChain();
+    float advance = 0.5f;
+    for (auto& f : s.open) {
+        const FT_UInt index = FT_Get_Char_Index(f->face, c);
+        if (index == 0) continue;
+        FT_Face face = Sized(*f, kMeasureSize);
+        if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
+        advance = static_cast<float>(face->glyph->advance.x) / 64.0f / kMeasureSize;
+        break;
+    }
+    s.advances.emplace(c, advance);
+    return advance;
+}
+
+float Fonts::AscenderEm() { return Ascender(kMeasureSize) / kMeasureSize; }
+float Fonts::LineHeightEm() { return LineHeight(kMeasureSize) / kMeasureSize; }
+
 std::u32string Fonts::MissingGlyphs(std::string_view utf8, SystemLanguage language) {
     State& s = S();
     if (s.library == nullptr && FT_Init_FreeType(&s.library) != 0) s.library = nullptr;
@@ -346,6 +372,7 @@ void Fonts::Reset() {
     s.language = SystemLanguage::English;
     s.warned = false;
     s.glyphs.clear();
+    s.advances.clear();
     s.atlas.clear();
     s.cursorX = s.cursorY = 1;
     s.rowHeight = 0;

@@ -60,6 +60,12 @@ public:
     // Line metrics at a pixel size.
     static float Ascender(int pixelSize);
     static float LineHeight(int pixelSize);
+    // Unhinted measures in ems (multiply by the font size), the same at
+    // every size: layout uses these so that a text measures the same
+    // whatever size its glyphs are rasterised at. No glyph: 0.5 em.
+    static float AdvanceEm(char32_t c);
+    static float AscenderEm();
+    static float LineHeightEm();
 
     // The characters of a text that none of the language's faces can draw
     // (control characters and spaces are not counted), each once, in order.

@@ -194,21 +194,13 @@ void ClearTo(Color c) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-TEST_F(RenderTest, MaskedImageIsClippedToItsMask) {
+TEST_F(RenderTest, ClipRectangleCutsWhatIsDrawnUnderIt) {
     ClearTo(Color::Black());
     canvas->Begin(kWidth, kHeight);
-    const auto mask = Rectangle({100, 80, 60, 40}, Color::White());
-    canvas->PushMask(mask, nullptr, false);
-    const auto image = Rectangle({50, 50, 200, 150}, Color::Red());
-    canvas->DrawQuads(image, nullptr);
-    // A nested mask clips to the overlap of both.
-    const auto inner = Rectangle({140, 60, 100, 100}, Color::White());
-    canvas->PushMask(inner, nullptr, false);
-    canvas->DrawQuads(Rectangle({0, 0, kWidth, kHeight}, Color::Green()), nullptr);
-    canvas->PopMask();
-    canvas->PopMask();
-    EXPECT_EQ(canvas->MaskDepth(), 0);
-    // Unmasked again.
+    const Rect clip{100, 80, 60, 40};
+    canvas->SetClip(&clip);
+    canvas->DrawQuads(Rectangle({50, 50, 200, 150}, Color::Red()), nullptr);
+    canvas->SetClip(nullptr);
     canvas->DrawQuads(Rectangle({0, 0, 10, 10}, Color::Blue()), nullptr);
     canvas->End();
     struct Probe {
@@ -217,12 +209,12 @@ TEST_F(RenderTest, MaskedImageIsClippedToItsMask) {
         const char* where;
     };
     const Probe probes[] = {
-        {120, 100, Color::Red(), "inside the mask"},
-        {60, 60, Color::Black(), "image outside the mask"},
-        {200, 100, Color::Black(), "image outside the mask, right"},
-        {150, 100, Color::Green(), "inside both masks"},
-        {150, 70, Color::Black(), "inner mask outside the outer"},
-        {5, 5, Color::Blue(), "after the masks"},
+        {120, 100, Color::Red(), "inside the clip"},
+        {100, 80, Color::Red(), "its first pixel"},
+        {99, 100, Color::Black(), "left of it"},
+        {160, 100, Color::Black(), "right of it"},
+        {120, 120, Color::Black(), "above it"},
+        {5, 5, Color::Blue(), "after the clip"},
     };
     for (const auto& p : probes) ExpectColor(ReadPixel(p.x, p.y), p.expected, p.where);
 }
