@@ -18,19 +18,29 @@ std::string_view ToString(CarState state) {
 
 CarData::CarData(CarState type) : mType(type), mTypeName(ToString(type)) {}
 
+namespace {
+
+std::vector<std::unique_ptr<CarData>> BuildModels() {
+    std::vector<std::unique_ptr<CarData>> models;
+    models.push_back(std::make_unique<Car_1>());
+    models.push_back(std::make_unique<Car_2>());
+    models.push_back(std::make_unique<Car_3>());
+    models.push_back(std::make_unique<Car_4>());
+    models.push_back(std::make_unique<Car_5>());
+    models.push_back(std::make_unique<Car_6>());
+    models.push_back(std::make_unique<Car_7>());
+    return models;
+}
+
+}  // namespace
+
 void CarData::Init() {
     if (!mList.empty()) return;
 
     CarColors::Set();
     if (onSetClients) onSetClients();
 
-    mList.push_back(std::make_unique<Car_1>());
-    mList.push_back(std::make_unique<Car_2>());
-    mList.push_back(std::make_unique<Car_3>());
-    mList.push_back(std::make_unique<Car_4>());
-    mList.push_back(std::make_unique<Car_5>());
-    mList.push_back(std::make_unique<Car_6>());
-    mList.push_back(std::make_unique<Car_7>());
+    mList = BuildModels();
 
     for (const auto& car : mList) {
         if (onCheckIcon)
@@ -149,6 +159,17 @@ std::vector<std::string> CarData::Validate() {
         }
     }
     return faults;
+}
+
+std::vector<std::string> CarData::UnitIcons() {
+    std::vector<std::unique_ptr<CarData>> built;
+    const auto& models = mList.empty() ? (built = BuildModels()) : mList;
+    std::vector<std::string> icons;
+    std::set<std::string> seen;
+    for (const auto& car : models)
+        for (const UnitData& unit : car->mUnits)
+            if (seen.insert(unit.mIcon).second) icons.push_back(unit.mIcon);
+    return icons;
 }
 
 void CarData::Reset() {

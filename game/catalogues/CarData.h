@@ -30,6 +30,9 @@ public:
     // when the tables are sound. Init logs each one.
     static std::vector<std::string> Validate();
     static void Reset();
+    // Every picture name the rows use, once each, in order of first use;
+    // read from the rows themselves, so it works before Init.
+    static std::vector<std::string> UnitIcons();
 
     const UnitData* GetUnit(std::string_view name) const;
     const UnitData* GetUnitCode(std::string_view code) const;
