@@ -79,8 +79,8 @@ Sdf Sector(Vector2 center, float inner, float outer, float fromDegrees, float to
 Sdf Star(Vector2 center, float outer, float inner, int points) {
     std::vector<Vector2> corners;
     for (int i = 0; i < points * 2; ++i)
-        corners.push_back(Polar(center, i % 2 == 0 ? outer : inner, -90.0f + 180.0f * static_cast<float>(i) /
-                                                                                static_cast<float>(points)));
+        corners.push_back(Polar(center, i % 2 == 0 ? outer : inner,
+                                -90.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points)));
     return Polygon(std::move(corners));
 }
 
@@ -129,7 +129,9 @@ void Painter::Shape(const Sdf& shape, Color color, float outline) {
 
 std::vector<std::uint8_t> Painter::Rgba() const {
     std::vector<std::uint8_t> out(mPixels.size() * 4);
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     for (int y = 0; y < mSize; ++y) {
         for (int x = 0; x < mSize; ++x) {
             const Color& c = mPixels[static_cast<std::size_t>(y * mSize + x)];

@@ -52,10 +52,10 @@ enum class Badge { None, Korvan, Ulmarq };
 
 const char* KindName(Kind kind) {
     static const char* const names[] = {
-        "Part",     "Wheel",      "Disc",      "Pad",        "Caliper",   "Arm",       "SteeringRod", "SideWindow",
-        "Windscreen", "RearWindow", "Headlight", "TailLight", "Catalytic", "FuelPump",  "Pipe",        "Silencer",
-        "Battery",  "Alternator", "AirFilter", "Hose",       "Cables",    "Manifold",  "Belt",        "Cover",
-        "Rollers",  "Starter",    "Gearbox",   "FlowMeter",  "Radiator",  "Turbo",     "Computer",    "AirConditioner"};
+        "Part",       "Wheel",      "Disc",      "Pad",       "Caliper",   "Arm",      "SteeringRod", "SideWindow",
+        "Windscreen", "RearWindow", "Headlight", "TailLight", "Catalytic", "FuelPump", "Pipe",        "Silencer",
+        "Battery",    "Alternator", "AirFilter", "Hose",      "Cables",    "Manifold", "Belt",        "Cover",
+        "Rollers",    "Starter",    "Gearbox",   "FlowMeter", "Radiator",  "Turbo",    "Computer",    "AirConditioner"};
     return names[static_cast<int>(kind)];
 }
 
@@ -71,17 +71,39 @@ Kind KindOf(std::string_view name) {
         Kind kind;
     };
     static constexpr Rule rules[] = {
-        {"Komputer", Kind::Computer},     {"Klimatyzator", Kind::AirConditioner}, {"TurboChlodzenie", Kind::Radiator},
-        {"Chlodnica", Kind::Radiator},    {"RuraTurbo", Kind::Hose},              {"TurboRura", Kind::Hose},
-        {"Turbo", Kind::Turbo},           {"FiltrPowRura", Kind::Hose},           {"FiltrPowietrzaRura", Kind::Hose},
-        {"FiltrPow", Kind::AirFilter},    {"Przeplywomierz", Kind::FlowMeter},    {"Kolektor", Kind::Manifold},
-        {"Katalizator", Kind::Catalytic}, {"PompaPaliwa", Kind::FuelPump},        {"Tlumik", Kind::Silencer},
-        {"Rura", Kind::Pipe},             {"Akumulator", Kind::Battery},          {"Alternator", Kind::Alternator},
-        {"Kable", Kind::Cables},          {"Pasek", Kind::Belt},                  {"Pokrywa", Kind::Cover},
-        {"Rolki", Kind::Rollers},         {"Rozrusznik", Kind::Starter},          {"Skrzynia", Kind::Gearbox},
-        {"Swiatla1", Kind::Headlight},    {"Swiatla2", Kind::Headlight},          {"Swiatla3", Kind::TailLight},
-        {"Swiatla4", Kind::TailLight},    {"Kolo", Kind::Wheel},                  {"Szczeki", Kind::Caliper},
-        {"Klocek", Kind::Pad},            {"Tarcza", Kind::Disc},                 {"Wahacz", Kind::Arm},
+        {"Komputer", Kind::Computer},
+        {"Klimatyzator", Kind::AirConditioner},
+        {"TurboChlodzenie", Kind::Radiator},
+        {"Chlodnica", Kind::Radiator},
+        {"RuraTurbo", Kind::Hose},
+        {"TurboRura", Kind::Hose},
+        {"Turbo", Kind::Turbo},
+        {"FiltrPowRura", Kind::Hose},
+        {"FiltrPowietrzaRura", Kind::Hose},
+        {"FiltrPow", Kind::AirFilter},
+        {"Przeplywomierz", Kind::FlowMeter},
+        {"Kolektor", Kind::Manifold},
+        {"Katalizator", Kind::Catalytic},
+        {"PompaPaliwa", Kind::FuelPump},
+        {"Tlumik", Kind::Silencer},
+        {"Rura", Kind::Pipe},
+        {"Akumulator", Kind::Battery},
+        {"Alternator", Kind::Alternator},
+        {"Kable", Kind::Cables},
+        {"Pasek", Kind::Belt},
+        {"Pokrywa", Kind::Cover},
+        {"Rolki", Kind::Rollers},
+        {"Rozrusznik", Kind::Starter},
+        {"Skrzynia", Kind::Gearbox},
+        {"Swiatla1", Kind::Headlight},
+        {"Swiatla2", Kind::Headlight},
+        {"Swiatla3", Kind::TailLight},
+        {"Swiatla4", Kind::TailLight},
+        {"Kolo", Kind::Wheel},
+        {"Szczeki", Kind::Caliper},
+        {"Klocek", Kind::Pad},
+        {"Tarcza", Kind::Disc},
+        {"Wahacz", Kind::Arm},
         {"Drazek", Kind::SteeringRod},
     };
     if (EndsWith(name, "SzybaP")) return Kind::Windscreen;
@@ -134,10 +156,15 @@ void Gear(Painter& p, V c, float r, int teeth, Color color, float degrees = 0.0f
 void DrawWheel(Painter& p) {
     const V c(64, 64);
     p.Shape(Circle(c, 57), kRubber);
-    for (int i = 0; i < 24; ++i) p.Fill(Box(Polar(c, 54, 15.0f * static_cast<float>(i)), V(3.5f, 1.5f), 0.5f, 15.0f * static_cast<float>(i)), kRubberLight);
+    for (int i = 0; i < 24; ++i)
+        p.Fill(Box(Polar(c, 54, 15.0f * static_cast<float>(i)), V(3.5f, 1.5f), 0.5f, 15.0f * static_cast<float>(i)),
+               kRubberLight);
     p.Fill(Ring(c, 45, 2.0f), kRubberLight);
     p.Shape(Circle(c, 36), kSteel, 2.5f);
-    for (int i = 0; i < 5; ++i) p.Fill(Capsule(Polar(c, 12, 72.0f * static_cast<float>(i) - 90.0f), Polar(c, 31, 72.0f * static_cast<float>(i) - 90.0f), 5), kSteelLight);
+    for (int i = 0; i < 5; ++i)
+        p.Fill(Capsule(Polar(c, 12, 72.0f * static_cast<float>(i) - 90.0f),
+                       Polar(c, 31, 72.0f * static_cast<float>(i) - 90.0f), 5),
+               kSteelLight);
     p.Shape(Circle(c, 12), kSteelDark, 2.0f);
     for (int i = 0; i < 5; ++i) p.Fill(Circle(Polar(c, 7, 72.0f * static_cast<float>(i) - 54.0f), 2.0f), kInk);
 }
@@ -186,7 +213,8 @@ void DrawSteeringRod(Painter& p) {
     const V a(20, 104), b(108, 24);
     p.Shape(Capsule(a, b, 6), kSteel);
     const V dir = (b - a) / glm::length(b - a);
-    for (int i = 0; i < 4; ++i) p.Shape(Circle(a + dir * (32.0f + 8.0f * static_cast<float>(i)), 10.0f - static_cast<float>(i)), kRubber, 2.0f);
+    for (int i = 0; i < 4; ++i)
+        p.Shape(Circle(a + dir * (32.0f + 8.0f * static_cast<float>(i)), 10.0f - static_cast<float>(i)), kRubber, 2.0f);
     p.Shape(Box(a + dir * 82.0f, V(12, 7), 2, -42), kSteelDark, 2.5f);
     p.Shape(Circle(a, 13), kSteelDark);
     p.Fill(Circle(a, 6), kSteelLight);
@@ -210,7 +238,8 @@ void DrawWindscreen(Painter& p) {
 
 void DrawRearWindow(Painter& p) {
     Glass(p, Grow(Polygon({V(14, 96), V(34, 36), V(94, 36), V(114, 96)}), 4));
-    for (float y : {54.0f, 66.0f, 78.0f}) p.Fill(Box(V(64, y), V(30.0f + (y - 54.0f) * 0.3f, 1.2f)), Color(0.85f, 0.35f, 0.25f, 1.0f));
+    for (float y : {54.0f, 66.0f, 78.0f})
+        p.Fill(Box(V(64, y), V(30.0f + (y - 54.0f) * 0.3f, 1.2f)), Color(0.85f, 0.35f, 0.25f, 1.0f));
 }
 
 void DrawHeadlight(Painter& p) {
@@ -343,7 +372,8 @@ void DrawBelt(Painter& p) {
 }
 
 void DrawCover(Painter& p) {
-    const Sdf cover = Polygon({V(12, 40), V(32, 18), V(96, 18), V(116, 40), V(116, 92), V(96, 112), V(32, 112), V(12, 92)});
+    const Sdf cover =
+        Polygon({V(12, 40), V(32, 18), V(96, 18), V(116, 40), V(116, 92), V(96, 112), V(32, 112), V(12, 92)});
     p.Shape(Grow(cover, 2), kIron);
     for (float x : {40.0f, 64.0f, 88.0f}) p.Fill(Box(V(x, 65), V(5, 30), 4), kRubberLight);
     for (V at : {V(28, 34), V(100, 34), V(28, 96), V(100, 96)}) Bolt(p, at, 5);
@@ -438,38 +468,102 @@ void DrawBadge(Painter& p, Badge badge) {
 
 void Draw(Painter& p, Kind kind) {
     switch (kind) {
-    case Kind::Part: DrawPart(p); break;
-    case Kind::Wheel: DrawWheel(p); break;
-    case Kind::Disc: DrawDisc(p); break;
-    case Kind::Pad: DrawPad(p); break;
-    case Kind::Caliper: DrawCaliper(p); break;
-    case Kind::Arm: DrawArm(p); break;
-    case Kind::SteeringRod: DrawSteeringRod(p); break;
-    case Kind::SideWindow: DrawSideWindow(p); break;
-    case Kind::Windscreen: DrawWindscreen(p); break;
-    case Kind::RearWindow: DrawRearWindow(p); break;
-    case Kind::Headlight: DrawHeadlight(p); break;
-    case Kind::TailLight: DrawTailLight(p); break;
-    case Kind::Catalytic: DrawCatalytic(p); break;
-    case Kind::FuelPump: DrawFuelPump(p); break;
-    case Kind::Pipe: DrawPipe(p); break;
-    case Kind::Silencer: DrawSilencer(p); break;
-    case Kind::Battery: DrawBattery(p); break;
-    case Kind::Alternator: DrawAlternator(p); break;
-    case Kind::AirFilter: DrawAirFilter(p); break;
-    case Kind::Hose: DrawHose(p); break;
-    case Kind::Cables: DrawCables(p); break;
-    case Kind::Manifold: DrawManifold(p); break;
-    case Kind::Belt: DrawBelt(p); break;
-    case Kind::Cover: DrawCover(p); break;
-    case Kind::Rollers: DrawRollers(p); break;
-    case Kind::Starter: DrawStarter(p); break;
-    case Kind::Gearbox: DrawGearbox(p); break;
-    case Kind::FlowMeter: DrawFlowMeter(p); break;
-    case Kind::Radiator: DrawRadiator(p); break;
-    case Kind::Turbo: DrawTurbo(p); break;
-    case Kind::Computer: DrawComputer(p); break;
-    case Kind::AirConditioner: DrawAirConditioner(p); break;
+        case Kind::Part:
+            DrawPart(p);
+            break;
+        case Kind::Wheel:
+            DrawWheel(p);
+            break;
+        case Kind::Disc:
+            DrawDisc(p);
+            break;
+        case Kind::Pad:
+            DrawPad(p);
+            break;
+        case Kind::Caliper:
+            DrawCaliper(p);
+            break;
+        case Kind::Arm:
+            DrawArm(p);
+            break;
+        case Kind::SteeringRod:
+            DrawSteeringRod(p);
+            break;
+        case Kind::SideWindow:
+            DrawSideWindow(p);
+            break;
+        case Kind::Windscreen:
+            DrawWindscreen(p);
+            break;
+        case Kind::RearWindow:
+            DrawRearWindow(p);
+            break;
+        case Kind::Headlight:
+            DrawHeadlight(p);
+            break;
+        case Kind::TailLight:
+            DrawTailLight(p);
+            break;
+        case Kind::Catalytic:
+            DrawCatalytic(p);
+            break;
+        case Kind::FuelPump:
+            DrawFuelPump(p);
+            break;
+        case Kind::Pipe:
+            DrawPipe(p);
+            break;
+        case Kind::Silencer:
+            DrawSilencer(p);
+            break;
+        case Kind::Battery:
+            DrawBattery(p);
+            break;
+        case Kind::Alternator:
+            DrawAlternator(p);
+            break;
+        case Kind::AirFilter:
+            DrawAirFilter(p);
+            break;
+        case Kind::Hose:
+            DrawHose(p);
+            break;
+        case Kind::Cables:
+            DrawCables(p);
+            break;
+        case Kind::Manifold:
+            DrawManifold(p);
+            break;
+        case Kind::Belt:
+            DrawBelt(p);
+            break;
+        case Kind::Cover:
+            DrawCover(p);
+            break;
+        case Kind::Rollers:
+            DrawRollers(p);
+            break;
+        case Kind::Starter:
+            DrawStarter(p);
+            break;
+        case Kind::Gearbox:
+            DrawGearbox(p);
+            break;
+        case Kind::FlowMeter:
+            DrawFlowMeter(p);
+            break;
+        case Kind::Radiator:
+            DrawRadiator(p);
+            break;
+        case Kind::Turbo:
+            DrawTurbo(p);
+            break;
+        case Kind::Computer:
+            DrawComputer(p);
+            break;
+        case Kind::AirConditioner:
+            DrawAirConditioner(p);
+            break;
     }
 }
 
@@ -482,8 +576,8 @@ std::shared_ptr<engine::Texture> Render(Kind kind, Badge badge) {
     Painter painter(kUnitPictureSize);
     Draw(painter, kind);
     DrawBadge(painter, badge);
-    auto texture = std::make_shared<engine::Texture>(TextureName(kind, badge), kUnitPictureSize, kUnitPictureSize,
-                                                     painter.Rgba());
+    auto texture =
+        std::make_shared<engine::Texture>(TextureName(kind, badge), kUnitPictureSize, kUnitPictureSize, painter.Rgba());
     texture->SetMipmaps(true);
     texture->SetFilter(engine::FilterMode::Trilinear);
     return texture;
@@ -493,7 +587,9 @@ std::shared_ptr<engine::Texture> Render(Kind kind, Badge badge) {
 
 std::string UnitPictureKind(std::string_view name) {
     const Badge badge = BadgeOf(name);
-    return std::string(KindName(KindOf(name))) + (badge == Badge::None ? "" : badge == Badge::Korvan ? "+KORVAN" : "+Ulmarq");
+    return std::string(KindName(KindOf(name))) + (badge == Badge::None     ? ""
+                                                  : badge == Badge::Korvan ? "+KORVAN"
+                                                                           : "+Ulmarq");
 }
 
 std::shared_ptr<engine::Texture> DrawUnitPicture(std::string_view name) { return Render(KindOf(name), BadgeOf(name)); }

@@ -30,8 +30,8 @@ std::string_view ToString(BuildingElementType type) {
     return Name(names, static_cast<int>(type));
 }
 
-LicenceData::LicenceData(LicenceState type, CarState car, int cash, int level, TranslateState name,
-                         TranslateState info, std::string_view code)
+LicenceData::LicenceData(LicenceState type, CarState car, int cash, int level, TranslateState name, TranslateState info,
+                         std::string_view code)
     : mType(type), mCar(car), mCash(cash), mLevel(level), mName(name), mInfo(info), mCode(code) {}
 
 void LicenceData::Init() {
@@ -62,10 +62,10 @@ void ToolData::Init() {
     mList.emplace_back(ToolType::Toolbox, 2, 5000, 16, T::CareerToolbox3Name, T::CareerToolbox3Info, "T3");
     mList.emplace_back(ToolType::Vulcanization, 0, 0, 1, T::CareerVulcanization1Name, T::CareerVulcanization1Info,
                        "V1");
-    mList.emplace_back(ToolType::Vulcanization, 1, 7500, 10, T::CareerVulcanization2Name,
-                       T::CareerVulcanization2Info, "V2");
-    mList.emplace_back(ToolType::Vulcanization, 2, 10000, 20, T::CareerVulcanization3Name,
-                       T::CareerVulcanization3Info, "V3");
+    mList.emplace_back(ToolType::Vulcanization, 1, 7500, 10, T::CareerVulcanization2Name, T::CareerVulcanization2Info,
+                       "V2");
+    mList.emplace_back(ToolType::Vulcanization, 2, 10000, 20, T::CareerVulcanization3Name, T::CareerVulcanization3Info,
+                       "V3");
 }
 
 void ToolData::Reset() { mList.clear(); }
@@ -83,22 +83,16 @@ void BuildingData::Init() {
 
 void BuildingData::Reset() { mList.clear(); }
 
-BuildingElementData::BuildingElementData(int id, BuildingType type, BuildingElementType element, int cash,
-                                         int level, TranslateState name, TranslateState info, std::string_view code)
-    : mID(id),
-      mType(type),
-      mTypeElement(element),
-      mCash(cash),
-      mLevel(level),
-      mName(name),
-      mInfo(info),
-      mCode(code) {}
+BuildingElementData::BuildingElementData(int id, BuildingType type, BuildingElementType element, int cash, int level,
+                                         TranslateState name, TranslateState info, std::string_view code)
+    : mID(id), mType(type), mTypeElement(element), mCash(cash), mLevel(level), mName(name), mInfo(info), mCode(code) {}
 
 void BuildingElementData::Init() {
     if (!mList.empty()) return;
     using B = BuildingType;
     using E = BuildingElementType;
     using T = TranslateState;
+    // clang-format off
     mList.emplace_back(0, B::Building1, E::Door, 0, 1, T::CareerBuildingElement1Name, T::CareerBuildingElement1Info, "W1E1");
     mList.emplace_back(1, B::Building1, E::Door, 6000, 3, T::CareerBuildingElement1Name, T::CareerBuildingElement1Info, "W1E2");
     mList.emplace_back(2, B::Building1, E::Door, 9000, 6, T::CareerBuildingElement1Name, T::CareerBuildingElement1Info, "W1E3");
@@ -135,6 +129,7 @@ void BuildingElementData::Init() {
     mList.emplace_back(0, B::Building2, E::Ventilation, 0, 1, T::CareerBuildingElement6Name, T::CareerBuildingElement6Info, "W2E16");
     mList.emplace_back(1, B::Building2, E::Ventilation, 54000, 12, T::CareerBuildingElement6Name, T::CareerBuildingElement6Info, "W2E17");
     mList.emplace_back(2, B::Building2, E::Ventilation, 81000, 15, T::CareerBuildingElement6Name, T::CareerBuildingElement6Info, "W2E18");
+    // clang-format on
 }
 
 void BuildingElementData::Reset() { mList.clear(); }

@@ -19,8 +19,8 @@ enum class BuildingElementType : int { Door = 0, Floor, Wall, Ceiling, Cabinets,
 // The members proper, for loops that must not visit None or Count.
 inline constexpr std::array<ToolType, 2> kToolTypes{ToolType::Toolbox, ToolType::Vulcanization};
 inline constexpr std::array<BuildingElementType, 7> kBuildingElementTypes{
-    BuildingElementType::Door,     BuildingElementType::Floor,       BuildingElementType::Wall,
-    BuildingElementType::Ceiling,  BuildingElementType::Cabinets,    BuildingElementType::Ventilation,
+    BuildingElementType::Door,    BuildingElementType::Floor,    BuildingElementType::Wall,
+    BuildingElementType::Ceiling, BuildingElementType::Cabinets, BuildingElementType::Ventilation,
     BuildingElementType::Details};
 
 // Member names; they are parts of picture names ("Toolbox_1", "W1_Door0").

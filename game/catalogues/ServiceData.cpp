@@ -3,8 +3,7 @@
 ServiceData::ServiceData(UnitState type, TranslateState translate, std::string_view code, char tag)
     : ServiceData(type, translate, code, tag, false) {}
 
-ServiceData::ServiceData(UnitState type, TranslateState translate, std::string_view code, char tag,
-                         bool premium) {
+ServiceData::ServiceData(UnitState type, TranslateState translate, std::string_view code, char tag, bool premium) {
     Set(type, translate, code, tag, premium);
 }
 

@@ -33,7 +33,7 @@ int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
 }  // namespace
 
 std::string_view ToString(UnitState state) {
-    static constexpr std::array<std::string_view, 8> names{"Chassis", "Engine", "Wheel",  "Light",
+    static constexpr std::array<std::string_view, 8> names{"Chassis", "Engine",    "Wheel", "Light",
                                                            "Window",  "Dashboard", "Count", "None"};
     const auto i = static_cast<std::size_t>(state);
     return i < names.size() ? names[i] : std::string_view{};
@@ -46,16 +46,16 @@ std::string_view ToString(PremiumState state) {
 }
 
 std::string_view ToString(WrenchState state) {
-    static constexpr std::array<std::string_view, 12> names{
-        "None",       "Normal_6",  "Normal_8",  "Normal_10", "Normal_12", "Normal_14",
-        "Normal_Max", "Socket_11", "Socket_13", "Socket_15", "Socket_17", "Socket_19"};
+    static constexpr std::array<std::string_view, 12> names{"None",      "Normal_6",  "Normal_8",   "Normal_10",
+                                                            "Normal_12", "Normal_14", "Normal_Max", "Socket_11",
+                                                            "Socket_13", "Socket_15", "Socket_17",  "Socket_19"};
     const auto i = static_cast<std::size_t>(state);
     return i < names.size() ? names[i] : std::string_view{};
 }
 
 UnitData::UnitData(std::string_view name, std::string_view detachDir, std::string_view detached,
-                   std::string_view services, int level, int price, std::string_view code,
-                   TranslateState unitName, std::string_view icon)
+                   std::string_view services, int level, int price, std::string_view code, TranslateState unitName,
+                   std::string_view icon)
     : UnitData(name, detachDir, detached, services, level, price, WrenchState::None, code, unitName, icon) {}
 
 UnitData::UnitData(std::string_view name, std::string_view detachDir, std::string_view detached,
@@ -124,18 +124,39 @@ void UnitData::Set(std::string_view name, std::string_view detachDir, std::strin
     mWrench = wrench;
 
     switch (letter.empty() ? '\0' : letter[0]) {
-    case 'P': mType = UnitState::Chassis; mPoints = 4; break;
-    case 'S': mType = UnitState::Engine; mPoints = 6; break;
-    case 'K': mType = UnitState::Wheel; mPoints = Contains(mName, "Kolo") ? 6 : 2; break;
-    case 'R': mType = UnitState::Light; mPoints = 8; break;
-    case 'O': mType = UnitState::Window; mPoints = 8; break;
-    case 'W': mType = UnitState::Dashboard; mPoints = 10; break;
-    case 'C': mType = UnitState::None; mPoints = 0; break;
-    default:
-        mType = UnitState::None;
-        mPoints = 0;
-        engine::Log::Info("Unknown group: " + joined);
-        break;
+        case 'P':
+            mType = UnitState::Chassis;
+            mPoints = 4;
+            break;
+        case 'S':
+            mType = UnitState::Engine;
+            mPoints = 6;
+            break;
+        case 'K':
+            mType = UnitState::Wheel;
+            mPoints = Contains(mName, "Kolo") ? 6 : 2;
+            break;
+        case 'R':
+            mType = UnitState::Light;
+            mPoints = 8;
+            break;
+        case 'O':
+            mType = UnitState::Window;
+            mPoints = 8;
+            break;
+        case 'W':
+            mType = UnitState::Dashboard;
+            mPoints = 10;
+            break;
+        case 'C':
+            mType = UnitState::None;
+            mPoints = 0;
+            break;
+        default:
+            mType = UnitState::None;
+            mPoints = 0;
+            engine::Log::Info("Unknown group: " + joined);
+            break;
     }
 }
 

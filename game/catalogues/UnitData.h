@@ -38,20 +38,19 @@ std::string_view ToString(WrenchState state);
 
 class UnitData {
 public:
-    UnitData(std::string_view name, std::string_view detachDir, std::string_view detached,
-             std::string_view services, int level, int price, std::string_view code, TranslateState unitName,
+    UnitData(std::string_view name, std::string_view detachDir, std::string_view detached, std::string_view services,
+             int level, int price, std::string_view code, TranslateState unitName, std::string_view icon);
+    UnitData(std::string_view name, std::string_view detachDir, std::string_view detached, std::string_view services,
+             int level, int price, WrenchState wrench, std::string_view code, TranslateState unitName,
              std::string_view icon);
-    UnitData(std::string_view name, std::string_view detachDir, std::string_view detached,
-             std::string_view services, int level, int price, WrenchState wrench, std::string_view code,
-             TranslateState unitName, std::string_view icon);
     // Rows are referred to by address (part lists, premium links, orders),
     // so a copy would be a different part.
     UnitData(const UnitData&) = delete;
     UnitData& operator=(const UnitData&) = delete;
 
-    void Set(std::string_view name, std::string_view detachDir, std::string_view detached,
-             std::string_view services, int level, int price, WrenchState wrench, std::string_view code,
-             TranslateState unitName, std::string_view icon);
+    void Set(std::string_view name, std::string_view detachDir, std::string_view detached, std::string_view services,
+             int level, int price, WrenchState wrench, std::string_view code, TranslateState unitName,
+             std::string_view icon);
 
     // The first variant whose part key contains premium; null when none does.
     const UnitData* GetPremiumPart(std::string_view premium) const;

@@ -1,5 +1,6 @@
 #include "game/catalogues/units/CarModels.h"
 
+// clang-format off
 Car_1::Car_1() : CarData(CarState::Car_1) {
     using T = TranslateState;
     using W = WrenchState;

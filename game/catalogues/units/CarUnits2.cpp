@@ -1,5 +1,6 @@
 #include "game/catalogues/units/CarModels.h"
 
+// clang-format off
 Car_2::Car_2() : CarData(CarState::Car_2) {
     using T = TranslateState;
     using W = WrenchState;

@@ -1,5 +1,6 @@
 #include "game/catalogues/units/CarModels.h"
 
+// clang-format off
 Car_3::Car_3() : CarData(CarState::Car_3) {
     using T = TranslateState;
     using W = WrenchState;

@@ -1,5 +1,6 @@
 #include "game/catalogues/units/CarModels.h"
 
+// clang-format off
 Car_4::Car_4() : CarData(CarState::Car_4) {
     using T = TranslateState;
     using W = WrenchState;

@@ -1,5 +1,6 @@
 #include "game/catalogues/units/CarModels.h"
 
+// clang-format off
 Car_5::Car_5() : CarData(CarState::Car_5) {
     using T = TranslateState;
     using W = WrenchState;

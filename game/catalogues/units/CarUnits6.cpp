@@ -1,5 +1,6 @@
 #include "game/catalogues/units/CarModels.h"
 
+// clang-format off
 Car_6::Car_6() : CarData(CarState::Car_6) {
     using T = TranslateState;
     using W = WrenchState;

@@ -1,5 +1,6 @@
 #include "game/catalogues/units/CarModels.h"
 
+// clang-format off
 Car_7::Car_7() : CarData(CarState::Car_7) {
     using T = TranslateState;
     using W = WrenchState;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,29 +115,27 @@ TEST_F(CarCatalogue, RowsHoldTheirValues) {
         {CarState::Car_1, "C1_K1_Kolo", "X", "", "L", 1, 500, W::Socket_17, "C1K16", T::PartK5, "C1_K_Kolo"},
         {CarState::Car_1, "C1_K1_Szczeki", "-Z", "C1_K1_Kolo", "IKMN", 1, 400, W::Normal_8, "C1K17", T::PartK6,
          "C1_K_Szczeki"},
-        {CarState::Car_1, "C1_K1_Tarcza", "X", "C1_K1_Szczeki|C1_K1_KlocekA|C1_K1_KlocekB", "IKMNm", 1, 200,
-         W::None, "C1K18", T::PartK7, "K_Tarcza"},
+        {CarState::Car_1, "C1_K1_Tarcza", "X", "C1_K1_Szczeki|C1_K1_KlocekA|C1_K1_KlocekB", "IKMNm", 1, 200, W::None,
+         "C1K18", T::PartK7, "K_Tarcza"},
         {CarState::Car_1, "C1_K1_Wahacz1", "-Y", "", "Om", 2, 500, W::Normal_14, "C1K20m", T::PartK8, "K_Wahacz1"},
         {CarState::Car_1, "C1_K3_Kolo", "X", "", "L", 2, 500, W::Socket_17, "C1K38", T::PartK5, "C1_K_Kolo"},
         {CarState::Car_1, "C1_R_Swiatla1", "-Z", "", "e", 1, 150, W::None, "C1R1", T::PartR1, "C1_R_Swiatla1"},
         {CarState::Car_1, "C1_P_Katalizator", "Z", "C1_P_RuraA", "RSTUYZ", 6, 1000, W::Normal_10, "C1P1", T::PartP1,
          "C1_P_Katalizator"},
-        {CarState::Car_1, "C1_S_Akumulator", "Y", "", "A", 1, 350, W::Normal_8, "C1S1", T::PartS1,
-         "C1_S_Akumulator"},
+        {CarState::Car_1, "C1_S_Akumulator", "Y", "", "A", 1, 350, W::Normal_8, "C1S1", T::PartS1, "C1_S_Akumulator"},
         {CarState::Car_1, "C1_S_SkrzyniaP", "Z", "", "F", 10, 2000, W::None, "C1S12", T::PartS11, "C1_S_SkrzyniaP"},
         {CarState::Car_1, "C1_W_Komputer", "Y", "", "kl", 2, 200, W::None, "C1W1", T::PartW1, "W_Komputer"},
         {CarState::Car_2, "C2_K2_Kolo", "X", "", "J", 2, 750, W::Socket_19, "C2K26", T::PartK5, "C2_K_Kolo"},
         {CarState::Car_2, "C2_K3_KlocekA", "X", "C2_K3_Szczeki", "IKMN", 2, 60, W::None, "C2K33", T::PartK3,
          "K_KlocekA"},
-        {CarState::Car_4, "C4_S_KolektorRura", "-Y", "", "EH", 11, 8, W::None, "C4S6", T::PartS6,
-         "C4_S_KolektorRura"},
+        {CarState::Car_4, "C4_S_KolektorRura", "-Y", "", "EH", 11, 8, W::None, "C4S6", T::PartS6, "C4_S_KolektorRura"},
         {CarState::Car_4, "C4_K2_DrazekKierowniczy", "Y", "", "P", 10, 200, W::Normal_8, "C4K21", T::PartK1,
          "K_DrazekKierowniczy"},
         {CarState::Car_5, "C5_K1_KlocekAUlmarq", "X", "C5_K1_Szczeki", "IKMN", 9, 80, W::None, "C5K12", T::PartK3T,
          "K_KlocekAUlmarq"},
         {CarState::Car_6, "C6_O_SzybaT", "Z", "", "b", 14, 560, W::None, "C610", T::PartO7, "C6_O_SzybaT"},
-        {CarState::Car_6, "C6_S_Turbo", "X", "C6_S_TurboRuraA|C6_S_FiltrPowietrzaRura|C6_S_TurboRuraB", "GH", 11,
-         250, W::None, "C6S13", T::PartS17, "C6_S_Turbo"},
+        {CarState::Car_6, "C6_S_Turbo", "X", "C6_S_TurboRuraA|C6_S_FiltrPowietrzaRura|C6_S_TurboRuraB", "GH", 11, 250,
+         W::None, "C6S13", T::PartS17, "C6_S_Turbo"},
         {CarState::Car_7, "C7_S_SkrzyniaT", "Z", "C7_S_Kolektor", "F", 21, 3900, W::Normal_14, "C7S11", T::PartS11,
          "C7_S_SkrzyniaT"},
     };
@@ -162,8 +160,8 @@ TEST_F(CarCatalogue, GroupsComeInTheirFixedOrder) {
     for (const auto& car : CarData::mList) {
         std::string last = "O";
         for (const UnitData& unit : car->mUnits) {
-            const bool forward = order.find(unit.mGroup[0]) > order.find(last[0]) ||
-                                 (unit.mGroup[0] == last[0] && unit.mGroup >= last);
+            const bool forward =
+                order.find(unit.mGroup[0]) > order.find(last[0]) || (unit.mGroup[0] == last[0] && unit.mGroup >= last);
             EXPECT_TRUE(forward) << unit.mName << " after group " << last;
             last = unit.mGroup;
         }
@@ -184,7 +182,7 @@ TEST_F(CarCatalogue, CodeLookupsFindOnlyTheStoredCodes) {
         const char* found;  // unit key, or null for none
     };
     const Case cases[] = {
-        {CarState::Car_6, "C610", "C6_O_SzybaT"}, {CarState::Car_6, "C6O10", nullptr},
+        {CarState::Car_6, "C610", "C6_O_SzybaT"},     {CarState::Car_6, "C6O10", nullptr},
         {CarState::Car_1, "C1K20m", "C1_K1_Wahacz1"}, {CarState::Car_1, "C1K20", nullptr},
         {CarState::Car_1, "C1K32m", "C1_K2_Wahacz2"}, {CarState::Car_2, "C2K31", nullptr},
         {CarState::Car_4, "C4K18", nullptr},
@@ -257,10 +255,10 @@ TEST_F(CarCatalogue, PremiumBasesAndVariantsArePairedOnce) {
 
 TEST_F(CarCatalogue, ModelOnePartListRunsInItsPrintedOrder) {
     const std::vector<std::string> start = {
-        "C1_K1_KlocekA", "C1_K1_KlocekAKORVAN", "C1_K1_KlocekB",      "C1_K1_KlocekBKORVAN", "C1_K1_Kolo",
-        "C1_K1_Szczeki", "C1_K1_Tarcza",        "C1_K1_TarczaKORVAN", "C1_O_Szyba1",         "C1_O_Szyba2",
-        "C1_P_TlumikA1", "C1_P_TlumikA2",       "C1_R_Swiatla1",      "C1_R_Swiatla2",       "C1_S_Akumulator",
-        "C1_S_FiltrPowietrza", "C1_S_FiltrPowRura", "C1_S_Pokrywa",   "C1_W_Klimatyzator",   "C1_K1_Wahacz1"};
+        "C1_K1_KlocekA",       "C1_K1_KlocekAKORVAN", "C1_K1_KlocekB",      "C1_K1_KlocekBKORVAN", "C1_K1_Kolo",
+        "C1_K1_Szczeki",       "C1_K1_Tarcza",        "C1_K1_TarczaKORVAN", "C1_O_Szyba1",         "C1_O_Szyba2",
+        "C1_P_TlumikA1",       "C1_P_TlumikA2",       "C1_R_Swiatla1",      "C1_R_Swiatla2",       "C1_S_Akumulator",
+        "C1_S_FiltrPowietrza", "C1_S_FiltrPowRura",   "C1_S_Pokrywa",       "C1_W_Klimatyzator",   "C1_K1_Wahacz1"};
     const auto& parts = Car(CarState::Car_1).mParts;
     ASSERT_EQ(parts.size(), 51u);
     for (std::size_t i = 0; i < start.size(); ++i) EXPECT_EQ(parts[i]->mName, start[i]) << i;
@@ -291,7 +289,8 @@ TEST_F(CarCatalogue, PartListsHoldTheFirstRowOfEachPartKeySorted) {
         EXPECT_LT(position("FiltrPowietrza"), position("FiltrPowRura")) << prefix;
     }
     const auto& one = Car(CarState::Car_1).mParts;
-    const auto filter = std::find_if(one.begin(), one.end(), [](const UnitData* u) { return u->mName == "C1_S_FiltrPowietrza"; });
+    const auto filter =
+        std::find_if(one.begin(), one.end(), [](const UnitData* u) { return u->mName == "C1_S_FiltrPowietrza"; });
     ASSERT_NE(filter + 1, one.end());
     EXPECT_EQ((*(filter + 1))->mName, "C1_S_FiltrPowRura");
 }

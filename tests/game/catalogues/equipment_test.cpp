@@ -1,8 +1,8 @@
+#include "game/catalogues/Equipment.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "game/catalogues/Equipment.h"
 
 namespace {
 
@@ -110,10 +110,18 @@ TEST_F(EquipmentCatalogue, Buildings) {
 
 TEST_F(EquipmentCatalogue, BuildingElementsRunByBuildingKindAndGrade) {
     // Price and level per building, kind and grade.
-    const int cash[2][6][3] = {{{0, 6000, 9000}, {0, 12000, 18000}, {0, 18000, 27000},
-                                {0, 24000, 36000}, {0, 30000, 45000}, {0, 36000, 54000}},
-                               {{0, 9000, 13000}, {0, 18000, 27000}, {0, 27000, 40000},
-                                {0, 36000, 54000}, {0, 45000, 67000}, {0, 54000, 81000}}};
+    const int cash[2][6][3] = {{{0, 6000, 9000},
+                                {0, 12000, 18000},
+                                {0, 18000, 27000},
+                                {0, 24000, 36000},
+                                {0, 30000, 45000},
+                                {0, 36000, 54000}},
+                               {{0, 9000, 13000},
+                                {0, 18000, 27000},
+                                {0, 27000, 40000},
+                                {0, 36000, 54000},
+                                {0, 45000, 67000},
+                                {0, 54000, 81000}}};
     const int level[2][6][3] = {{{1, 3, 6}, {1, 3, 6}, {1, 5, 8}, {1, 4, 7}, {1, 4, 7}, {1, 5, 8}},
                                 {{1, 10, 13}, {1, 10, 13}, {1, 12, 15}, {1, 11, 14}, {1, 11, 14}, {1, 12, 15}}};
     ASSERT_EQ(BuildingElementData::mList.size(), 36u);
@@ -122,7 +130,8 @@ TEST_F(EquipmentCatalogue, BuildingElementsRunByBuildingKindAndGrade) {
         for (int kind = 0; kind < 6; ++kind) {
             for (int grade = 0; grade < 3; ++grade, ++i) {
                 const BuildingElementData& e = BuildingElementData::mList[i];
-                const std::string code = "W" + std::to_string(building + 1) + "E" + std::to_string(kind * 3 + grade + 1);
+                const std::string code =
+                    "W" + std::to_string(building + 1) + "E" + std::to_string(kind * 3 + grade + 1);
                 SCOPED_TRACE(code);
                 EXPECT_EQ(e.mCode, code);
                 EXPECT_EQ(e.mID, grade);
@@ -130,8 +139,10 @@ TEST_F(EquipmentCatalogue, BuildingElementsRunByBuildingKindAndGrade) {
                 EXPECT_EQ(e.mTypeElement, static_cast<BuildingElementType>(kind));
                 EXPECT_EQ(e.mCash, cash[building][kind][grade]);
                 EXPECT_EQ(e.mLevel, level[building][kind][grade]);
-                EXPECT_EQ(e.mName, static_cast<TranslateState>(static_cast<int>(T::CareerBuildingElement1Name) + 2 * kind));
-                EXPECT_EQ(e.mInfo, static_cast<TranslateState>(static_cast<int>(T::CareerBuildingElement1Info) + 2 * kind));
+                EXPECT_EQ(e.mName,
+                          static_cast<TranslateState>(static_cast<int>(T::CareerBuildingElement1Name) + 2 * kind));
+                EXPECT_EQ(e.mInfo,
+                          static_cast<TranslateState>(static_cast<int>(T::CareerBuildingElement1Info) + 2 * kind));
             }
         }
     }

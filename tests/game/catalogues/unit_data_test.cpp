@@ -51,25 +51,25 @@ TEST_P(UnitNameGrammar, DerivesEveryFieldFromTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, UnitNameGrammar,
-    testing::Values(
-        NameCase{"C1_O_Szyba1", "C1_O_Szyba1", "O", "C1_O_Szyba1", "C1_O_Szyba1", PremiumState::None, nullopt,
-                 nullopt, nullopt, UnitState::Window, 8, false},
-        NameCase{"C1_K3_Kolo", "C1_K3_Kolo", "K3", "C1_K_Kolo", "C1_K_Kolo", PremiumState::None, nullopt, nullopt,
-                 nullopt, UnitState::Wheel, 6, false},
-        NameCase{"C1_K1_KlocekA@:KP", "C1_K1_KlocekA", "K1", "C1_K_KlocekA", "C1_K_KlocekA", PremiumState::Base,
-                 "C1_K1_KlocekA", nullopt, "KP", UnitState::Wheel, 2, true},
-        NameCase{"C1_K1_KlocekA+KORVAN:KPD", "C1_K1_KlocekAKORVAN", "K1", "C1_K_KlocekAKORVAN", "C1_K_KlocekA",
-                 PremiumState::Part, "C1_K1_KlocekA", "KORVAN", "KPD", UnitState::Wheel, 2, true},
-        NameCase{"C5_K2_Tarcza+KORVAN:TPD", "C5_K2_TarczaKORVAN", "K2", "C5_K_TarczaKORVAN", "C5_K_Tarcza",
-                 PremiumState::Part, "C5_K2_Tarcza", "KORVAN", "TPD", UnitState::Wheel, 2, true},
-        NameCase{"C1_S_Akumulator", "C1_S_Akumulator", "S", "C1_S_Akumulator", "C1_S_Akumulator",
-                 PremiumState::None, nullopt, nullopt, nullopt, UnitState::Engine, 6, false},
-        NameCase{"C2_P_PompaPaliwa@", "C2_P_PompaPaliwa", "P", "C2_P_PompaPaliwa", "C2_P_PompaPaliwa",
-                 PremiumState::Base, "C2_P_PompaPaliwa", nullopt, nullopt, UnitState::Chassis, 4, false},
-        NameCase{"C3_R_Swiatla2", "C3_R_Swiatla2", "R", "C3_R_Swiatla2", "C3_R_Swiatla2", PremiumState::None,
-                 nullopt, nullopt, nullopt, UnitState::Light, 8, false},
-        NameCase{"C7_W_Komputer", "C7_W_Komputer", "W", "C7_W_Komputer", "C7_W_Komputer", PremiumState::None,
-                 nullopt, nullopt, nullopt, UnitState::Dashboard, 10, false}),
+    testing::Values(NameCase{"C1_O_Szyba1", "C1_O_Szyba1", "O", "C1_O_Szyba1", "C1_O_Szyba1", PremiumState::None,
+                             nullopt, nullopt, nullopt, UnitState::Window, 8, false},
+                    NameCase{"C1_K3_Kolo", "C1_K3_Kolo", "K3", "C1_K_Kolo", "C1_K_Kolo", PremiumState::None, nullopt,
+                             nullopt, nullopt, UnitState::Wheel, 6, false},
+                    NameCase{"C1_K1_KlocekA@:KP", "C1_K1_KlocekA", "K1", "C1_K_KlocekA", "C1_K_KlocekA",
+                             PremiumState::Base, "C1_K1_KlocekA", nullopt, "KP", UnitState::Wheel, 2, true},
+                    NameCase{"C1_K1_KlocekA+KORVAN:KPD", "C1_K1_KlocekAKORVAN", "K1", "C1_K_KlocekAKORVAN",
+                             "C1_K_KlocekA", PremiumState::Part, "C1_K1_KlocekA", "KORVAN", "KPD", UnitState::Wheel, 2,
+                             true},
+                    NameCase{"C5_K2_Tarcza+KORVAN:TPD", "C5_K2_TarczaKORVAN", "K2", "C5_K_TarczaKORVAN", "C5_K_Tarcza",
+                             PremiumState::Part, "C5_K2_Tarcza", "KORVAN", "TPD", UnitState::Wheel, 2, true},
+                    NameCase{"C1_S_Akumulator", "C1_S_Akumulator", "S", "C1_S_Akumulator", "C1_S_Akumulator",
+                             PremiumState::None, nullopt, nullopt, nullopt, UnitState::Engine, 6, false},
+                    NameCase{"C2_P_PompaPaliwa@", "C2_P_PompaPaliwa", "P", "C2_P_PompaPaliwa", "C2_P_PompaPaliwa",
+                             PremiumState::Base, "C2_P_PompaPaliwa", nullopt, nullopt, UnitState::Chassis, 4, false},
+                    NameCase{"C3_R_Swiatla2", "C3_R_Swiatla2", "R", "C3_R_Swiatla2", "C3_R_Swiatla2",
+                             PremiumState::None, nullopt, nullopt, nullopt, UnitState::Light, 8, false},
+                    NameCase{"C7_W_Komputer", "C7_W_Komputer", "W", "C7_W_Komputer", "C7_W_Komputer",
+                             PremiumState::None, nullopt, nullopt, nullopt, UnitState::Dashboard, 10, false}),
     [](const testing::TestParamInfo<NameCase>& row) {
         std::string name;
         for (const char* c = row.param.row; *c; ++c)
@@ -106,8 +106,7 @@ TEST(UnitData, KeepsTheRowValuesAndDefaultsTheWrench) {
     EXPECT_TRUE(plain.mPremiums.empty());
     EXPECT_EQ(plain.mPremiumBase, nullptr);
 
-    const UnitData bolted("C1_K1_Kolo", "X", "", "L", 1, 500, WrenchState::Socket_17, "C1K16", T::PartK5,
-                          "C1_K_Kolo");
+    const UnitData bolted("C1_K1_Kolo", "X", "", "L", 1, 500, WrenchState::Socket_17, "C1K16", T::PartK5, "C1_K_Kolo");
     EXPECT_EQ(bolted.mWrench, WrenchState::Socket_17);
 }
 
