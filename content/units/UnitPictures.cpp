@@ -160,11 +160,12 @@ void DrawWheel(Painter& p) {
         p.Fill(Box(Polar(c, 54, 15.0f * static_cast<float>(i)), V(3.5f, 1.5f), 0.5f, 15.0f * static_cast<float>(i)),
                kRubberLight);
     p.Fill(Ring(c, 45, 2.0f), kRubberLight);
-    p.Shape(Circle(c, 36), kSteel, 2.5f);
+    p.Shape(Circle(c, 37), kSteel, 2.5f);
+    p.Fill(Circle(c, 31), kIron);
     for (int i = 0; i < 5; ++i)
-        p.Fill(Capsule(Polar(c, 12, 72.0f * static_cast<float>(i) - 90.0f),
-                       Polar(c, 31, 72.0f * static_cast<float>(i) - 90.0f), 5),
-               kSteelLight);
+        p.Shape(Capsule(Polar(c, 12, 72.0f * static_cast<float>(i) - 90.0f),
+                        Polar(c, 32, 72.0f * static_cast<float>(i) - 90.0f), 5),
+                kSteelLight, 1.5f);
     p.Shape(Circle(c, 12), kSteelDark, 2.0f);
     for (int i = 0; i < 5; ++i) p.Fill(Circle(Polar(c, 7, 72.0f * static_cast<float>(i) - 54.0f), 2.0f), kInk);
 }
