@@ -76,6 +76,7 @@ struct CanvasRenderer::Impl {
     void Flush() {
         if (batch.empty()) return;
         const std::size_t quads = batch.size() / 4;
+        if (batchTexture == atlas) SyncAtlas();
         glBindVertexArray(vao);
         EnsureIndices(quads);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
@@ -95,7 +96,6 @@ struct CanvasRenderer::Impl {
     }
 
     GLuint AtlasTexture() {
-        const auto& pixels = Fonts::AtlasPixels();
         if (atlas == 0) {
             glGenTextures(1, &atlas);
             glBindTexture(GL_TEXTURE_2D, atlas);
@@ -107,17 +107,18 @@ struct CanvasRenderer::Impl {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             atlasVersion = 0;
         }
-        if (atlasVersion != Fonts::AtlasVersion()) {
-            Flush();
-            glBindTexture(GL_TEXTURE_2D, atlas);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Fonts::kAtlasSize, Fonts::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                         pixels.data());
-            atlasVersion = Fonts::AtlasVersion();
-        }
         return atlas;
     }
 
+    // Glyphs rasterised since the last upload go up once per draw, not once each.
+    void SyncAtlas() {
+        if (atlas == 0 || atlasVersion == Fonts::AtlasVersion()) return;
+        glBindTexture(GL_TEXTURE_2D, atlas);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Fonts::kAtlasSize, Fonts::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     Fonts::AtlasPixels().data());
+        atlasVersion = Fonts::AtlasVersion();
+    }
 };
 
 CanvasRenderer::CanvasRenderer() : mImpl(std::make_unique<Impl>()) {
@@ -169,29 +170,32 @@ void CanvasRenderer::DrawQuads(std::span<const UiVertex> corners, const Texture*
 }
 
 void CanvasRenderer::DrawText(const TextLayout& layout, const TextPlacement& placement, Color color) {
+    for (const PlacedGlyph& g : layout.glyphs) {
+        const Vector2 p0 = placement.origin + placement.axisX * g.x + placement.axisY * g.y;
+        const Vector2 dx = placement.axisX * (static_cast<float>(g.glyph.width) * g.scale);
+        const Vector2 dy = placement.axisY * (static_cast<float>(g.glyph.height) * g.scale);
+        DrawGlyph(g.glyph, {p0 + dy, p0, p0 + dx, p0 + dx + dy}, color);
+    }
+}
+
+void CanvasRenderer::DrawGlyph(const Glyph& glyph, const std::array<Vector2, 4>& corners, Color color) {
     Impl& m = *mImpl;
-    if (!m.ready || layout.glyphs.empty()) return;
+    if (!m.ready || glyph.width == 0 || glyph.height == 0) return;
     const GLuint atlas = m.AtlasTexture();
     if (atlas != m.batchTexture) {
         m.Flush();
         m.batchTexture = atlas;
     }
+    // Atlas rows run top to bottom, so v grows downwards with the glyph.
     const float texel = 1.0f / static_cast<float>(Fonts::kAtlasSize);
-    for (const PlacedGlyph& g : layout.glyphs) {
-        const float w = static_cast<float>(g.glyph.width) * g.scale;
-        const float h = static_cast<float>(g.glyph.height) * g.scale;
-        const Vector2 p0 = placement.origin + placement.axisX * g.x + placement.axisY * g.y;
-        const Vector2 dx = placement.axisX * w, dy = placement.axisY * h;
-        // Atlas rows run top to bottom, so v grows downwards with the glyph.
-        const float u0 = static_cast<float>(g.glyph.atlasX) * texel;
-        const float v0 = static_cast<float>(g.glyph.atlasY) * texel;
-        const float u1 = static_cast<float>(g.glyph.atlasX + g.glyph.width) * texel;
-        const float v1 = static_cast<float>(g.glyph.atlasY + g.glyph.height) * texel;
-        m.batch.push_back({p0 + dy, {u0, v1}, color});
-        m.batch.push_back({p0, {u0, v0}, color});
-        m.batch.push_back({p0 + dx, {u1, v0}, color});
-        m.batch.push_back({p0 + dx + dy, {u1, v1}, color});
-    }
+    const float u0 = static_cast<float>(glyph.atlasX) * texel;
+    const float v0 = static_cast<float>(glyph.atlasY) * texel;
+    const float u1 = static_cast<float>(glyph.atlasX + glyph.width) * texel;
+    const float v1 = static_cast<float>(glyph.atlasY + glyph.height) * texel;
+    m.batch.push_back({corners[0], {u0, v1}, color});
+    m.batch.push_back({corners[1], {u0, v0}, color});
+    m.batch.push_back({corners[2], {u1, v0}, color});
+    m.batch.push_back({corners[3], {u1, v1}, color});
 }
 
 void CanvasRenderer::SetClip(const Rect* clip) {

@@ -4,6 +4,7 @@
 // above, already intersected). Quads batch until the texture or the clip
 // changes.
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     // Quads of four corners each (in order around the quad); null texture is white.
     void DrawQuads(std::span<const UiVertex> corners, const Texture* texture);
     void DrawText(const TextLayout& layout, const TextPlacement& placement, Color color);
+    // One glyph of the atlas onto a quad: bottom-left, top-left, top-right,
+    // bottom-right in window pixels.
+    void DrawGlyph(const Glyph& glyph, const std::array<Vector2, 4>& corners, Color color);
     // What follows is clipped to this rectangle in window pixels; null
     // clips nothing.
     void SetClip(const Rect* clip);
