@@ -169,15 +169,6 @@ void CanvasRenderer::DrawQuads(std::span<const UiVertex> corners, const Texture*
     mImpl->Add(corners, texture != nullptr ? Upload(*texture) : WhiteTexture());
 }
 
-void CanvasRenderer::DrawText(const TextLayout& layout, const TextPlacement& placement, Color color) {
-    for (const PlacedGlyph& g : layout.glyphs) {
-        const Vector2 p0 = placement.origin + placement.axisX * g.x + placement.axisY * g.y;
-        const Vector2 dx = placement.axisX * (static_cast<float>(g.glyph.width) * g.scale);
-        const Vector2 dy = placement.axisY * (static_cast<float>(g.glyph.height) * g.scale);
-        DrawGlyph(g.glyph, {p0 + dy, p0, p0 + dx, p0 + dx + dy}, color);
-    }
-}
-
 void CanvasRenderer::DrawGlyph(const Glyph& glyph, const std::array<Vector2, 4>& corners, Color color) {
     Impl& m = *mImpl;
     if (!m.ready || glyph.width == 0 || glyph.height == 0) return;

@@ -11,7 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/sdl/Fonts.h"
 
 namespace engine::sdl {
 
@@ -19,15 +19,6 @@ struct UiVertex {
     Vector2 position;  // window pixels, y up
     Vector2 uv;
     Color color;
-};
-
-// Where a text's rectangle sits: its top-left corner and its x and y axes,
-// one unit long each, in window pixels (y up). Text lays out y down, so the
-// y axis points down the screen.
-struct TextPlacement {
-    Vector2 origin{0.0f};
-    Vector2 axisX{1.0f, 0.0f};
-    Vector2 axisY{0.0f, -1.0f};
 };
 
 class CanvasRenderer {
@@ -41,7 +32,6 @@ public:
     void Begin(int framebufferWidth, int framebufferHeight);
     // Quads of four corners each (in order around the quad); null texture is white.
     void DrawQuads(std::span<const UiVertex> corners, const Texture* texture);
-    void DrawText(const TextLayout& layout, const TextPlacement& placement, Color color);
     // One glyph of the atlas onto a quad: bottom-left, top-left, top-right,
     // bottom-right in window pixels.
     void DrawGlyph(const Glyph& glyph, const std::array<Vector2, 4>& corners, Color color);

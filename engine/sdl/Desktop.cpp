@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/FreeTypeMetrics.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
@@ -32,6 +33,8 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         else Log::Warning("Desktop: playing without sound, " + error);
     }
     Fonts::SetLanguage(Platform::GetSystemLanguage());
+    // Texts lay out with the measures of the faces that draw them.
+    FontMetrics::Set(std::make_shared<FreeTypeMetrics>());
     int status = 0;
     {
         WorldRenderer renderer;
@@ -78,6 +81,7 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         }
     }
     AudioSystem::SetMixer(nullptr);
+    FontMetrics::Reset();
     Platform::SetHasDisplay(false);
     return status;
 }

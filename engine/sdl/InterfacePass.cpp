@@ -68,7 +68,7 @@ void InterfacePass::DrawImage(CanvasRenderer& canvas, const UiDrawItem& item) {
 
 void InterfacePass::DrawText(CanvasRenderer& canvas, const UiDrawItem& item) {
     const Text& text = *item.text;
-    const TextLayout& layout = text.Layout();
+    const engine::TextLayout& layout = text.Layout();
     if (layout.lines.empty()) return;
     const float scale = item.scale > 0.0f ? item.scale : 1.0f;
     const int px = std::max(1, static_cast<int>(std::lround(layout.fontSize * scale)));

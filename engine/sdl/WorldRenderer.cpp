@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/CanvasRenderer.h"
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/InterfacePass.h"
 #include "engine/sdl/SceneRenderer.h"
 
 namespace engine::sdl {
@@ -12,6 +13,7 @@ namespace engine::sdl {
 struct WorldRenderer::Impl {
     SceneRenderer scene;
     CanvasRenderer canvas;
+    InterfacePass interface;
     // Reused every frame so a warm frame does not allocate.
     std::vector<Camera*> cameras;
     std::vector<MeshRenderer*> renderers;
@@ -118,6 +120,7 @@ void WorldRenderer::Render(const World& world, int width, int height) {
     RenderScene::Cameras(m.cameras);
     for (const Camera* camera : m.cameras)
         if (InWorld(*camera, world)) m.DrawCamera(world, *camera, width, height);
+    m.interface.Draw(m.canvas, width, height);
 }
 
 }  // namespace engine::sdl

@@ -19,6 +19,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/FreeTypeMetrics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -232,47 +237,6 @@ TEST_F(RenderTest, SpriteTexturesAndVertexColoursBlend) {
     ExpectColor(ReadPixel(150, 50), Color::Black(), "transparent texel");
 }
 
-struct TextCase {
-    const char* name;
-    SystemLanguage language;
-    const char* text;
-};
-
-class TextRenderTest : public RenderTest, public ::testing::WithParamInterface<TextCase> {};
-
-TEST_P(TextRenderTest, LineDrawsGlyphsInsideItsRectangle) {
-    const TextCase& c = GetParam();
-    Fonts::SetLanguage(c.language);
-    TextSettings s;
-    s.fontSize = 24.0f;
-    s.width = 280.0f;
-    s.height = 60.0f;
-    const TextLayout layout = LayoutText(c.text, s);
-    ASSERT_TRUE(layout.missing.empty()) << c.name;
-    ASSERT_FALSE(layout.glyphs.empty()) << c.name;
-    const Rect rect{20, 100, s.width, s.height};  // bottom-left corner, window pixels
-    ClearTo(Color::Black());
-    canvas->Begin(kWidth, kHeight);
-    canvas->DrawText(layout, {{rect.x, rect.yMax()}, {1, 0}, {0, -1}}, Color::White());
-    canvas->End();
-    const auto pixels = ReadPixels(0, 0, kWidth, kHeight);
-    int inside = 0, outside = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            if (pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4 + 1] < 128) continue;
-            (rect.Contains({x + 0.5f, y + 0.5f}) ? inside : outside)++;
-        }
-    EXPECT_GT(inside, 200) << c.name;
-    EXPECT_EQ(outside, 0) << c.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, TextRenderTest,
-    ::testing::Values(TextCase{"Chinese", SystemLanguage::ChineseSimplified, "正在加载，请稍候"},
-                      TextCase{"Japanese", SystemLanguage::Japanese, "読み込み中です"},
-                      TextCase{"Russian", SystemLanguage::Russian, "Загрузка"}),
-    [](const auto& param) { return std::string(param.param.name); });
-
 TEST_F(RenderTest, ScreenshotWritesThePictureAsPng) {
     ClearTo(Color::Red());
     const std::string path = ::testing::TempDir() + "/shot/frame.png";
@@ -425,6 +389,186 @@ TEST_F(WorldRenderTest, CamerasDrawInDepthOrderAndDepthOnlyDrawsOver) {
     renderer->Render(world, kWidth, kHeight);
     EXPECT_EQ(ReadPixel(kWidth / 2, kHeight / 2), Color::Red());
     EXPECT_EQ(ReadPixel(kWidth / 2 + 30, kHeight / 2), Color::Green());
+}
+
+// Interface trees on a canvas of one unit a pixel, drawn by the world renderer.
+class CanvasRenderTest : public WorldRenderTest {
+protected:
+    void SetUp() override {
+        WorldRenderTest::SetUp();
+        FontMetrics::Set(std::make_shared<FreeTypeMetrics>());
+    }
+    void TearDown() override {
+        Canvas::Reset();
+        FontMetrics::Reset();
+        WorldRenderTest::TearDown();
+    }
+    // Builds the tree, then steps a frame and draws it over black.
+    void Draw(const std::function<void(Transform* root)>& build) {
+        world.BuildScene("ui", [&](Scene&) {
+            GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
+            auto* rootCanvas = root->AddComponent<Canvas>();
+            rootCanvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
+            build(root->transform());
+        });
+        world.Step(1.0f / 60.0f);
+        ClearTo(Color::Black());
+        renderer->Render(world, kWidth, kHeight);
+    }
+    // A child placed by its bottom-left corner and size, in pixels.
+    static GameObject* Box(Transform* parent, const char* name, Rect r) {
+        GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition({r.x, r.y});
+        rt->SetSizeDelta({r.width, r.height});
+        return go;
+    }
+    static Image* AddImage(Transform* parent, const char* name, Rect r, Color c) {
+        auto* image = Box(parent, name, r)->AddComponent<Image>();
+        image->color = c;
+        return image;
+    }
+    // Pixels whose green channel is lit, inside and outside a rectangle.
+    static std::pair<int, int> LitPixels(const Rect& rect) {
+        const auto pixels = ReadPixels(0, 0, kWidth, kHeight);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                if (pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4 + 1] < 128) continue;
+                (rect.Contains({x + 0.5f, y + 0.5f}) ? inside : outside)++;
+            }
+        return {inside, outside};
+    }
+    struct Probe {
+        int x, y;
+        Color expected;
+        const char* where;
+    };
+    static void Check(std::initializer_list<Probe> probes, float tolerance = 0.03f) {
+        for (const auto& p : probes) ExpectColor(ReadPixel(p.x, p.y), p.expected, p.where, tolerance);
+    }
+};
+
+TEST_F(CanvasRenderTest, MaskedImageIsClippedToItsMask) {
+    Draw([](Transform* root) {
+        GameObject* outer = Box(root, "Viewport", {100, 80, 60, 40});
+        outer->AddComponent<Mask>()->showMaskGraphic = false;
+        outer->AddComponent<Image>();
+        AddImage(outer->transform(), "Content", {-50, -30, 200, 150}, Color::Red());
+        GameObject* inner = Box(outer->transform(), "Inner", {40, -20, 100, 100});
+        inner->AddComponent<Mask>()->showMaskGraphic = false;
+        inner->AddComponent<Image>();
+        AddImage(inner->transform(), "Deep", {-200, -200, 600, 600}, Color::Green());
+        AddImage(root, "After", {0, 0, 10, 10}, Color::Blue());
+    });
+    Check({
+        {120, 100, Color::Red(), "inside the mask"},
+        {60, 60, Color::Black(), "image outside the mask"},
+        {200, 100, Color::Black(), "image outside the mask, right"},
+        {150, 100, Color::Green(), "inside both masks"},
+        {150, 70, Color::Black(), "inner mask outside the outer"},
+        {5, 5, Color::Blue(), "a sibling after the masks"},
+    });
+}
+
+TEST_F(CanvasRenderTest, GroupAlphaAndFillsShapeImages) {
+    Draw([](Transform* root) {
+        GameObject* faded = Box(root, "Faded", {0, 0, 100, 100});
+        faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+        AddImage(faded->transform(), "Half", {10, 10, 40, 40}, Color::Green());
+        Image* bar = AddImage(root, "Bar", {120, 10, 100, 20}, Color::White());
+        bar->type = ImageType::Filled;
+        bar->fillMethod = FillMethod::Horizontal;
+        bar->SetFillAmount(0.3f);
+        Image* dial = AddImage(root, "Dial", {120, 100, 80, 80}, Color::Red());
+        dial->type = ImageType::Filled;
+        dial->fillMethod = FillMethod::Radial360;
+        dial->fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right
+        dial->SetFillAmount(0.25f);
+    });
+    Check({
+        {30, 30, Color(0, 0.5f, 0), "half alpha from the group"},
+        {125, 20, Color::White(), "filled part of the bar"},
+        {160, 20, Color::Black(), "empty part of the bar"},
+        {180, 160, Color::Red(), "top-right quarter of the dial"},
+        {140, 160, Color::Black(), "top-left"},
+        {180, 120, Color::Black(), "bottom-right"},
+    }, 0.05f);
+}
+
+TEST_F(CanvasRenderTest, SlicedSpriteKeepsItsBordersWhenStretched) {
+    // A 4x4 picture: a one-texel red frame around a green middle.
+    auto texture = std::make_shared<Texture>("frame", 4, 4);
+    texture->SetFilter(FilterMode::Point);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture->SetPixel(x, y, x == 0 || y == 0 || x == 3 || y == 3 ? Color::Red() : Color::Green());
+    auto sprite = std::make_shared<Sprite>("frame", texture, Rect{0, 0, 4, 4}, Vector2(0.5f), Vector4(1, 1, 1, 1),
+                                           100.0f);
+    Draw([&](Transform* root) {
+        Image* image = AddImage(root, "Panel", {50, 50, 200, 120}, Color::White());
+        image->sprite = sprite;
+        image->type = ImageType::Sliced;
+    });
+    // Borders stay one unit wide; the middle stretches.
+    Check({
+        {50, 100, Color::Red(), "left border"},
+        {249, 100, Color::Red(), "right border"},
+        {150, 169, Color::Red(), "top border"},
+        {52, 100, Color::Green(), "just inside the left border"},
+        {150, 110, Color::Green(), "middle"},
+    });
+}
+
+struct TextCase {
+    const char* name;
+    SystemLanguage language;
+    const char* text;
+};
+
+class CanvasTextTest : public CanvasRenderTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(CanvasTextTest, LineDrawsGlyphsInsideItsRectangle) {
+    const TextCase& c = GetParam();
+    Fonts::SetLanguage(c.language);
+    ASSERT_EQ(Fonts::MissingGlyphs(c.text, c.language), U"") << c.name;
+    const Rect rect{20, 100, 280, 60};
+    Draw([&](Transform* root) {
+        auto* text = Box(root, "Label", rect)->AddComponent<Text>();
+        text->fontSize = 24;
+        text->color = Color::White();
+        text->SetText(c.text);
+    });
+    const auto [inside, outside] = LitPixels(rect);
+    EXPECT_GT(inside, 200) << c.name;
+    EXPECT_EQ(outside, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, CanvasTextTest,
+    ::testing::Values(TextCase{"Chinese", SystemLanguage::ChineseSimplified, "正在加载，请稍候"},
+                      TextCase{"Japanese", SystemLanguage::Japanese, "読み込み中です"},
+                      TextCase{"Russian", SystemLanguage::Russian, "Загрузка"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(CanvasRenderTest, WrappedTextStaysInItsRectangleAndTakesRunColours) {
+    const Rect rect{10, 40, 120, 150};
+    Draw([&](Transform* root) {
+        auto* text = Box(root, "Body", rect)->AddComponent<Text>();
+        text->fontSize = 20;
+        text->color = Color(0, 1, 0);
+        text->SetText("修理汽车的车库请稍候正在加载 <color=#ff0000>red words here</color>");
+    });
+    const auto [inside, outside] = LitPixels(rect);
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(outside, 0);
+    // The tagged run draws red: some pixels are red and not green.
+    const auto pixels = ReadPixels(0, 0, kWidth, kHeight);
+    int red = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) red += pixels[i] > 128 && pixels[i + 1] < 64;
+    EXPECT_GT(red, 50);
 }
 
 }  // namespace

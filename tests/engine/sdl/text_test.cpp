@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdl/Fonts.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/sdl/FreeTypeMetrics.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -11,7 +12,10 @@ namespace {
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override { Fonts::Reset(); }
-    void TearDown() override { Fonts::Reset(); }
+    void TearDown() override {
+        FontMetrics::Reset();
+        Fonts::Reset();
+    }
 };
 
 struct ScriptCase {
@@ -78,85 +82,44 @@ TEST_F(TextTest, GlyphsAreRasterisedIntoTheAtlasOnDemand) {
     EXPECT_FALSE(Fonts::GetGlyph(U'\uE000', 32).found);
 }
 
-TEST_F(TextTest, BreakRulesBetweenCharacters) {
-    struct Case {
-        char32_t before, after;
-        bool canBreak;
+TEST_F(TextTest, MetricsComeFromTheFontsAndScaleWithTheSize) {
+    const FreeTypeMetrics metrics;
+    // Ideographs are a full em; Latin letters vary.
+    EXPECT_NEAR(metrics.Advance(U'中', 20.0f, "Default"), 20.0f, 0.5f);
+    EXPECT_LT(metrics.Advance(U'i', 20.0f, "Default"), metrics.Advance(U'W', 20.0f, "Default") * 0.6f);
+    // The same at any size, so a layout measures alike however sharp it is drawn.
+    for (char32_t c : {U'a', U'Ж', U'ß', U'か'})
+        EXPECT_FLOAT_EQ(metrics.Advance(c, 40.0f, "Default"), 2.0f * metrics.Advance(c, 20.0f, "Default"));
+    EXPECT_GT(metrics.LineHeight(20.0f, "Default"), metrics.Ascent(20.0f, "Default"));
+    EXPECT_GT(metrics.Ascent(20.0f, "Default"), 14.0f);
+}
+
+// The interface's own layout, measured by the real fonts.
+struct WrapCase {
+    const char* name;
+    const char* text;
+    float width;
+};
+
+TEST_F(TextTest, InterfaceTextsWrapInsideTheirRectangleInEveryScript) {
+    FontMetrics::Set(std::make_shared<FreeTypeMetrics>());
+    const FontMetrics& metrics = FontMetrics::Current();
+    const WrapCase cases[] = {
+        {"Latin at spaces", "Loading the workshop, please wait", 150.0f},
+        {"Chinese between characters", "正在加载修理汽车的车库请稍候", 130.0f},
+        {"Japanese kana and kanji", "ガレージで車を修理しています", 130.0f},
+        {"Cyrillic at spaces", "Загрузка мастерской, подождите", 150.0f},
     };
-    const Case cases[] = {
-        {U'中', U'文', true},   {U'a', U'中', true},    {U'中', U'a', true},
-        {U'a', U'b', false},    {U'中', U'。', false},  {U'中', U'、', false},
-        {U'「', U'中', false},  {U'（', U'中', false},  {U'中', U'ー', false},
-        {U'カ', U'ッ', false},  {U'。', U'中', true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CanBreakBetween(c.before, c.after), c.canBreak)
-            << EncodeUtf8(std::u32string{c.before, c.after});
-}
-
-TEST_F(TextTest, WrapsLatinAtSpacesAndCjkBetweenCharacters) {
-    TextSettings s;
-    s.fontSize = 20.0f;
-    s.width = 130.0f;
-    s.height = 300.0f;
-    const auto latin = LayoutText("Loading the workshop now", s);
-    EXPECT_GE(latin.lines, 2);
-    EXPECT_LE(latin.width, s.width);
-
-    const auto chinese = LayoutText("正在加载修理汽车的车库请稍候", s);  // no spaces at all
-    EXPECT_GE(chinese.lines, 2);
-    EXPECT_LE(chinese.width, s.width);
-    for (const auto& g : chinese.glyphs) EXPECT_LE(g.x + g.glyph.width * g.scale, s.width + 1.0f);
-
-    s.wrap = false;
-    EXPECT_EQ(LayoutText("正在加载修理汽车的车库请稍候", s).lines, 1);
-    EXPECT_EQ(LayoutText("one\ntwo\n\nfour", s).lines, 4);
-
-    // A word longer than the line is cut where it must be.
-    s.wrap = true;
-    s.width = 60.0f;
-    const auto word = LayoutText("Werkstattausrüstung", s);
-    EXPECT_GE(word.lines, 2);
-    EXPECT_LE(word.width, s.width);
-}
-
-TEST_F(TextTest, ClosingPunctuationNeverStartsALine) {
-    TextSettings s;
-    s.fontSize = 20.0f;
-    s.height = 300.0f;
-    const std::u32string text = U"汽车修理。车库";
-    // Narrow the line until it must break right before the full stop.
-    const float em = LayoutText("汽", s).width;
-    s.width = em * 4.5f;
-    const TextLayout layout = LayoutText(EncodeUtf8(text), s);
-    ASSERT_EQ(layout.lines, 2);
-    // The full stop stays with the characters before it: the first line
-    // holds fewer than four characters and the second starts with one that
-    // may begin a line.
-    int firstLine = 0;
-    for (const auto& g : layout.glyphs) firstLine += g.y < layout.glyphs.front().y + em * 0.5f;
-    EXPECT_EQ(firstLine, 3);
-}
-
-TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {
-    TextSettings s;
-    s.fontSize = 20.0f;
-    s.width = 400.0f;
-    s.height = 100.0f;
-    const auto left = LayoutText("Ok", s);
-    s.hAlign = HAlign::Right;
-    s.vAlign = VAlign::Bottom;
-    const auto right = LayoutText("Ok", s);
-    ASSERT_FALSE(left.glyphs.empty());
-    EXPECT_LT(left.glyphs.front().x, 5.0f);
-    EXPECT_GT(right.glyphs.back().x, 370.0f);
-    EXPECT_GT(right.glyphs.front().y, left.glyphs.front().y + 50.0f);
-    // A larger canvas scale renders sharper glyphs but keeps the same units.
-    s.pixelsPerUnit = 2.0f;
-    const auto sharp = LayoutText("Ok", s);
-    EXPECT_NEAR(sharp.width, right.width, 2.0f);
-    EXPECT_NEAR(sharp.glyphs.front().glyph.height * sharp.glyphs.front().scale,
-                right.glyphs.front().glyph.height * right.glyphs.front().scale, 1.5f);
+    for (const auto& c : cases) {
+        TextSettings settings;
+        settings.fontSize = 20.0f;
+        settings.truncate = false;
+        TextLayout layout;
+        LayoutText(c.text, settings, Rect{0, 0, c.width, 400}, layout);
+        EXPECT_GE(layout.lines.size(), 2u) << c.name;
+        for (const TextLine& line : layout.lines) EXPECT_LE(line.width, c.width + 0.01f) << c.name;
+        EXPECT_NEAR(layout.lineHeight, metrics.LineHeight(20.0f, "Default"), 0.01f) << c.name;
+    }
 }
 
 }  // namespace
