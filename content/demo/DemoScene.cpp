@@ -1,5 +1,6 @@
 #include "content/demo/DemoScene.h"
 
+#include "content/demo/DemoCanvas.h"
 #include "content/demo/DemoMeshes.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -119,7 +120,10 @@ void BuildWorkbench() {
 
 void Register() {
     SceneDefinition definition;
-    definition.build = [](Scene&) { BuildWorkbench(); };
+    definition.build = [](Scene&) {
+        BuildWorkbench();
+        BuildCanvas();
+    };
     World::RegisterScene(std::string(kSceneName), std::move(definition));
 }
 
