@@ -368,6 +368,8 @@ std::uint64_t Fonts::AtlasGeneration() { return S().generation; }
 void Fonts::Reset() {
     State& s = S();
     s.Close();
+    // fontconfig keeps its configuration until told to let go.
+    FcFini();
     s.chains.clear();
     s.language = SystemLanguage::English;
     s.warned = false;
