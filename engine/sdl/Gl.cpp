@@ -37,6 +37,11 @@ void SetGlAlive(bool alive) {
 }
 std::uint64_t GlContextGeneration() { return gGeneration; }
 
+void FloatAttribute(GLuint location, GLint size, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
 ShaderProgram::~ShaderProgram() {
     if (mId != 0 && GlAlive()) glDeleteProgram(mId);
 }

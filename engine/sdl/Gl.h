@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
 private:
     GLuint mId = 0;
 };
+
+// A float attribute of the bound vertex buffer: `size` floats at `offset`
+// bytes into a vertex of `stride` bytes.
+void FloatAttribute(GLuint location, GLint size, GLsizei stride, std::size_t offset);
 
 // The engine's colour as a GL vector.
 inline Vector4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }

@@ -33,13 +33,6 @@ T* SlotData(const BackendSlot& slot) {
     return data;
 }
 
-struct Vertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    float color[4];
-};
-
 void SetSampling(GLenum target, FilterMode filter, WrapMode wrap, bool mipmaps) {
     const GLint wrapMode = wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
@@ -56,6 +49,14 @@ void SetSampling(GLenum target, FilterMode filter, WrapMode wrap, bool mipmaps) 
 
 }  // namespace
 
+void DescribeMeshVertex() {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    FloatAttribute(kAttribPosition, 3, stride, offsetof(MeshVertex, position));
+    FloatAttribute(kAttribNormal, 3, stride, offsetof(MeshVertex, normal));
+    FloatAttribute(kAttribUv, 2, stride, offsetof(MeshVertex, uv));
+    FloatAttribute(kAttribColor, 4, stride, offsetof(MeshVertex, color));
+}
+
 const GpuMesh* Upload(const Mesh& mesh) {
     if (mesh.vertices.empty()) return nullptr;
     GpuMesh* gpu = SlotData<GpuMesh>(mesh.Backend());
@@ -66,9 +67,9 @@ const GpuMesh* Upload(const Mesh& mesh) {
         glGenBuffers(1, &gpu->ibo);
     }
     const std::size_t n = mesh.vertices.size();
-    std::vector<Vertex> vertices(n);
+    std::vector<MeshVertex> vertices(n);
     for (std::size_t i = 0; i < n; ++i) {
-        Vertex& v = vertices[i];
+        MeshVertex& v = vertices[i];
         const Vector3& p = mesh.vertices[i];
         const Vector3 normal = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
         const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(0.0f);
@@ -83,20 +84,12 @@ const GpuMesh* Upload(const Mesh& mesh) {
     }
     glBindVertexArray(gpu->vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
-    const auto attrib = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attrib(kAttribPosition, 3, offsetof(Vertex, position));
-    attrib(kAttribNormal, 3, offsetof(Vertex, normal));
-    attrib(kAttribUv, 2, offsetof(Vertex, uv));
-    attrib(kAttribColor, 4, offsetof(Vertex, color));
+    DescribeMeshVertex();
     glBindVertexArray(0);
     gpu->version = mesh.Version();
     return gpu;

@@ -30,8 +30,17 @@ struct GpuTexture {
     ~GpuTexture();
 };
 
-// Vertex layout of every 3D mesh: position, normal, uv, colour.
+// Vertex layout of every 3D mesh (and of particle quads): position, normal,
+// uv, colour.
 inline constexpr GLuint kAttribPosition = 0, kAttribNormal = 1, kAttribUv = 2, kAttribColor = 3;
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    float color[4];
+};
+// Points the bound vertex array at MeshVertex data in the bound buffer.
+void DescribeMeshVertex();
 
 // Null meshes or empty ones give null.
 const GpuMesh* Upload(const Mesh& mesh);

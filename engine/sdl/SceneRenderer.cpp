@@ -107,7 +107,7 @@ void main() {
 }
 )";
 
-constexpr const char* kParticleVertex = R"(
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -171,13 +171,6 @@ struct LitUniforms {
     }
 };
 
-struct ParticleVertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    float color[4];
-};
-
 }  // namespace
 
 struct SceneRenderer::Impl {
@@ -193,7 +186,7 @@ struct SceneRenderer::Impl {
         float depth;
     };
     std::vector<Sorted> opaque, transparent;
-    std::vector<ParticleVertex> particleVertices;
+    std::vector<MeshVertex> particleVertices;
 
     ~Impl() {
         if (GlAlive() && particleVao != 0) {
@@ -215,7 +208,7 @@ SceneRenderer::SceneRenderer() : mImpl(std::make_unique<Impl>()) {
         m.ready = m.programs[index].Build(names[index], kLitVertex, kLitFragment, defines[index]) && m.ready;
         m.uniforms[index].Find(m.programs[index]);
     }
-    m.ready = m.particles.Build("Particles/Additive", kParticleVertex, kParticleFragment) && m.ready;
+    m.ready = m.particles.Build("Particles/Additive", kMeshVertex, kParticleFragment) && m.ready;
     m.particleViewProjection = m.particles.Uniform("uViewProjection");
     m.particleTex = m.particles.Uniform("uMainTex");
     m.particleTint = m.particles.Uniform("uTint");
@@ -223,14 +216,7 @@ SceneRenderer::SceneRenderer() : mImpl(std::make_unique<Impl>()) {
     glGenBuffers(1, &m.particleVbo);
     glBindVertexArray(m.particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, m.particleVbo);
-    const auto attrib = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attrib(kAttribPosition, 3, offsetof(ParticleVertex, position));
-    attrib(kAttribUv, 2, offsetof(ParticleVertex, uv));
-    attrib(kAttribColor, 4, offsetof(ParticleVertex, color));
+    DescribeMeshVertex();
     glBindVertexArray(0);
 }
 
@@ -395,7 +381,7 @@ void SceneRenderer::DrawParticles(const RenderView& view, std::span<const Partic
     glBindTexture(GL_TEXTURE_2D, tex ? Upload(*tex) : WhiteTexture());
     glBindVertexArray(m.particleVao);
     glBindBuffer(GL_ARRAY_BUFFER, m.particleVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.particleVertices.size() * sizeof(ParticleVertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.particleVertices.size() * sizeof(MeshVertex)),
                  m.particleVertices.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
