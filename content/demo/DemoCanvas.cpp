@@ -91,16 +91,16 @@ void BuildCanvas() {
     Transform* top = root->transform();
 
     const auto panelSprite = RoundedPanel();
-    RectTransform* panel = Place(top, "Languages", {1, 1}, {1, 1}, {-24, -24}, {470, 430});
+    RectTransform* panel = Place(top, "Languages", {1, 1}, {1, 1}, {-16, -16}, {450, 430});
     auto* panelImage = panel->gameObject()->AddComponent<Image>();
     panelImage->sprite = panelSprite;
     panelImage->type = ImageType::Sliced;
     panelImage->color = Color(0.05f, 0.07f, 0.1f, 0.78f);
-    Label(panel, "Title", {22, -14}, {430, 40}, "Bolthaven", 30, Color(1.0f, 0.8f, 0.3f));
+    Label(panel, "Title", {20, -14}, {410, 40}, "Bolthaven", 30, Color(1.0f, 0.8f, 0.3f));
     float y = -58.0f;
     for (const auto& [language, text] : kLoading) {
-        Label(panel, language, {22, y}, {130, 36}, language, 18, Color(0.6f, 0.75f, 0.9f));
-        Label(panel, text, {150, y}, {300, 36}, text, 20, Color::White());
+        Label(panel, language, {20, y}, {120, 36}, language, 18, Color(0.6f, 0.75f, 0.9f));
+        Label(panel, text, {140, y}, {300, 36}, text, 20, Color::White());
         y -= 40.0f;
     }
 
@@ -124,7 +124,7 @@ void BuildCanvas() {
 
     // Progress: a filled bar and a radial dial, driven by a loop.
     const auto disc = Disc();
-    RectTransform* progress = Place(top, "Progress", {0.5f, 1}, {0.5f, 1}, {-150, -24}, {440, 70});
+    RectTransform* progress = Place(top, "Progress", {0, 1}, {0, 1}, {24, -24}, {440, 70});
     auto* back = progress->gameObject()->AddComponent<Image>();
     back->sprite = panelSprite;
     back->type = ImageType::Sliced;

@@ -53,8 +53,9 @@ void BuildWorkbench() {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetBackgroundColor(Color(0.12f, 0.14f, 0.18f));
     camera->SetFieldOfView(50.0f);
-    cameraObject->transform()->SetLocalPosition({0.0f, 2.4f, -7.5f});
-    cameraObject->transform()->LookAt({0.0f, 0.7f, 0.0f});
+    // Looking a little to the right of the row, so the language panel leaves it in view.
+    cameraObject->transform()->SetLocalPosition({2.2f, 2.4f, -7.5f});
+    cameraObject->transform()->LookAt({2.2f, 0.7f, 0.0f});
 
     GameObject* sun = GameObject::Create("Sun");
     sun->AddComponent<Light>(LightType::Directional)->SetIntensity(0.9f);
@@ -68,25 +69,25 @@ void BuildWorkbench() {
     RenderSettings::SetAmbientLight(Color(0.22f, 0.22f, 0.26f));
 
     auto floorMat = Make("Diffuse", Color(0.55f, 0.55f, 0.55f));
-    Solid("Floor", MakePlane(14.0f), floorMat, {0.0f, 0.0f, 0.0f});
+    Solid("Floor", MakePlane(30.0f), floorMat, {0.0f, 0.0f, 6.0f});
 
     const auto sky = MakeSky(32);
     const auto sphere = MakeSphere(0.6f, 32);
     const auto cube = MakeCube(1.0f);
 
-    Solid("Diffuse", cube, Make("Diffuse", Color(0.85f, 0.2f, 0.15f)), {-3.0f, 0.5f, 0.0f})
+    Solid("Diffuse", cube, Make("Diffuse", Color(0.85f, 0.2f, 0.15f)), {-2.7f, 0.5f, 0.0f})
         ->AddComponent<Spin>(25.0f);
     auto chrome = Make("Reflective/Diffuse", Color(0.25f, 0.35f, 0.8f));
     chrome->SetCubeMap(prop::Cube, sky);
     chrome->SetColor(prop::ReflectColor, Color(0.6f, 0.6f, 0.6f));
-    Solid("ReflectiveDiffuse", sphere, chrome, {-1.0f, 0.6f, 0.0f});
+    Solid("ReflectiveDiffuse", sphere, chrome, {-0.9f, 0.6f, 0.0f});
     auto paint = Make("Reflective/Specular", Color(0.9f, 0.7f, 0.1f));
     paint->SetCubeMap(prop::Cube, sky);
     paint->SetColor(prop::ReflectColor, Color(0.35f, 0.35f, 0.35f));
     paint->SetColor(prop::SpecColor, Color(1, 1, 1));
     paint->SetFloat(prop::Shininess, 0.3f);
-    Solid("ReflectiveSpecular", sphere, paint, {1.0f, 0.6f, 0.0f});
-    Solid("TransparentDiffuse", cube, Make("Transparent/Diffuse", Color(0.2f, 0.9f, 0.3f, 0.5f)), {3.0f, 0.5f, 0.0f})
+    Solid("ReflectiveSpecular", sphere, paint, {0.9f, 0.6f, 0.0f});
+    Solid("TransparentDiffuse", cube, Make("Transparent/Diffuse", Color(0.2f, 0.9f, 0.3f, 0.5f)), {2.7f, 0.5f, 0.0f})
         ->AddComponent<Spin>(-20.0f);
     // A window pane in front of the middle two, over the floor.
     Solid("Pane", MakePane(2.6f, 1.2f), Make("Transparent/Diffuse", Color(0.6f, 0.85f, 1.0f, 0.3f)),
