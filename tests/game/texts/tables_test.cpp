@@ -161,6 +161,38 @@ TEST_P(TableTest, LicenceNamesNameTheModelOnTheirSecondLine) {
     }
 }
 
+TEST_P(TableTest, StoreListingIsJoinedFromItsPieces) {
+    const auto rows = ReadRows(fs::path(BH_TEXT_TABLES_DIR) / (Name(GetParam()) + ".tsv"));
+    ASSERT_TRUE(rows.count(2));
+    EXPECT_EQ(texts[2], rows.at(2));
+    EXPECT_EQ(Count(texts[2], "\n"), 0);
+
+    // Twelve feature lines: English opens them with an en dash, German,
+    // French and Chinese with a hyphen; French goes on in small letters.
+    const std::string dash = Is(SystemLanguage::English) ? "\u2013 " : "- ";
+    if (Is(SystemLanguage::English) || Is(SystemLanguage::German) || Is(SystemLanguage::French) ||
+        Is(SystemLanguage::Chinese)) {
+        EXPECT_EQ(Count(texts[2], dash), 12) << texts[2];
+        const std::string stop = Is(SystemLanguage::Chinese) ? "。" : ".";
+        EXPECT_NE(texts[2].find(stop + dash), std::string::npos) << "the opening sentence runs into the first line";
+    }
+    if (Is(SystemLanguage::French)) {
+        for (auto at = texts[2].find(dash); at != std::string::npos; at = texts[2].find(dash, at + 1)) {
+            const auto next = static_cast<unsigned char>(texts[2][at + dash.size()]);
+            EXPECT_TRUE(std::islower(next) || next >= 0x80) << texts[2].substr(at, 20);
+        }
+    }
+    // Seven keywords; German and French keep the English ones.
+    const std::string comma = Is(SystemLanguage::Chinese) ? "，" : ", ";
+    if (Is(SystemLanguage::English) || Is(SystemLanguage::German) || Is(SystemLanguage::French) ||
+        Is(SystemLanguage::Chinese)) {
+        EXPECT_EQ(Count(texts[3], comma), 6) << texts[3];
+    }
+    if (Is(SystemLanguage::German) || Is(SystemLanguage::French)) {
+        EXPECT_EQ(texts[3], english[3]);
+    }
+}
+
 TEST_P(TableTest, NoMarkup) {
     for (int key = 1; key < Localization::kCount; ++key)
         EXPECT_EQ(texts[key].find_first_of("<>[]{}"), std::string::npos) << key << ": " << texts[key];
