@@ -193,6 +193,24 @@ TEST_P(TableTest, StoreListingIsJoinedFromItsPieces) {
     }
 }
 
+TEST_P(TableTest, NamesStayInLatinLetters) {
+    const std::map<int, std::string> names = {
+        {71, "Facebook"}, {72, "Facebook"}, {73, "Google Play"}, {74, "Google Play"},
+        {75, "Game Center"}, {76, "Game Center"}, {1, "Bolthaven"}, {380, "Bolthaven"},
+        {309, "Korvan"}, {311, "Korvan"}, {312, "Ulmarq"}, {314, "Korvan"}, {315, "Ulmarq"},
+        {319, "Korvan"}, {321, "Korvan"}, {323, "Korvan"}, {325, "Korvan"}, {327, "Korvan"},
+        {345, "Korvan"}, {351, "Korvan"}, {359, "Korvan"},
+    };
+    for (const auto& [key, name] : names) EXPECT_NE(texts[key].find(name), std::string::npos) << key << ": " << texts[key];
+    // The title itself appears in the short description and the welcome
+    // line (and may in the long description), nowhere else.
+    for (int key = 3; key < Localization::kCount; ++key) {
+        if (key != 380) {
+            EXPECT_EQ(texts[key].find("Bolthaven"), std::string::npos) << key;
+        }
+    }
+}
+
 TEST_P(TableTest, NoMarkup) {
     for (int key = 1; key < Localization::kCount; ++key)
         EXPECT_EQ(texts[key].find_first_of("<>[]{}"), std::string::npos) << key << ": " << texts[key];
@@ -207,6 +225,10 @@ TEST_P(TableTest, FinalMarksFollowTheLanguage) {
         if (!fullWidth) {
             const char expected = Is(SystemLanguage::Spanish) && key == 18 ? '!' : base;
             EXPECT_EQ(Mark(text), expected) << key << ": " << text;
+            // Spanish opens what it closes.
+            if (Is(SystemLanguage::Spanish) && (base == '?' || base == '!')) {
+                EXPECT_NE(text.find(base == '?' ? "¿" : "¡"), std::string::npos) << key << ": " << text;
+            }
             continue;
         }
         const bool stop = EndsWith(text, "。"), colon = EndsWith(text, "："), bang = EndsWith(text, "！");
