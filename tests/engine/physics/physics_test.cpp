@@ -11,17 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
+#include "tests/engine/render/ExpectVector.h"
 #include "tests/support/ObjectTap.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 // A unit cube around the origin, faces clockwise seen from outside.
 std::shared_ptr<Mesh> CubeMesh() {

@@ -5,16 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
+#include "tests/engine/render/ExpectVector.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 std::shared_ptr<Mesh> UnitCubeCorners() {
     auto mesh = std::make_shared<Mesh>("cube");
