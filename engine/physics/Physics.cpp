@@ -55,6 +55,11 @@ struct LocalRay {
     Vector3 dir;
 };
 
+// An object scaled flat has no inside and no sides to hit.
+bool Degenerate(const Matrix4x4& localToWorld) {
+    return !(std::fabs(glm::determinant(glm::mat3(localToWorld))) > 1e-12f);
+}
+
 LocalRay ToLocal(const Matrix4x4& worldToLocal, const Ray& ray) {
     return {math::MultiplyPoint3x4(worldToLocal, ray.origin), math::MultiplyVector(worldToLocal, ray.direction)};
 }
@@ -96,7 +101,9 @@ Bounds BoxCollider::GetBounds() const {
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const Matrix4x4 worldToLocal = glm::inverse(transform()->LocalToWorldMatrix());
+    const Matrix4x4& localToWorld = transform()->LocalToWorldMatrix();
+    if (Degenerate(localToWorld)) return false;
+    const Matrix4x4 worldToLocal = glm::inverse(localToWorld);
     const LocalRay local = ToLocal(worldToLocal, ray);
     const Vector3 half = glm::abs(mSize) * 0.5f;
     SlabHit slab;
@@ -108,6 +115,11 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     return true;
 }
 
+void MeshCollider::Awake() {
+    if (mMesh) return;
+    if (const auto* filter = GetComponent<MeshFilter>()) mMesh = filter->SharedMesh();
+}
+
 Bounds MeshCollider::GetBounds() const {
     if (!mMesh) return {transform()->Position(), Vector3(0.0f)};
     return TransformBounds(mMesh->GetBounds(), transform()->LocalToWorldMatrix());
@@ -115,7 +127,9 @@ Bounds MeshCollider::GetBounds() const {
 
 bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     if (!mMesh || mMesh->vertices.empty()) return false;
-    const Matrix4x4 worldToLocal = glm::inverse(transform()->LocalToWorldMatrix());
+    const Matrix4x4& localToWorld = transform()->LocalToWorldMatrix();
+    if (Degenerate(localToWorld)) return false;
+    const Matrix4x4 worldToLocal = glm::inverse(localToWorld);
     const LocalRay local = ToLocal(worldToLocal, ray);
     // The mesh's own box is tighter than the world box of a turned object.
     const Bounds& box = mMesh->GetBounds();

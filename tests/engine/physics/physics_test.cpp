@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
 #include "tests/engine/render/ExpectVector.h"
@@ -208,6 +209,32 @@ TEST_F(PhysicsTest, MeshColliderHitsOnATurnedAndScaledObject) {
     EXPECT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0})));
     collider->SetSharedMesh(nullptr);
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0})));
+}
+
+TEST_F(PhysicsTest, MeshColliderAddedBareTakesTheObjectsMesh) {
+    // A collision child shown by a renderer becomes tappable once it gets a
+    // collider, with the renderer switched off.
+    GameObject* go = GameObject::Create("Kolizja_Silnik");
+    go->AddComponent<MeshFilter>(CubeMesh());
+    go->AddComponent<MeshRenderer>()->SetEnabled(false);
+    auto* collider = go->AddComponent<MeshCollider>();
+    EXPECT_EQ(collider->SharedMesh(), go->GetComponent<MeshFilter>()->SharedMesh());
+    EXPECT_TRUE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, 1})));
+
+    // Nothing to take: no mesh, no hit.
+    EXPECT_EQ(GameObject::Create("Empty")->AddComponent<MeshCollider>()->SharedMesh(), nullptr);
+}
+
+TEST_F(PhysicsTest, AnObjectScaledToNothingIsNeverHit) {
+    for (const Vector3& scale : {Vector3(0.0f), Vector3(1, 0, 1)}) {
+        World local;
+        GameObject* mesh = GameObject::Create("Mesh");
+        mesh->AddComponent<MeshCollider>(CubeMesh());
+        mesh->transform()->SetLocalScale(scale);
+        Box("Box", {0, 0, 0})->transform()->SetLocalScale(scale);
+        EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -5}, {0, 0, 1})));
+        EXPECT_FALSE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0})));
+    }
 }
 
 TEST_F(PhysicsTest, MeshColliderIgnoresBrokenIndices) {
