@@ -185,6 +185,7 @@ TEST_F(SceneData, TheRendererSeesActiveComponentsByDepthAndMask) {
     ASSERT_EQ(unlit, 8);
     EXPECT_EQ(LayerMaskOf("Unlit"), 1 << 8);
     EXPECT_EQ(LayerMaskOf("Nowhere"), 0);
+    EXPECT_EQ(LayerMask::GetMask({"Unlit", "Default", "Nowhere"}), (1 << 8) | 1);
 
     auto* back = GameObject::Create("Back")->AddComponent<Camera>();
     back->SetDepth(-1.0f);
