@@ -55,6 +55,11 @@ struct LocalRay {
     Vector3 dir;
 };
 
+// An object scaled flat has no inside and no sides to hit.
+bool Degenerate(const Matrix4x4& localToWorld) {
+    return !(std::fabs(glm::determinant(glm::mat3(localToWorld))) > 1e-12f);
+}
+
 LocalRay ToLocal(const Matrix4x4& worldToLocal, const Ray& ray) {
     return {math::MultiplyPoint3x4(worldToLocal, ray.origin), math::MultiplyVector(worldToLocal, ray.direction)};
 }
@@ -71,10 +76,27 @@ void FillHit(const Collider& c, const Ray& ray, float distance, const Vector3& n
     hit.normal = normal;
 }
 
-bool PassesBroadPhase(const Collider& c, const Ray& ray, float maxDistance) {
+// The world box test every collider goes through, with the ray's reciprocal
+// direction worked out once per cast. The NaN of a ray lying in a face's
+// plane is passed over, which errs on the side of a closer look.
+struct BroadRay {
+    explicit BroadRay(const Ray& r) : origin(r.origin), inverse(1.0f / r.direction) {}
+    Vector3 origin;
+    Vector3 inverse;
+};
+
+bool PassesBroadPhase(const Collider& c, const BroadRay& ray, float maxDistance) {
     const Bounds b = c.GetBounds();
-    SlabHit slab;
-    return RayBox(ray.origin, ray.direction, b.Min(), b.Max(), slab) && slab.enter <= maxDistance;
+    float enter = 0.0f, exit = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float t0 = (b.center[i] - b.extents[i] - ray.origin[i]) * ray.inverse[i];
+        const float t1 = (b.center[i] + b.extents[i] - ray.origin[i]) * ray.inverse[i];
+        // With the running value first, std::max and std::min keep it when
+        // the other side is NaN.
+        enter = std::max(enter, std::min(t0, t1));
+        exit = std::min(exit, std::max(t0, t1));
+    }
+    return enter <= exit;
 }
 
 bool Castable(const Collider* c, const World* world, int layerMask) {
@@ -96,7 +118,9 @@ Bounds BoxCollider::GetBounds() const {
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const Matrix4x4 worldToLocal = glm::inverse(transform()->LocalToWorldMatrix());
+    const Matrix4x4& localToWorld = transform()->LocalToWorldMatrix();
+    if (Degenerate(localToWorld)) return false;
+    const Matrix4x4 worldToLocal = glm::inverse(localToWorld);
     const LocalRay local = ToLocal(worldToLocal, ray);
     const Vector3 half = glm::abs(mSize) * 0.5f;
     SlabHit slab;
@@ -108,6 +132,11 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     return true;
 }
 
+void MeshCollider::Awake() {
+    if (mMesh) return;
+    if (const auto* filter = GetComponent<MeshFilter>()) mMesh = filter->SharedMesh();
+}
+
 Bounds MeshCollider::GetBounds() const {
     if (!mMesh) return {transform()->Position(), Vector3(0.0f)};
     return TransformBounds(mMesh->GetBounds(), transform()->LocalToWorldMatrix());
@@ -115,7 +144,9 @@ Bounds MeshCollider::GetBounds() const {
 
 bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     if (!mMesh || mMesh->vertices.empty()) return false;
-    const Matrix4x4 worldToLocal = glm::inverse(transform()->LocalToWorldMatrix());
+    const Matrix4x4& localToWorld = transform()->LocalToWorldMatrix();
+    if (Degenerate(localToWorld)) return false;
+    const Matrix4x4 worldToLocal = glm::inverse(localToWorld);
     const LocalRay local = ToLocal(worldToLocal, ray);
     // The mesh's own box is tighter than the world box of a turned object.
     const Bounds& box = mMesh->GetBounds();
@@ -172,11 +203,12 @@ void Rigidbody::FixedUpdate() {
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     const World* world = World::Current();
+    const BroadRay broad(ray);
     bool found = false;
     float best = maxDistance;
     RaycastHit candidate;
     for (const Collider* c : ActiveList<Collider>::All()) {
-        if (!Castable(c, world, layerMask) || !PassesBroadPhase(*c, ray, best)) continue;
+        if (!Castable(c, world, layerMask) || !PassesBroadPhase(*c, broad, best)) continue;
         if (c->Raycast(ray, best, candidate)) {
             best = candidate.distance;
             hit = candidate;
@@ -194,9 +226,10 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
 int Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& out, float maxDistance, int layerMask) {
     out.clear();
     const World* world = World::Current();
+    const BroadRay broad(ray);
     RaycastHit candidate;
     for (const Collider* c : ActiveList<Collider>::All())
-        if (Castable(c, world, layerMask) && PassesBroadPhase(*c, ray, maxDistance) &&
+        if (Castable(c, world, layerMask) && PassesBroadPhase(*c, broad, maxDistance) &&
             c->Raycast(ray, maxDistance, candidate))
             out.push_back(candidate);
     std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -5,7 +5,8 @@
 // A ray cast sees the colliders that are active and enabled, on a layer in
 // its mask. A mesh collider is hit from the side its faces look to (front
 // faces are clockwise, as the renderer draws them); a box from outside. A ray
-// that starts inside a collider does not hit that collider.
+// that starts inside a collider does not hit that collider, and one scaled
+// to nothing on some axis is never hit.
 
 #include <limits>
 #include <memory>
@@ -80,6 +81,9 @@ public:
 
     Bounds GetBounds() const override;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+
+    // A collider added without a mesh takes its object's MeshFilter mesh.
+    void Awake() override;
 
 private:
     std::shared_ptr<Mesh> mMesh;

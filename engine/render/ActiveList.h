@@ -22,9 +22,11 @@ public:
     static void Clear() { Items().clear(); }
 
 private:
+    // Never destroyed: a world that outlives main's locals still removes its
+    // components from the list as it tears down.
     static std::vector<T*>& Items() {
-        static std::vector<T*> items;
-        return items;
+        static auto* items = new std::vector<T*>();
+        return *items;
     }
 };
 

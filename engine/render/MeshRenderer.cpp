@@ -8,8 +8,10 @@ namespace engine {
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix) {
     // The moved centre, and the extents summed over the absolute axes.
     const Vector3 center = math::MultiplyPoint3x4(matrix, local.center);
-    Vector3 extents(0.0f);
-    for (int axis = 0; axis < 3; ++axis) extents += glm::abs(Vector3(matrix[axis])) * local.extents[axis];
+    const Vector3 e = local.extents;
+    Vector3 extents;
+    for (int row = 0; row < 3; ++row)
+        extents[row] = std::fabs(matrix[0][row]) * e.x + std::fabs(matrix[1][row]) * e.y + std::fabs(matrix[2][row]) * e.z;
     return {center, extents};
 }
 

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// The same lookups under the name masks are usually asked for by.
+using LayerMask = Layers;
+
 inline constexpr int kEverythingMask = -1;
 
 inline bool LayerInMask(int layer, int mask) {

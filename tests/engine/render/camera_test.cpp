@@ -8,16 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
+#include "tests/engine/render/ExpectVector.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 float DistanceToLine(const Ray& ray, const Vector3& p) {
     const Vector3 d = p - ray.origin;
@@ -91,7 +86,7 @@ TEST_F(CameraTest, WorldToScreenAndBackRoundTripsInBothProjections) {
 TEST_F(CameraTest, ScreenPointsAreMeasuredFromTheBottomLeft) {
     // Right, up and ahead land right and up on the screen: left-handed, y up.
     camera->SetFieldOfView(90.0f);  // the top edge at depth z is at height z
-    ExpectNear(camera->WorldToScreenPoint({0, 0, 3}), {400, 300, 3});
+    ExpectNear(camera->WorldToScreenPoint({0, 0, 3}), {400, 300, 3}, 1e-3f);
     ExpectNear(camera->WorldToScreenPoint({0, 3, 3}), {400, 600, 3});
     ExpectNear(camera->WorldToScreenPoint({-4, -3, 3}), {0, 0, 3});
 

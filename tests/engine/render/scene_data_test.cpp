@@ -5,16 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
+#include "tests/engine/render/ExpectVector.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 std::shared_ptr<Mesh> UnitCubeCorners() {
     auto mesh = std::make_shared<Mesh>("cube");
@@ -190,6 +185,7 @@ TEST_F(SceneData, TheRendererSeesActiveComponentsByDepthAndMask) {
     ASSERT_EQ(unlit, 8);
     EXPECT_EQ(LayerMaskOf("Unlit"), 1 << 8);
     EXPECT_EQ(LayerMaskOf("Nowhere"), 0);
+    EXPECT_EQ(LayerMask::GetMask({"Unlit", "Default", "Nowhere"}), (1 << 8) | 1);
 
     auto* back = GameObject::Create("Back")->AddComponent<Camera>();
     back->SetDepth(-1.0f);
