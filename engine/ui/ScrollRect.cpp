@@ -121,7 +121,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { mVelocity = Vect
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!IsActiveAndEnabled() || !content) return;
     UpdateBounds();
-    if (!ScreenToViewLocal(data.position, mPointerStartLocal)) return;
+    // From the press, so the content stays under the finger once the drag begins.
+    if (!ScreenToViewLocal(data.pressPosition, mPointerStartLocal)) return;
     mContentStartPosition = content->AnchoredPosition();
     mDragging = true;
 }
