@@ -5,6 +5,12 @@
 
 namespace engine {
 
+void InvalidateUiParts(const Component& component) {
+    const GameObject* go = component.gameObject();
+    if (go == nullptr || go->transform() == nullptr) return;
+    if (const auto* rt = dynamic_cast<const RectTransform*>(go->transform())) rt->InvalidateParts();
+}
+
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 Vector2 Image::PreferredSize() const {
@@ -26,13 +32,12 @@ void Image::SetNativeSize() {
 }
 
 bool GroupsAllowInteraction(const GameObject* go) {
-    for (const Transform* t = go->transform(); t != nullptr; t = t->Parent()) {
-        for (const auto& c : t->gameObject()->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (group == nullptr || !group->Enabled()) continue;
-            if (!group->interactable) return false;
-            if (group->ignoreParentGroups) return true;
-        }
+    const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
+    for (; rt != nullptr; rt = rt->ParentRectTransform()) {
+        const CanvasGroup* group = rt->Parts().group;
+        if (group == nullptr || !group->Enabled() || group->IsPendingDestroy()) continue;
+        if (!group->interactable) return false;
+        if (group->ignoreParentGroups) return true;
     }
     return true;
 }

@@ -17,8 +17,16 @@ enum class GraphicKind { Plain, Image, Text };
 // A rectangle with a colour. The drawn colour is `color` (set by game code)
 // times the tint a button's state gives it, times the alpha of every canvas
 // group above it.
+// Tells the object's rect transform that its interface parts changed.
+void InvalidateUiParts(const Component& component);
+
 class Graphic : public Component {
 public:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+    ~Graphic() override { InvalidateUiParts(*this); }
+    void Awake() override { InvalidateUiParts(*this); }
+
     Color color = Color::White();
     // Whether pointers hit it (its alpha and interactable flags do not matter).
     bool raycastTarget = true;
@@ -77,6 +85,11 @@ class CanvasGroup final : public Component {
     BH_COMPONENT(CanvasGroup)
 
 public:
+    CanvasGroup() = default;
+    CanvasGroup(const CanvasGroup&) = default;
+    ~CanvasGroup() override { InvalidateUiParts(*this); }
+    void Awake() override { InvalidateUiParts(*this); }
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -89,6 +102,11 @@ class Mask final : public Component {
     BH_COMPONENT(Mask)
 
 public:
+    Mask() = default;
+    Mask(const Mask&) = default;
+    ~Mask() override { InvalidateUiParts(*this); }
+    void Awake() override { InvalidateUiParts(*this); }
+
     // Whether the graphic on the mask's own object is drawn.
     bool showMaskGraphic = true;
 };
