@@ -50,6 +50,9 @@ public:
     virtual void CalculateLayout(int axis) = 0;
     virtual void SetLayout(int axis) = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     RectTransform* Rect() const;
     // Children that take part: active, with a rect transform, not ignored.
@@ -119,6 +122,9 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void SetLayout(int axis);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // What layout reads for one object along one axis: its layout group's
@@ -131,6 +137,7 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform* root);
     // Every enabled layout component in the world (the end-of-frame system).
     static void RebuildAll();
+    static void Reset();
 };
 
 }  // namespace engine
