@@ -87,9 +87,12 @@ TEST(ImageGeometry, SimpleKeepsAspectAndSlicedSkipsAnEmptyCentre) {
     image.preserveAspect = true;
     std::vector<LocalVertex> quads;
     BuildImageQuads(image, {0, 0, 100, 100}, 1.0f, quads);
-    ASSERT_EQ(quads.size(), 4u);
-    EXPECT_FLOAT_EQ(quads[0].position.y, 25.0f);  // 2:1 picture centred in a square
-    EXPECT_FLOAT_EQ(quads[2].position.y, 75.0f);
+    // A 2:1 picture centred in a square.
+    float low = INFINITY, high = -INFINITY;
+    for (const auto& v : quads) low = std::min(low, v.position.y), high = std::max(high, v.position.y);
+    EXPECT_FLOAT_EQ(low, 25.0f);
+    EXPECT_FLOAT_EQ(high, 75.0f);
+    EXPECT_NEAR(Measure(quads).area, 5000.0f, 1e-2f);
 
     image.type = ImageType::Sliced;
     quads.clear();
