@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/FreeTypeMetrics.h"
@@ -67,6 +68,8 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
             world.Step(dt);
             renderer.Render(world, window->Width(), window->Height());
             if (Input::GetKeyDown(KeyCode::F12)) SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
+            for (const std::string& path : ScreenCapture::TakeRequests())
+                SaveScreenshot(path, window->Width(), window->Height());
             const bool lastFrame = frames >= 0 && frame + 1 == frames;
             if (capture && lastFrame && !SaveScreenshot(settings.screenshot, window->Width(), window->Height()))
                 status = 1;

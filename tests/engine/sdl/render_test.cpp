@@ -13,6 +13,9 @@
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
+#include "engine/sdl/Desktop.h"
+#include "engine/render/ScreenCapture.h"
+#include <filesystem>
 #include "engine/sdl/WorldRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -569,6 +572,51 @@ TEST_F(CanvasRenderTest, WrappedTextStaysInItsRectangleAndTakesRunColours) {
     int red = 0;
     for (std::size_t i = 0; i < pixels.size(); i += 4) red += pixels[i] > 128 && pixels[i + 1] < 64;
     EXPECT_GT(red, 50);
+}
+
+// Asks for a screenshot on its second frame, as a developer tool would.
+class Snapper final : public Behaviour {
+    BH_COMPONENT(Snapper)
+public:
+    std::string path;
+    int frames = 0;
+    void Update() override {
+        if (++frames == 2) ScreenCapture::CaptureScreenshot(path);
+    }
+};
+
+TEST(DesktopLoop, RunsTheFrameBudgetAndSavesTheScreenshotsAskedFor) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "desktop_loop";
+    std::filesystem::remove_all(dir);
+    World world;
+    Snapper* snapper = nullptr;
+    world.BuildScene("s", [&](Scene&) {
+        GameObject* go = GameObject::Create("Camera");
+        go->AddComponent<Camera>()->SetBackgroundColor(Color::Red());
+        snapper = go->AddComponent<Snapper>();
+        snapper->path = (dir / "asked.png").string();
+    });
+    DesktopSettings settings;
+    settings.window.width = 320;
+    settings.window.height = 240;
+    settings.frames = 3;
+    settings.audio = false;
+    settings.screenshot = (dir / "last.png").string();
+    EXPECT_EQ(RunDesktop(world, settings), 0);
+    EXPECT_EQ(snapper->frames, 3);
+    EXPECT_TRUE(std::filesystem::exists(dir / "asked.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "last.png"));
+    EXPECT_FALSE(Platform::HasDisplay()) << "the display goes with the window";
+
+    // A screenshot that cannot be written is a failed run.
+    settings.screenshot = "/proc/no/such/folder/last.png";
+    settings.frames = 1;
+    EXPECT_EQ(RunDesktop(world, settings), 1);
+
+    // Without a display a request is dropped, not kept for a window that never comes.
+    ScreenCapture::CaptureScreenshot((dir / "headless.png").string());
+    EXPECT_TRUE(ScreenCapture::TakeRequests().empty());
+    RenderScene::Reset();
 }
 
 }  // namespace
