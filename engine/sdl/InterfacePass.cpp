@@ -14,16 +14,6 @@ namespace {
 
 Vector2 ToScreen(const Matrix4x4& m, Vector2 local) { return Vector2(m * Vector4(local, 0.0f, 1.0f)); }
 
-// Reads one code point of UTF-8 at i and moves i past it.
-char32_t NextCodePoint(const std::string& s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-    const std::size_t len = std::min(n, s.size() - i);
-    const std::u32string decoded = DecodeUtf8(std::string_view(s).substr(i, len));
-    i += len;
-    return decoded.empty() ? U'\uFFFD' : decoded.front();
-}
-
 }  // namespace
 
 void InterfacePass::Draw(CanvasRenderer& canvas, int width, int height) {
@@ -82,7 +72,7 @@ void InterfacePass::DrawText(CanvasRenderer& canvas, const UiDrawItem& item) {
             const Color color = RunDrawColor(item, run);
             float pen = run.x;
             for (std::size_t i = run.begin; i < run.end && i < layout.visible.size();) {
-                const char32_t c = NextCodePoint(layout.visible, i);
+                const char32_t c = DecodeUtf8At(layout.visible, i);
                 if (c < 0x20) continue;
                 const Glyph& g = Fonts::GetGlyph(c, px);
                 if (g.width > 0 && g.height > 0) {

@@ -184,6 +184,7 @@ struct SceneRenderer::Impl {
     struct Sorted {
         const DrawItem* item;
         float depth;
+        std::size_t order;  // equal depths keep the list's order
     };
     std::vector<Sorted> opaque, transparent;
     std::vector<MeshVertex> particleVertices;
@@ -257,15 +258,21 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
     const Matrix4x4 viewProjection = view.projection * view.view;
     m.opaque.clear();
     m.transparent.clear();
-    for (const DrawItem& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (item.mesh == nullptr || item.material == nullptr) continue;
         const Vector4 c = view.view * item.model * Vector4(item.mesh->GetBounds().center, 1.0f);
         const bool transparent = item.material->GetShader()->IsTransparent();
-        (transparent ? m.transparent : m.opaque).push_back({&item, c.z});
+        (transparent ? m.transparent : m.opaque).push_back({&item, c.z, i});
     }
-    std::stable_sort(m.opaque.begin(), m.opaque.end(), [](const auto& a, const auto& b) { return a.depth < b.depth; });
-    std::stable_sort(m.transparent.begin(), m.transparent.end(),
-                     [](const auto& a, const auto& b) { return a.depth > b.depth; });
+    // std::sort with the list order as the tie-break: stable without the
+    // buffer std::stable_sort would allocate every frame.
+    std::sort(m.opaque.begin(), m.opaque.end(), [](const auto& a, const auto& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    std::sort(m.transparent.begin(), m.transparent.end(), [](const auto& a, const auto& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
 
     // Quality: low keeps two lights and no reflections, medium four, high eight.
     const int lightBudget = qualityLevel <= 0 ? 2 : qualityLevel == 1 ? 4 : kMaxLights;
