@@ -79,6 +79,25 @@ TEST_F(EventPumpTest, MouseArrivesWithYFromTheBottom) {
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
 }
 
+TEST_F(EventPumpTest, FingersBecomeTouchesInWindowPixels) {
+    Screen::SetSize(1280, kHeight);
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = 0.25f;
+    e.tfinger.y = 0.25f;  // SDL measures from the top
+    Send(e);
+    world.Step(1.0f / 60.0f);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(320, 540));
+    e.type = SDL_FINGERUP;
+    Send(e);
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Screen::Reset();
+}
+
 TEST_F(EventPumpTest, KeysMapToTheRuntimesCodes) {
     struct Case {
         SDL_Keycode sdl;
