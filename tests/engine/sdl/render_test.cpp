@@ -531,6 +531,8 @@ struct TextCase {
     const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class CanvasTextTest : public CanvasRenderTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(CanvasTextTest, LineDrawsGlyphsInsideItsRectangle) {

@@ -82,6 +82,25 @@ TEST_F(TextTest, GlyphsAreRasterisedIntoTheAtlasOnDemand) {
     EXPECT_FALSE(Fonts::GetGlyph(U'\uE000', 32).found);
 }
 
+TEST_F(TextTest, AFullAtlasStartsOverAndKeepsDrawing) {
+    const auto generation = Fonts::AtlasGeneration();
+    Fonts::GetGlyph(U'a', 64);
+    const auto first = Fonts::AtlasGeneration();
+    // Far more large ideographs than one atlas holds.
+    for (char32_t c = 0x4E00; c < 0x4E00 + 1500; ++c) {
+        const Glyph& g = Fonts::GetGlyph(c, 96);
+        if (!g.found) continue;
+        ASSERT_LE(g.atlasX + g.width, Fonts::kAtlasSize);
+        ASSERT_LE(g.atlasY + g.height, Fonts::kAtlasSize);
+    }
+    EXPECT_GT(Fonts::AtlasGeneration(), first) << "the atlas never filled";
+    EXPECT_GE(first, generation);
+    // What was there before is rasterised again on demand.
+    const Glyph& again = Fonts::GetGlyph(U'a', 64);
+    EXPECT_TRUE(again.found);
+    EXPECT_GT(again.width, 0);
+}
+
 TEST_F(TextTest, MetricsComeFromTheFontsAndScaleWithTheSize) {
     const FreeTypeMetrics metrics;
     // Ideographs are a full em; Latin letters vary.
