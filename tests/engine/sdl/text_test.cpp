@@ -80,6 +80,12 @@ TEST_F(TextTest, GlyphsAreRasterisedIntoTheAtlasOnDemand) {
     Fonts::GetGlyph(U'中', 32);  // cached
     EXPECT_EQ(Fonts::AtlasVersion(), after);
     EXPECT_FALSE(Fonts::GetGlyph(U'\uE000', 32).found);
+    // The CJK face draws first; what it lacks comes from DejaVu behind it.
+    EXPECT_EQ(Fonts::GetGlyph(U'中', 32).face, 0);
+    const Glyph& rouble = Fonts::GetGlyph(U'₽', 32);
+    EXPECT_TRUE(rouble.found);
+    EXPECT_EQ(rouble.face, 1);
+    EXPECT_EQ(Fonts::MissingGlyphs("₽", SystemLanguage::Russian), U"");
 }
 
 TEST_F(TextTest, AFullAtlasStartsOverAndKeepsDrawing) {
