@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/sdl/GpuCache.h"
+#include "engine/render/RenderLayers.h"
 #include "engine/sdl/Gl.h"
 
 namespace engine::sdl {
@@ -276,20 +277,46 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
 
     // Quality: low keeps two lights and no reflections, medium four, high eight.
     const int lightBudget = qualityLevel <= 0 ? 2 : qualityLevel == 1 ? 4 : kMaxLights;
-    const int lightCount = std::min(static_cast<int>(lights.size()), lightBudget);
-    std::array<Vector4, kMaxLights> lightPosition{}, lightColor{}, lightSpot{};
-    std::array<float, kMaxLights> lightRange{};
-    for (int i = 0; i < lightCount; ++i) {
-        const LightItem& l = lights[static_cast<std::size_t>(i)];
-        const auto k = static_cast<std::size_t>(i);
-        lightPosition[k] = l.kind == LightKind::Directional ? Vector4(-glm::normalize(l.direction), 0.0f)
-                                                            : Vector4(l.position, 1.0f);
-        lightColor[k] = Vector4(l.color.r, l.color.g, l.color.b, 1.0f) * l.intensity;
-        lightSpot[k] = l.kind == LightKind::Spot
-                           ? Vector4(l.direction, std::cos(l.spotAngle * 0.5f * math::kDeg2Rad))
-                           : Vector4(0.0f, 0.0f, 1.0f, -2.0f);
-        lightRange[k] = l.range;
-    }
+    const std::size_t considered = std::min<std::size_t>(lights.size(), 32);
+    // Which lights (bits of the list) light each layer, worked out once a pass.
+    std::array<std::uint32_t, 32> layerLights{};
+    std::uint32_t layersKnown = 0;
+    const auto lightsFor = [&](int layer) -> std::uint32_t {
+        const auto l = static_cast<std::size_t>(std::clamp(layer, 0, 31));
+        if ((layersKnown >> l & 1u) == 0) {
+            std::uint32_t bits = 0;
+            int taken = 0;
+            for (std::size_t i = 0; i < considered && taken < lightBudget; ++i)
+                if (LayerInMask(static_cast<int>(l), lights[i].cullingMask)) bits |= 1u << i, ++taken;
+            layerLights[l] = bits;
+            layersKnown |= 1u << l;
+        }
+        return layerLights[l];
+    };
+    // Lights as the shader reads them, uploaded to a program when its set changes.
+    std::array<std::uint32_t, kProgramCount> uploaded{};
+    std::array<bool, kProgramCount> anyUploaded{};
+    const auto uploadLights = [&](const LitUniforms& u, std::uint32_t bits) {
+        std::array<Vector4, kMaxLights> position{}, color{}, spot{};
+        std::array<float, kMaxLights> range{};
+        int n = 0;
+        for (std::size_t i = 0; i < considered; ++i) {
+            if ((bits >> i & 1u) == 0) continue;
+            const LightItem& l = lights[i];
+            const auto k = static_cast<std::size_t>(n++);
+            position[k] = l.kind == LightKind::Directional ? Vector4(-glm::normalize(l.direction), 0.0f)
+                                                           : Vector4(l.position, 1.0f);
+            color[k] = Vector4(l.color.r, l.color.g, l.color.b, 1.0f) * l.intensity;
+            spot[k] = l.kind == LightKind::Spot ? Vector4(l.direction, std::cos(l.spotAngle * 0.5f * math::kDeg2Rad))
+                                                : Vector4(0.0f, 0.0f, 1.0f, -2.0f);
+            range[k] = l.range;
+        }
+        glUniform1i(u.lightCount, n);
+        glUniform4fv(u.lightPosition, kMaxLights, glm::value_ptr(position[0]));
+        glUniform4fv(u.lightColor, kMaxLights, glm::value_ptr(color[0]));
+        glUniform4fv(u.lightSpot, kMaxLights, glm::value_ptr(spot[0]));
+        glUniform1fv(u.lightRange, kMaxLights, range.data());
+    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -313,14 +340,14 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
                 glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
                 glUniform3fv(u.camera, 1, glm::value_ptr(view.position));
                 glUniform4f(u.ambient, ambient.r, ambient.g, ambient.b, 1.0f);
-                glUniform1i(u.lightCount, lightCount);
-                glUniform4fv(u.lightPosition, kMaxLights, glm::value_ptr(lightPosition[0]));
-                glUniform4fv(u.lightColor, kMaxLights, glm::value_ptr(lightColor[0]));
-                glUniform4fv(u.lightSpot, kMaxLights, glm::value_ptr(lightSpot[0]));
-                glUniform1fv(u.lightRange, kMaxLights, lightRange.data());
                 glUniform1i(u.reflections, qualityLevel > 0 ? 1 : 0);
                 glUniform1i(u.mainTex, 0);
                 glUniform1i(u.cube, 1);
+            }
+            if (const std::uint32_t bits = lightsFor(item.layer); !anyUploaded[index] || uploaded[index] != bits) {
+                uploadLights(u, bits);
+                uploaded[index] = bits;
+                anyUploaded[index] = true;
             }
             glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
             const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));

@@ -31,6 +31,7 @@ struct DrawItem {
     const Material* material = nullptr;
     Matrix4x4 model{1.0f};
     int submesh = 0;
+    int layer = 0;  // lit by the lights whose mask holds it
 };
 
 enum class LightKind { Directional, Point, Spot };
@@ -43,7 +44,12 @@ struct LightItem {
     float intensity = 1.0f;
     float range = 10.0f;
     float spotAngle = 30.0f;  // full cone, degrees
+    int cullingMask = -1;     // layers it lights
 };
+
+// Each object takes the first lights of the list that light its layer, as
+// many as the quality level allows (2, 4, 8); only the first 32 lights of a
+// pass are considered.
 
 // One camera-facing quad of a particle system.
 struct ParticleItem {

@@ -20,7 +20,6 @@ struct WorldRenderer::Impl {
     std::vector<ParticleSystem*> systems;
     std::vector<DrawItem> items;
     std::vector<LightItem> lights;
-    std::vector<const Light*> lightSources;
     std::vector<ParticleItem> particles;
 
     void DrawCamera(const World& world, const Camera& camera, int width, int height);
@@ -39,6 +38,7 @@ LightItem ToItem(const Light& light) {
     item.intensity = light.Intensity();
     item.range = light.Range();
     item.spotAngle = light.SpotAngle();
+    item.cullingMask = light.CullingMask();
     return item;
 }
 
@@ -58,40 +58,23 @@ void WorldRenderer::Impl::DrawCamera(const World& world, const Camera& camera, i
 
     RenderScene::RenderersFor(camera, renderers);
     items.clear();
-    lightSources.clear();
-    for (const Light* light : RenderScene::Lights())
-        if (InWorld(*light, world)) lightSources.push_back(light);
-    // Lights are per layer: renderers go to the scene renderer in groups
-    // that share one set of lights. Most scenes light every layer alike, so
-    // usually this is one group.
-    std::uint32_t drawnLayers = 0;
-    for (MeshRenderer* first : renderers) {
-        if (!InWorld(*first, world)) continue;
-        const int layer = first->gameObject()->Layer();
-        const std::uint32_t bit = LayerBit(layer) != 0 ? static_cast<std::uint32_t>(LayerBit(layer)) : 0;
-        if (bit != 0 && (drawnLayers & bit) != 0) continue;
-        drawnLayers |= bit;
-        items.clear();
-        for (MeshRenderer* r : renderers) {
-            if (!InWorld(*r, world) || r->gameObject()->Layer() != layer) continue;
-            const Mesh* mesh = r->GetMesh();
-            const auto& materials = r->SharedMaterials();
-            if (mesh == nullptr || materials.empty()) continue;
-            const Matrix4x4& model = r->transform()->LocalToWorldMatrix();
-            for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-                const auto& m = materials[std::min(static_cast<std::size_t>(s), materials.size() - 1)];
-                if (m) items.push_back({mesh, m.get(), model, s});
-            }
+    for (const MeshRenderer* r : renderers) {
+        if (!InWorld(*r, world)) continue;
+        const Mesh* mesh = r->GetMesh();
+        const auto& materials = r->SharedMaterials();
+        if (mesh == nullptr || materials.empty()) continue;
+        const Matrix4x4& model = r->transform()->LocalToWorldMatrix();
+        const int layer = r->gameObject()->Layer();
+        // The last material serves the sub-meshes beyond the list.
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+            const auto& m = materials[std::min(static_cast<std::size_t>(s), materials.size() - 1)];
+            if (m) items.push_back({mesh, m.get(), model, s, layer});
         }
-        lights.clear();
-        for (const Light* l : lightSources)
-            if (l->LightsLayer(layer)) lights.push_back(ToItem(*l));
-        scene.Draw(view, width, height, items, lights, RenderSettings::AmbientLight(), Platform::QualityLevel());
-        // Only the first group clears.
-        view.clearColor = view.clearDepth = false;
     }
-    // Nothing to draw still clears.
-    if (view.clearColor || view.clearDepth) scene.Draw(view, width, height, {}, {}, Color::Black(), 0);
+    lights.clear();
+    for (const Light* l : RenderScene::Lights())
+        if (InWorld(*l, world)) lights.push_back(ToItem(*l));
+    scene.Draw(view, width, height, items, lights, RenderSettings::AmbientLight(), Platform::QualityLevel());
 
     RenderScene::ParticleSystemsFor(camera, systems);
     for (const ParticleSystem* ps : systems) {

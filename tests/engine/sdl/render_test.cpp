@@ -376,6 +376,23 @@ TEST_F(WorldRenderTest, CullingMasksPickLayersForCamerasAndLights) {
     EXPECT_LT(At(*camera, {1.2f, 0, -0.4f}).r, 0.05f) << "on a layer the light leaves out";
 }
 
+TEST_F(WorldRenderTest, TransparentObjectsBlendOverOpaqueOnesOfEveryLayer) {
+    Camera* camera = nullptr;
+    world.BuildScene("s", [&](Scene&) {
+        camera = AddCamera({0, 0, -5}, {0, 0, 0});
+        // The pane comes first and sits on its own layer; the wall behind it must not cover it.
+        AddBox({0, 0, 0}, Color(1, 0, 0, 0.5f), "Transparent/Diffuse", 1.0f)->SetLayer(3);
+        AddBox({0, 0, 2}, Color::Green(), "Unlit/Color", 3.0f);
+        GameObject* sun = GameObject::Create("Sun");
+        sun->AddComponent<Light>(LightType::Directional);
+        sun->transform()->LookAt({0, 0, 1});
+    });
+    RenderSettings::SetAmbientLight(Color::Black());
+    world.Step(1.0f / 60.0f);
+    renderer->Render(world, kWidth, kHeight);
+    ExpectColor(At(*camera, {0, 0, -0.5f}), Color(0.5f, 0.5f, 0.0f), "pane over wall", 0.05f);
+}
+
 TEST_F(WorldRenderTest, CamerasDrawInDepthOrderAndDepthOnlyDrawsOver) {
     world.BuildScene("s", [&](Scene&) {
         Camera* front = AddCamera({0, 0, -5}, {0, 0, 0});
