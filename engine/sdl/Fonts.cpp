@@ -292,21 +292,20 @@ const Glyph& Fonts::GetGlyph(char32_t c, int pixelSize) {
     return s.glyphs.emplace(key, g).first->second;
 }
 
-float Fonts::Ascender(int pixelSize) {
+namespace {
+// A line measure of the first face at a pixel size; without fonts, a usual
+// share of the size.
+float LineMetric(int pixelSize, FT_Pos FT_Size_Metrics::*field, float fallbackEms) {
     LoadChain();
     State& s = S();
-    if (s.open.empty()) return static_cast<float>(pixelSize) * 0.88f;
+    if (s.open.empty()) return static_cast<float>(pixelSize) * fallbackEms;
     FT_Face face = Sized(*s.open[0], std::clamp(pixelSize, 1, 512));
-    return static_cast<float>(face->size->metrics.ascender) / 64.0f;
+    return static_cast<float>(face->size->metrics.*field) / 64.0f;
 }
+}  // namespace
 
-float Fonts::LineHeight(int pixelSize) {
-    LoadChain();
-    State& s = S();
-    if (s.open.empty()) return static_cast<float>(pixelSize) * 1.2f;
-    FT_Face face = Sized(*s.open[0], std::clamp(pixelSize, 1, 512));
-    return static_cast<float>(face->size->metrics.height) / 64.0f;
-}
+float Fonts::Ascender(int pixelSize) { return LineMetric(pixelSize, &FT_Size_Metrics::ascender, 0.88f); }
+float Fonts::LineHeight(int pixelSize) { return LineMetric(pixelSize, &FT_Size_Metrics::height, 1.2f); }
 
 namespace {
 constexpr int kMeasureSize = 256;  // large enough that rounding does not show
