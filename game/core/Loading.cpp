@@ -1,0 +1,35 @@
+#include "game/core/Loading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/World.h"
+
+namespace game {
+
+void Loading::Awake() { mLoading = engine::GameObject::Find(kLabelPath); }
+
+void Loading::Start() {
+    // texts: Localization::Prepare(Platform::GetSystemLanguage()) runs here, and
+    // the label shows Localization::Get(TranslateState::Loading).
+    Show(mLoading, mLabelText, "Loading");
+    mAsync = engine::SceneManager::LoadSceneAsync(kMainScene);
+}
+
+void Loading::Update() {
+    if (!mAsync) return;
+    Show(ValueText, mPercentText, std::to_string(Percent(mAsync->Progress())) + "%");
+}
+
+int Loading::Percent(float progress) {
+    if (!(progress > 0.0f)) return 0;  // NaN too
+    const float p = std::ceil(progress * 100.0f / 0.9f);
+    return static_cast<int>(std::clamp(p, 0.0f, 100.0f));
+}
+
+void Loading::Show(engine::GameObject* /*widget*/, std::string& shown, std::string text) {
+    // ui: the widget's Text component takes the text here.
+    shown = std::move(text);
+}
+
+}  // namespace game
