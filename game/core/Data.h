@@ -62,10 +62,28 @@ public:
     static void AddData(std::string_view name, std::string_view value1, int value2);
     static void AddData(std::string_view name, std::string_view value1, bool value2);
     static void AddData(std::string_view name, int value1, int value2, int value3);
+    // A literal must not slip into the flag forms: these keep it a text.
+    static void AddData(std::string_view name, const char* value1, int value2) {
+        AddData(name, std::string_view(value1), value2);
+    }
+    static void AddData(std::string_view name, const char* value1, bool value2) {
+        AddData(name, std::string_view(value1), value2);
+    }
+    static void AddData(std::string_view name, const char* value1, int value2, int value3) {
+        AddData(name, std::string_view(value1), value2, value3);
+    }
     static void AddData(std::string_view name, std::string_view value1, int value2, int value3);
     static void AddData(std::string_view name, bool value1, bool value2);
     static void AddData(std::string_view name, bool value1, bool value2, bool value3);
     static void AddData(std::string_view name, std::span<const int> values);
+    // An array must not decay into the flag form either.
+    template <std::size_t N>
+    static void AddData(std::string_view name, const int (&values)[N]) {
+        AddData(name, std::span<const int>(values));
+    }
+    static void AddData(std::string_view name, const std::vector<int>& values) {
+        AddData(name, std::span<const int>(values));
+    }
     static void AddData(std::string_view name, const std::vector<std::string>& values);
     static void AddValue(int value);
     static void AddValue(int value1, int value2);
