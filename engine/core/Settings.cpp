@@ -32,7 +32,8 @@ int Settings::GetInt(std::string_view key, int fallback) {
     int value = 0;
     const auto& text = it->second;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-    return res.ec == std::errc() ? value : fallback;
+    // "12x" is a typo, not 12.
+    return res.ec == std::errc() && res.ptr == text.data() + text.size() ? value : fallback;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {

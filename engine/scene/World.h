@@ -20,8 +20,8 @@
 // Drawing happens after Step and must not change state.
 //
 // Structural changes made inside a pass are safe: a component enabled during
-// a pass starts at the next boundary, one destroyed stops being called at
-// once and is freed at the end of the frame.
+// a pass starts at the next boundary; one destroyed with Destroy lives on,
+// passes included, until the end of the frame, when it is torn down.
 
 #include <cstdint>
 #include <functional>
