@@ -10,6 +10,13 @@
 namespace game::test {
 namespace {
 
+// Every state file whose owner is built, in the order the level writes them.
+const std::vector<std::string> kStateFiles{"Version.dat", "Main.dat", "Achievements.dat",
+#if BH_WITH_CATALOGUES
+                                           "Career.dat",
+#endif
+};
+
 class LevelTest : public CoreTest {
 protected:
     void SetUp() override {
@@ -52,7 +59,12 @@ TEST_F(LevelTest, LoadingSceneShowsProgressThenGivesWayToTheMainScene) {
     for (int frame = 0; frame < 10 && Level() == nullptr; ++frame) {
         mWorld.Step(1.0f / 60.0f);
         if (auto* loading = mWorld.FindObjectOfType<Loading>()) {
+#if BH_WITH_TEXTS
+            EXPECT_EQ(loading->LabelText(), Localization::Get(TranslateState::Loading));
+            EXPECT_NE(loading->LabelText(), "???");
+#else
             EXPECT_EQ(loading->LabelText(), "Loading");
+#endif
             EXPECT_TRUE(loading->mLoading);
             if (shown.empty() || shown.back() != loading->PercentText()) shown.push_back(loading->PercentText());
         }
@@ -108,7 +120,7 @@ TEST_F(LevelTest, PauseAndQuitWriteEveryFileInOrder) {
     WritePlain("Main.dat", "|Tutorial^Main:1|X");
     StartGame();
     ASSERT_TRUE(Player::mTutorial);
-    const std::vector<std::string> order{"Version.dat", "Main.dat", "Achievements.dat"};
+    const std::vector<std::string>& order = kStateFiles;
 
     mWorld.NotifyApplicationPause(false);  // resuming writes nothing
     EXPECT_TRUE(mWritten.empty());
@@ -128,8 +140,8 @@ TEST_F(LevelTest, AFailedFileIsLoggedAndTheRestAreStillWritten) {
     engine::Files::SetWriteFaultAfter(0);
     EXPECT_NO_THROW(Level::Save());
     engine::Files::SetWriteFaultAfter(std::nullopt);
-    EXPECT_EQ(mWritten, (std::vector<std::string>{"Version.dat", "Main.dat", "Achievements.dat"}));
-    EXPECT_EQ(log.Count("Couldn't save"), 3);
+    EXPECT_EQ(mWritten, kStateFiles);
+    EXPECT_EQ(log.Count("Couldn't save"), static_cast<int>(kStateFiles.size()));
     for (const auto& line : log.Lines()) {
         if (line.text.find("Couldn't save") != std::string::npos) {
             EXPECT_EQ(line.level, engine::LogLevel::Warning);
@@ -219,7 +231,7 @@ TEST_F(LevelTest, RandomBytesInMainDoNotStopTheStart) {
     StartGame();
     mWorld.StepFrames(300);
     mWorld.NotifyApplicationQuit();
-    EXPECT_EQ(mWritten, (std::vector<std::string>{"Version.dat", "Main.dat", "Achievements.dat"}));
+    EXPECT_EQ(mWritten, kStateFiles);
 }
 
 }  // namespace
