@@ -12,10 +12,8 @@
 #include "game/core/Achievement.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
-#if BH_WITH_CATALOGUES
 #include "game/catalogues/Equipment.h"
 #include "game/core/Career.h"
-#endif
 
 namespace {
 
@@ -52,7 +50,6 @@ void LateGame() {
         a->mDone = count > 100;
         count = count * 3 + 11;
     }
-#if BH_WITH_CATALOGUES
     LicenceData::Init();
     ToolData::Init();
     BuildingData::Init();
@@ -65,7 +62,6 @@ void LateGame() {
         for (auto* list : {&b->mDoor, &b->mFloor, &b->mWalls, &b->mCeiling, &b->mCabinets, &b->mVentilation})
             for (auto& e : *list) e->mBought = true;
     }
-#endif
 }
 
 // Orders: seven offers, four auctions, five parked cars and the car in the
@@ -101,14 +97,7 @@ void SaveTasks() {
 void SaveAll() {
     game::Player::Save();
     game::Achievement::Save();
-#if BH_WITH_CATALOGUES
     game::Career::Save();
-#else
-    Data::Prepare();
-    Data::AddGroup("Licences");
-    for (int l = 1; l <= 7; ++l) Data::AddData(Numbered("L", l), true);
-    Data::Save("Career.dat");
-#endif
     SaveTasks();
     SaveOrders();
 }
@@ -125,12 +114,7 @@ std::size_t Walk() {
 void LoadAll(std::size_t& sink) {
     game::Player::Load();
     game::Achievement::Load();
-#if BH_WITH_CATALOGUES
     game::Career::Load();
-#else
-    Data::Load("Career.dat");
-    sink += Walk();
-#endif
     for (const char* file : {"TaskData.dat", "Tasks.dat", "Orders.dat"}) {
         Data::Load(file);
         sink += Walk();

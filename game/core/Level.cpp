@@ -14,12 +14,10 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
-#if BH_WITH_CATALOGUES
 #include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
-#endif
 #if BH_WITH_TEXTS
 #include "game/texts/Localization.h"
 #endif
@@ -55,27 +53,21 @@ void Level::Build() {
     engine::Application::SetTargetFrameRate(60);
     Helper::SetRandomSeed();
     Player::Init();
-#if BH_WITH_CATALOGUES
     LicenceData::Init();
     ToolData::Init();
     BuildingData::Init();
     BuildingElementData::Init();
-#endif
     AchievementData::Init();
-#if BH_WITH_CATALOGUES
     Career::Init();
-#endif
     // orders: TaskData::Init() runs here (its career tasks refer to the career lists).
 #if BH_WITH_TEXTS
     Localization::Prepare(engine::Platform::GetSystemLanguage());
 #endif
     Content::Init();
-#if BH_WITH_CATALOGUES
     // Every part definition checks that its picture exists.
     CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };
     CarData::Init();
     ServiceData::Init();
-#endif
     Audio::Init();
     engine::Log::Info("Persistent data path: " + Data::GetPath());
 }
@@ -90,9 +82,7 @@ void Level::Start() {
 void Level::Load() {
     Player::Load();
     Achievement::Load();
-#if BH_WITH_CATALOGUES
     Career::Load();
-#endif
     // orders: TaskData::Load(), Task::Load() and Order::Load() read their files here, in that order.
 }
 
@@ -100,9 +90,7 @@ void Level::Save() {
     if (!Player::mTutorial) return;
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
-#if BH_WITH_CATALOGUES
     SaveStep("career", [] { Career::Save(); });
-#endif
     // orders: TaskData::Save(), Task::Save() and Order::Save() write their files here, in that order.
 }
 

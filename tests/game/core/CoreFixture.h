@@ -22,12 +22,10 @@
 #include "game/core/Data.h"
 #include "game/core/Level.h"
 #include "game/core/Player.h"
-#if BH_WITH_CATALOGUES
 #include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
-#endif
 #if BH_WITH_TEXTS
 #include "game/texts/Localization.h"
 #endif
@@ -51,7 +49,6 @@ inline void ResetCoreState() {
     Content::Reset();
     Audio::Reset();
     Level::Reset();
-#if BH_WITH_CATALOGUES
     Career::Reset();
     LicenceData::Reset();
     ToolData::Reset();
@@ -59,7 +56,6 @@ inline void ResetCoreState() {
     BuildingElementData::Reset();
     CarData::Reset();
     ServiceData::Reset();
-#endif
 #if BH_WITH_TEXTS
     Localization::Reset();
 #endif

@@ -12,9 +12,7 @@ namespace {
 
 // Every state file whose owner is built, in the order the level writes them.
 const std::vector<std::string> kStateFiles{"Version.dat", "Main.dat", "Achievements.dat",
-#if BH_WITH_CATALOGUES
                                            "Career.dat",
-#endif
 };
 
 class LevelTest : public CoreTest {
@@ -71,9 +69,12 @@ TEST_F(LevelTest, LoadingSceneShowsProgressThenGivesWayToTheMainScene) {
     }
     ASSERT_NE(Level(), nullptr);
     EXPECT_EQ(mWorld.ActiveScene()->Name(), "Main");
-    // Two preparation steps: 0.45 shows 50%; the frame that reaches 0.9
-    // also activates the main scene.
-    EXPECT_EQ(shown, (std::vector<std::string>{"0%", "50%"}));
+    // One preparation step per frame: the counter starts at 0% and climbs;
+    // the frame that reaches 0.9 also activates the main scene.
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown.front(), "0%");
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LT(std::stoi(shown[i - 1]), std::stoi(shown[i])) << i;
+    EXPECT_LE(std::stoi(shown.back()), 100);
 }
 
 TEST_F(LevelTest, ClockTicksAtMostOncePerFrame) {
