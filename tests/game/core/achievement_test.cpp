@@ -75,6 +75,16 @@ TEST_F(AchievementTest, TrophyIsEarnedOnceAndTheHighScoreNeverFalls) {
     EXPECT_FALSE(Achievement::mHighscore->mDone);
 }
 
+TEST_F(AchievementTest, AnOrderCountsTowardItsModel) {
+    Achievement::Load();
+    Player::SetOrder(nullptr, CarState::Car_3);
+    Player::SetOrder(nullptr, CarState::None);
+    EXPECT_EQ(Achievement::mServices->mCount, 2);
+    EXPECT_EQ(Achievement::mServicesCar3->mCount, 1);
+    EXPECT_EQ(Achievement::mServicesCar1->mCount, 0);
+    EXPECT_EQ(Player::GetHighscore(), 10);
+}
+
 TEST_F(AchievementTest, PendingTrophiesShowOneAFrameInTableOrder) {
     Achievement::Load();
     Player::SetWorkshopRank(100);
