@@ -18,9 +18,7 @@
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
-#if BH_WITH_TEXTS
 #include "game/texts/Localization.h"
-#endif
 
 namespace game {
 
@@ -60,9 +58,7 @@ void Level::Build() {
     AchievementData::Init();
     Career::Init();
     // orders: TaskData::Init() runs here (its career tasks refer to the career lists).
-#if BH_WITH_TEXTS
     Localization::Prepare(engine::Platform::GetSystemLanguage());
-#endif
     Content::Init();
     // Every part definition checks that its picture exists.
     CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };

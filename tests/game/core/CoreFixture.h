@@ -26,9 +26,7 @@
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
-#if BH_WITH_TEXTS
 #include "game/texts/Localization.h"
-#endif
 
 namespace game::test {
 
@@ -56,9 +54,7 @@ inline void ResetCoreState() {
     BuildingElementData::Reset();
     CarData::Reset();
     ServiceData::Reset();
-#if BH_WITH_TEXTS
     Localization::Reset();
-#endif
 }
 
 class CoreTest : public ::testing::Test {

@@ -57,12 +57,8 @@ TEST_F(LevelTest, LoadingSceneShowsProgressThenGivesWayToTheMainScene) {
     for (int frame = 0; frame < 10 && Level() == nullptr; ++frame) {
         mWorld.Step(1.0f / 60.0f);
         if (auto* loading = mWorld.FindObjectOfType<Loading>()) {
-#if BH_WITH_TEXTS
             EXPECT_EQ(loading->LabelText(), Localization::Get(TranslateState::Loading));
             EXPECT_NE(loading->LabelText(), "???");
-#else
-            EXPECT_EQ(loading->LabelText(), "Loading");
-#endif
             EXPECT_TRUE(loading->mLoading);
             if (shown.empty() || shown.back() != loading->PercentText()) shown.push_back(loading->PercentText());
         }
