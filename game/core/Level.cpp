@@ -8,6 +8,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
@@ -24,8 +25,6 @@ namespace game {
 
 int Level::mTime = 0;
 float Level::mTimeProgress = 0.0f;
-bool Level::mOrthographic = false;
-float Level::mOrthographicSize = 5.0f;
 
 namespace {
 
@@ -120,9 +119,10 @@ void Level::OnApplicationPause(bool paused) {
 void Level::OnApplicationQuit() { Save(); }
 
 void Level::SetCamera(bool ortographic, float size) {
-    mOrthographic = ortographic;
-    mOrthographicSize = size;
-    // render: the main camera takes the projection and its size here.
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return;
+    camera->SetOrthographic(ortographic);
+    camera->SetOrthographicSize(size);
 }
 
 float Level::MaxClockStep() { return engine::Time::MaximumDeltaTime() * engine::Time::TimeScale(); }
@@ -146,8 +146,6 @@ bool Level::UpdateTime(float deltaTime) {
 void Level::Reset() {
     mTime = 0;
     mTimeProgress = 0.0f;
-    mOrthographic = false;
-    mOrthographicSize = 5.0f;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "content/scenes/Scenes.h"
+#include "engine/render/Camera.h"
 #include "game/core/Loading.h"
 #include "tests/game/core/CoreFixture.h"
 
@@ -187,6 +188,22 @@ TEST_F(LevelTest, TheLevelStartsBeforeEveryOtherComponent) {
     });
     mWorld.Step(1.0f / 60.0f);
     EXPECT_TRUE(StartProbe::sawLoadedState);
+}
+
+TEST_F(LevelTest, SetCameraSwitchesTheMainCamera) {
+    Level::SetCamera(true, 3.0f);  // no camera yet: nothing to do
+    mWorld.BuildScene("Cameras", [](engine::Scene&) {
+        auto* go = engine::GameObject::Create("Camera");
+        go->SetTag("MainCamera");
+        go->AddComponent<engine::Camera>();
+    });
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Level::SetCamera(true, 2.5f);
+    EXPECT_TRUE(camera->Orthographic());
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 2.5f);
+    Level::SetCamera(false, 5.0f);
+    EXPECT_FALSE(camera->Orthographic());
 }
 
 TEST_F(LevelTest, EveryEffectHasItsClipAndPlays) {
