@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "content/demo/DemoScene.h"
+#include "content/scenes/Scenes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -38,19 +39,22 @@ int main(int argc, char** argv) {
         engine::Platform::SetSystemLanguage(*language);
     }
     const bool headless = options.headless || BH_WITH_DESKTOP == 0;
+    if (headless && !options.screenshot.empty()) {
+        std::fputs("bolthaven: --screenshot needs the window build (drop --headless)\n", stderr);
+        return 2;
+    }
     engine::Platform::SetHasDisplay(!headless);
-    content::demo::Register();
 
     engine::World world;
-    // The game's scenes start here; until one is open the demo shows.
-    if (options.demo || world.ActiveScene()->Roots().empty()) world.LoadScene(content::demo::kSceneName);
+    if (options.demo) {
+        content::demo::Register();
+        world.LoadScene(content::demo::kSceneName);
+    } else {
+        content::StartGame(world);
+    }
 
     int status = 0;
     if (headless) {
-        if (!options.screenshot.empty()) {
-            std::fputs("bolthaven: --screenshot needs the window build (drop --headless)\n", stderr);
-            return 2;
-        }
         const float dt = 1.0f / 60.0f;
         for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
             world.Step(dt);
