@@ -70,7 +70,7 @@ void BM_ClearAndSwap(benchmark::State& state) {
     for (auto _ : state) {
         glViewport(0, 0, f.window->Width(), f.window->Height());
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         f.window->Swap();
         glFinish();
     }

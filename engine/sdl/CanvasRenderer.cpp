@@ -154,7 +154,6 @@ void CanvasRenderer::Begin(int framebufferWidth, int framebufferHeight) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glUseProgram(m.program.Id());
     glUniform2f(m.screen, static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight));

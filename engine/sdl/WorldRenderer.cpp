@@ -97,9 +97,8 @@ void WorldRenderer::Render(const World& world, int width, int height) {
     Impl& m = *mImpl;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RenderScene::Cameras(m.cameras);
     for (const Camera* camera : m.cameras)
         if (InWorld(*camera, world)) m.DrawCamera(world, *camera, width, height);
