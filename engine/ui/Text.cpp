@@ -115,9 +115,38 @@ void ParseRich(std::string_view text, bool rich, std::string& visible, std::vect
     }
 }
 
+bool IsIn(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+// Marks that close a phrase: a line of Chinese or Japanese never starts with
+// one. Small kana, the long-vowel mark and the repeat marks belong to the
+// character before them and stay with it too.
+bool IsClosingMark(char32_t c) {
+    return IsIn(c, U"、。，．！？：；）」』】〉》"
+                   U"〕］｝〗〙〟｠｣…‥・･’”»"
+                   U"゛゜ゝゞヽヾ々ー〜～"
+                   U"ぁぃぅぇぉっゃゅょゎゕゖ"
+                   U"ァィゥェォッャュョヮヵヶ"
+                   U".,!?:;)]}%");
+}
+
+// Opening brackets and quotes: a line never ends with one.
+bool IsOpeningMark(char32_t c) {
+    return IsIn(c, U"（「『【〈《〔［｛〖〘〝｟｢"
+                   U"‘“«([{");
+}
+
+// Spaces always allow a break; a wide character allows one on either side of
+// it, except where that would put a closing mark first on a line or leave an
+// opening one last. When a character that may not start a line overflows,
+// the wrap then falls back to the break before the character ahead of it, so
+// that one comes down with it.
 bool BreakBefore(const std::vector<Glyph>& g, std::size_t k) {
     if (k == 0 || k >= g.size()) return false;
-    return g[k - 1].cp == U' ' || IsWideCodePoint(g[k].cp) || IsWideCodePoint(g[k - 1].cp);
+    const char32_t before = g[k - 1].cp;
+    const char32_t after = g[k].cp;
+    if (before == U' ') return true;
+    if (!IsWideCodePoint(after) && !IsWideCodePoint(before)) return false;
+    return !IsClosingMark(after) && !IsOpeningMark(before);
 }
 
 struct LineSpan {

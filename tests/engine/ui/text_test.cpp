@@ -52,6 +52,33 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
     }
 }
 
+TEST(TextLayoutTest, ChineseAndJapaneseLinesNeverStartWithAClosingMarkOrEndWithAnOpeningOne) {
+    // Font size 10: ideographs, kana and full-width marks are 10 wide, the
+    // rest 5. A mark that may not start a line brings the character before
+    // it down; an opening bracket that would end one goes down itself.
+    const WrapCase cases[] = {
+        {"日本語。です", 30, {"日本", "語。で", "す"}},
+        {"日本語。", 40, {"日本語。"}},  // fits: nothing moves
+        {"正在加载，请稍候", 40, {"正在加", "载，请稍", "候"}},
+        {"修理车库（汽车）", 50, {"修理车库", "（汽车）"}},
+        {"修理（汽车）好", 50, {"修理（汽", "车）好"}},
+        {"他说「好」。走", 40, {"他说", "「好」。", "走"}},
+        {"正在加载……", 40, {"正在加", "载……"}},
+        {"ガレージで", 20, {"ガ", "レー", "ジで"}},
+        {"修理汽车!", 40, {"修理汽", "车!"}},
+        {"车库(修理)", 30, {"车库", "(修理)"}},
+        {"ok. 日本", 20, {"ok.", "日本"}},
+    };
+    for (const auto& c : cases) {
+        TextLayout layout;
+        TextSettings s;
+        s.fontSize = 10;
+        s.truncate = false;
+        LayoutText(c.text, s, Rect{0, 0, c.width, 100}, layout);
+        EXPECT_EQ(Lines(layout), c.lines) << c.text << " at " << c.width;
+    }
+}
+
 TEST(TextLayoutTest, ColourTagsBecomeRuns) {
     TextLayout layout;
     TextSettings s;
