@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "content/scenes/Scenes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    content::StartGame(world);
     const float dt = 1.0f / 60.0f;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         world.Step(dt);

@@ -1,0 +1,49 @@
+#include "content/scenes/Scenes.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/core/Level.h"
+
+namespace content {
+
+// /Level   the level component: builds the game state, runs the clock, saves
+void BuildLevelArea(engine::Scene& /*scene*/) {
+    engine::GameObject::Create("Level")->AddComponent<game::Level>();
+}
+
+// /Sound   the effects source
+// /Music   the music source, looping the workshop music from the start
+void BuildAudioArea(engine::Scene& /*scene*/) {
+    using engine::GameObject;
+    GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
+    auto* music = GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+    music->SetClip(engine::Resources::Load<engine::AudioClip>(kMusicPath));
+    music->SetLoop(true);
+    music->SetVolume(0.2f);  // the default setting until the player's file is read
+    music->SetPlayOnAwake(true);
+}
+
+namespace {
+
+void BuildMainScene(engine::Scene& scene) {
+    BuildAudioArea(scene);
+    BuildLevelArea(scene);
+    // The camera, the canvas with its panels and the workshop add their areas here.
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    if (engine::World::HasScene(kMainScene)) return;
+    engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
+    // Each preparation step is one frame of the background load.
+    engine::World::RegisterScene(kMainScene, {{RegisterSounds, RegisterMusic}, BuildMainScene});
+}
+
+void StartGame(engine::World& world) {
+    RegisterScenes();
+    world.LoadScene(kLoadingScene);
+}
+
+}  // namespace content

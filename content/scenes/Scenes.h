@@ -1,0 +1,25 @@
+#pragma once
+// The game's two scenes: the loading scene the game starts in, and the main
+// scene it loads in the background.
+
+namespace engine {
+class Scene;
+class World;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr const char* kLoadingScene = "Loading";
+inline constexpr const char* kMainScene = "Main";
+
+// Registers the scene definitions (once per process; later calls do nothing).
+void RegisterScenes();
+// Registers everything and loads the loading scene into the world.
+void StartGame(engine::World& world);
+
+// The main scene's areas, each readable like a scene file.
+void BuildLevelArea(engine::Scene& scene);
+void BuildAudioArea(engine::Scene& scene);
+void BuildLoadingScene(engine::Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,432 @@
+#include "game/core/Data.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace game {
+
+std::string Data::mData;
+std::vector<DataGroup> Data::mGroups;
+std::string Data::mPathLoad;
+
+namespace {
+
+constexpr char kGroupMark = '|';
+constexpr char kItemMark = '^';
+constexpr char kValueMark = ':';
+
+bool gPathRead = false;
+std::function<void(std::string_view)> gSaveObserver;
+
+const std::string& PathLoad() {
+    if (!gPathRead) {
+        Data::mPathLoad = engine::Files::PersistentDataPath().string();
+        gPathRead = true;
+    }
+    return Data::mPathLoad;
+}
+
+// --- 16-bit units <-> UTF-8 ------------------------------------------------
+// Characters of a state file are 16-bit units; the file holds them as UTF-8.
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+void AppendCodePoint(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+std::string UnitsToUtf8(const char16_t* units, std::size_t count) {
+    std::string out;
+    out.reserve(count + count / 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char16_t u = units[i];
+        if (IsHigh(u) && i + 1 < count && IsLow(units[i + 1])) {
+            const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            AppendCodePoint(out, cp);
+            ++i;
+        } else if (IsHigh(u) || IsLow(u)) {
+            AppendCodePoint(out, kReplacement);  // a lone half has no UTF-8 form
+        } else {
+            AppendCodePoint(out, u);
+        }
+    }
+    return out;
+}
+
+void AppendUnits(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+    } else {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    }
+}
+
+// Invalid sequences read as U+FFFD, one per offending byte, as a lenient
+// platform text read does; nothing in a file can stop the read.
+std::u16string Utf8ToUnits(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t cp = 0;
+        char32_t minimum = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            cp = c & 0x1F;
+            minimum = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            cp = c & 0x0F;
+            minimum = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            cp = c & 0x07;
+            minimum = 0x10000;
+        }
+        bool ok = length > 0 && i + static_cast<std::size_t>(length) <= n;
+        for (int k = 1; ok && k < length; ++k) {
+            const unsigned char cc = b[i + static_cast<std::size_t>(k)];
+            if ((cc & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (ok && (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+        if (!ok) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        AppendUnits(out, cp);
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+std::u16string Utf16ToUnits(std::string_view bytes, bool bigEndian) {
+    std::u16string out;
+    out.reserve(bytes.size() / 2);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const unsigned hi = bigEndian ? b[i] : b[i + 1];
+        const unsigned lo = bigEndian ? b[i + 1] : b[i];
+        out.push_back(static_cast<char16_t>((hi << 8) | lo));
+    }
+    if (bytes.size() % 2 != 0) out.push_back(kReplacement);
+    return out;
+}
+
+std::u16string Utf32ToUnits(std::string_view bytes, bool bigEndian) {
+    std::u16string out;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+        char32_t cp = bigEndian ? (char32_t(b[i]) << 24) | (char32_t(b[i + 1]) << 16) | (char32_t(b[i + 2]) << 8) | b[i + 3]
+                                : (char32_t(b[i + 3]) << 24) | (char32_t(b[i + 2]) << 16) | (char32_t(b[i + 1]) << 8) | b[i];
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+        AppendUnits(out, cp);
+    }
+    if (bytes.size() % 4 != 0) out.push_back(kReplacement);
+    return out;
+}
+
+// The plain whole-text read: UTF-8, or what a byte-order mark names.
+std::u16string DecodeText(std::string_view bytes) {
+    auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+    using namespace std::string_view_literals;
+    if (starts("\xEF\xBB\xBF"sv)) return Utf8ToUnits(bytes.substr(3));
+    if (starts("\xFF\xFE\x00\x00"sv)) return Utf32ToUnits(bytes.substr(4), false);
+    if (starts("\x00\x00\xFE\xFF"sv)) return Utf32ToUnits(bytes.substr(4), true);
+    if (starts("\xFF\xFE"sv)) return Utf16ToUnits(bytes.substr(2), false);
+    if (starts("\xFE\xFF"sv)) return Utf16ToUnits(bytes.substr(2), true);
+    return Utf8ToUnits(bytes);
+}
+
+// Splits at sep, dropping empty pieces.
+template <class F>
+void ForEachPiece(std::string_view text, char sep, F&& f) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(sep, start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) f(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && IsWhite(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsWhite(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+void AppendMarked(char mark, std::string_view text) {
+    Data::mData.push_back(mark);
+    Data::mData.append(text);
+}
+
+void AppendValue(int value) { AppendMarked(kValueMark, Data::IntText(value)); }
+void AppendValue(bool value) { AppendMarked(kValueMark, value ? "1" : "0"); }
+void AppendValue(float value) { AppendMarked(kValueMark, Data::FloatText(value)); }
+void AppendValue(std::string_view value) { AppendMarked(kValueMark, value); }
+
+template <class... V>
+void AppendItem(std::string_view name, V... values) {
+    AppendMarked(kItemMark, name);
+    (AppendValue(values), ...);
+}
+
+}  // namespace
+
+// --- reading values ----------------------------------------------------------
+
+const std::string* DataItem::Value(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) + 1 >= mData.size()) return nullptr;
+    return &mData[static_cast<std::size_t>(index) + 1];
+}
+
+std::string DataItem::GetString(int index) const {
+    const std::string* v = Value(index);
+    return v ? *v : std::string();
+}
+
+int DataItem::GetInt(int index) const { return GetInt(index, 0); }
+
+int DataItem::GetInt(int index, int def) const {
+    const std::string* v = Value(index);
+    if (v == nullptr) return def;
+    int out = 0;
+    return Data::ParseInt(*v, out) ? out : 0;
+}
+
+float DataItem::GetFloat(int index) const {
+    const std::string* v = Value(index);
+    float out = 0.0f;
+    return v != nullptr && Data::ParseFloat(*v, out) ? out : 0.0f;
+}
+
+bool DataItem::GetBool(int index) const {
+    const std::string* v = Value(index);
+    return v != nullptr && *v == "1";
+}
+
+void DataItem::GetValues(std::span<int> values) const {
+    for (std::size_t e = 0; e < values.size(); ++e) values[e] = GetInt(static_cast<int>(e));
+}
+
+void DataItem::GetValues(std::vector<std::string>& values) const {
+    for (std::size_t i = 1; i < mData.size(); ++i) values.push_back(mData[i]);
+}
+
+// --- number texts ---------------------------------------------------------------
+
+std::string Data::IntText(int value) { return std::to_string(value); }
+
+std::string Data::FloatText(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // The general form with up to seven significant digits. Written with "."
+    // whatever the machine's locale, so a file moves between machines.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    std::string text(buffer);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
+}
+
+bool Data::ParseInt(std::string_view text, int& out) {
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return false;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return false;
+    }
+    if (negative) value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool Data::ParseFloat(std::string_view text, float& out) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return false;
+    // Files from machines with a decimal comma hold "0,75": accept either mark.
+    std::string copy(text);
+    if (const auto comma = copy.find(','); comma != std::string::npos) {
+        if (copy.find('.') != std::string::npos || copy.find(',', comma + 1) != std::string::npos) return false;
+        copy[comma] = '.';
+    }
+    if (copy == "Infinity" || copy == "-Infinity") {
+        out = copy.front() == '-' ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        return true;
+    }
+    if (copy == "NaN") {
+        out = std::numeric_limits<float>::quiet_NaN();
+        return true;
+    }
+    for (char c : copy)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+')) return false;
+    float value = 0.0f;
+    const auto result = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+    if (result.ec != std::errc() || result.ptr != copy.data() + copy.size()) return false;
+    out = value;
+    return true;
+}
+
+// --- writing -------------------------------------------------------------------
+
+void Data::Prepare() { mData.clear(); }
+void Data::AddGroup(std::string_view name) { AppendMarked(kGroupMark, name); }
+void Data::AddData(std::string_view name) { AppendItem(name); }
+void Data::AddData(std::string_view name, std::string_view value) { AppendItem(name, value); }
+void Data::AddData(std::string_view name, int value) { AppendItem(name, value); }
+void Data::AddData(std::string_view name, bool value) { AppendItem(name, value); }
+void Data::AddData(std::string_view name, float value) { AppendItem(name, value); }
+void Data::AddData(std::string_view name, int value1, int value2) { AppendItem(name, value1, value2); }
+void Data::AddData(std::string_view name, int value1, bool value2) { AppendItem(name, value1, value2); }
+void Data::AddData(std::string_view name, std::string_view value1, int value2) { AppendItem(name, value1, value2); }
+void Data::AddData(std::string_view name, std::string_view value1, bool value2) { AppendItem(name, value1, value2); }
+void Data::AddData(std::string_view name, int value1, int value2, int value3) {
+    AppendItem(name, value1, value2, value3);
+}
+void Data::AddData(std::string_view name, std::string_view value1, int value2, int value3) {
+    AppendItem(name, value1, value2, value3);
+}
+void Data::AddData(std::string_view name, bool value1, bool value2) { AppendItem(name, value1, value2); }
+void Data::AddData(std::string_view name, bool value1, bool value2, bool value3) {
+    AppendItem(name, value1, value2, value3);
+}
+void Data::AddData(std::string_view name, std::span<const int> values) {
+    AppendItem(name);
+    for (int v : values) AppendValue(v);
+}
+void Data::AddData(std::string_view name, const std::vector<std::string>& values) {
+    AppendItem(name);
+    for (const auto& v : values) AppendValue(std::string_view(v));
+}
+void Data::AddValue(int value) { AppendValue(value); }
+void Data::AddValue(int value1, int value2) {
+    AppendValue(value1);
+    AppendValue(value2);
+}
+void Data::AddValue(bool value) { AppendValue(value); }
+void Data::AddValue(std::string_view value) { AppendValue(value); }
+
+// --- the stored form --------------------------------------------------------------
+
+std::string Data::Scramble(std::string_view plainUtf8, std::uint8_t key) {
+    std::u16string units = Utf8ToUnits(plainUtf8);
+    for (char16_t& u : units) u = static_cast<char16_t>(u ^ key);
+    units.insert(units.begin(), static_cast<char16_t>(key));
+    return UnitsToUtf8(units.data(), units.size());
+}
+
+std::string Data::Unscramble(std::string_view fileBytes) {
+    std::u16string units = DecodeText(fileBytes);
+    if (units.empty()) return {};
+    const char16_t key = units.front();
+    for (char16_t& u : units) u = static_cast<char16_t>(u ^ key);
+    return UnitsToUtf8(units.data() + 1, units.size() - 1);
+}
+
+std::vector<DataGroup> Data::Parse(std::string_view plainUtf8) {
+    std::vector<DataGroup> groups;
+    ForEachPiece(plainUtf8, kGroupMark, [&](std::string_view groupText) {
+        DataGroup group;
+        bool named = false;
+        ForEachPiece(groupText, kItemMark, [&](std::string_view itemText) {
+            if (!named) {
+                group.mName = std::string(itemText);
+                named = true;
+                return;
+            }
+            DataItem item;
+            ForEachPiece(itemText, kValueMark, [&](std::string_view field) { item.mData.emplace_back(field); });
+            if (!item.mData.empty()) group.mItems.push_back(std::move(item));
+        });
+        if (named) groups.push_back(std::move(group));
+    });
+    return groups;
+}
+
+engine::FileResult Data::Save(std::string_view filename) {
+    AddGroup("X");
+    const auto key = static_cast<std::uint8_t>(engine::Random::Range(1, 256));
+    const std::string bytes = Scramble(mData, key);
+    engine::FileResult result = engine::Files::WriteAll(GetPath() + std::string(filename), bytes);
+    if (!result) engine::Log::Warning("Couldn't save " + std::string(filename) + ": " + result.error);
+    if (gSaveObserver) {
+        const auto observer = gSaveObserver;
+        observer(filename);
+    }
+    return result;
+}
+
+bool Data::Load(std::string_view filename) {
+    Prepare();
+    mGroups.clear();
+    const std::string path = GetPath() + std::string(filename);
+    if (!engine::Files::Exists(path)) return false;
+    const auto bytes = engine::Files::ReadAll(path);
+    if (!bytes) return false;
+    mData = Unscramble(*bytes);
+    mGroups = Parse(mData);
+    return true;
+}
+
+std::string Data::GetPath() { return PathLoad() + "/"; }
+
+bool Data::FileExists(std::string_view filename) { return engine::Files::Exists(GetPath() + std::string(filename)); }
+
+void Data::SetSaveObserver(std::function<void(std::string_view)> observer) { gSaveObserver = std::move(observer); }
+
+void Data::Reset() {
+    mData.clear();
+    mGroups.clear();
+    mPathLoad.clear();
+    gPathRead = false;
+    gSaveObserver = nullptr;
+}
+
+}  // namespace game

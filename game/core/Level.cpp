@@ -1,0 +1,169 @@
+#include "game/core/Level.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/core/Achievement.h"
+#include "game/core/Audio.h"
+#include "game/core/Content.h"
+#include "game/core/Data.h"
+#include "game/core/Helper.h"
+#include "game/core/Player.h"
+#if BH_WITH_CATALOGUES
+#include "game/catalogues/CarData.h"
+#include "game/catalogues/Equipment.h"
+#include "game/catalogues/ServiceData.h"
+#include "game/core/Career.h"
+#endif
+#if BH_WITH_TEXTS
+#include "game/texts/Localization.h"
+#endif
+
+namespace game {
+
+int Level::mTime = 0;
+float Level::mTimeProgress = 0.0f;
+bool Level::mOrthographic = false;
+float Level::mOrthographicSize = 5.0f;
+
+namespace {
+
+// One owner's part of a save: whatever goes wrong there is logged and the
+// next owner still writes its file. Nothing escapes a pause or quit.
+template <class F>
+void SaveStep(const char* owner, F&& save) {
+    try {
+        save();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("Couldn't save the ") + owner + ": " + e.what());
+    } catch (...) {
+        engine::Log::Warning(std::string("Couldn't save the ") + owner);
+    }
+}
+
+}  // namespace
+
+void Level::Awake() { Build(); }
+
+void Level::Build() {
+    engine::Time::SetTimeScale(1.0f);
+    engine::Application::SetTargetFrameRate(60);
+    Helper::SetRandomSeed();
+    Player::Init();
+#if BH_WITH_CATALOGUES
+    LicenceData::Init();
+    ToolData::Init();
+    BuildingData::Init();
+    BuildingElementData::Init();
+#endif
+    AchievementData::Init();
+#if BH_WITH_CATALOGUES
+    Career::Init();
+#endif
+    // orders: TaskData::Init() runs here (its career tasks refer to the career lists).
+#if BH_WITH_TEXTS
+    Localization::Prepare(engine::Platform::GetSystemLanguage());
+#endif
+    Content::Init();
+#if BH_WITH_CATALOGUES
+    // Every part definition checks that its picture exists.
+    CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };
+    CarData::Init();
+    ServiceData::Init();
+#endif
+    Audio::Init();
+    engine::Log::Info("Persistent data path: " + Data::GetPath());
+}
+
+void Level::Start() {
+    Load();
+    // screens: Tutorial::Init() starts the guided tutorial here when it is not complete.
+    Player::SetQuality();
+    // ui: Interface::SetCoins() runs here.
+}
+
+void Level::Load() {
+    Player::Load();
+    Achievement::Load();
+#if BH_WITH_CATALOGUES
+    Career::Load();
+#endif
+    // orders: TaskData::Load(), Task::Load() and Order::Load() read their files here, in that order.
+}
+
+void Level::Save() {
+    if (!Player::mTutorial) return;
+    SaveStep("player", [] { Player::Save(); });
+    SaveStep("statistics", [] { Achievement::Save(); });
+#if BH_WITH_CATALOGUES
+    SaveStep("career", [] { Career::Save(); });
+#endif
+    // orders: TaskData::Save(), Task::Save() and Order::Save() write their files here, in that order.
+}
+
+void Level::Update() {
+    UpdateTime();
+    // orders: Task::UpdateTime() runs the task timer here.
+    Player::ShowInfo();
+    // orders: with a car in the workshop (Player::mCar), Order::UpdateBonusTime() runs here.
+    DeveloperKeys();
+}
+
+void Level::DeveloperKeys() {
+    using engine::Input;
+    using engine::KeyCode;
+    // workshop: on the desktop and in the editor, F10 pressed with a car in the
+    // workshop (Player::mCar) runs Car::ShowUnitsEngineWheelChassis() here.
+    if (!Helper::IsEditor()) return;
+    if (Input::GetKeyDown(KeyCode::Z)) Player::SetCash(25000);
+    if (Input::GetKeyDown(KeyCode::C)) Player::SetCoins(100);
+    if (Input::GetKeyDown(KeyCode::L)) Player::SetPoints(Player::mPointsLevelUpStep - Player::mPointsLevelUp + 1);
+    if (Input::GetKey(KeyCode::F1)) engine::Time::SetTimeScale(20.0f);
+    else if (Input::GetKey(KeyCode::F2)) engine::Time::SetTimeScale(40.0f);
+    else engine::Time::SetTimeScale(1.0f);
+    // screens: PanelTest::UpdateTestPanel() runs here.
+}
+
+void Level::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void Level::OnApplicationQuit() { Save(); }
+
+void Level::SetCamera(bool ortographic, float size) {
+    mOrthographic = ortographic;
+    mOrthographicSize = size;
+    // render: the main camera takes the projection and its size here.
+}
+
+float Level::MaxClockStep() { return engine::Time::MaximumDeltaTime() * engine::Time::TimeScale(); }
+
+void Level::UpdateTime() { UpdateTime(engine::Time::DeltaTime()); }
+
+bool Level::UpdateTime(float deltaTime) {
+    // A stall must not gather a backlog that then ticks offers away one
+    // frame after another.
+    if (!(deltaTime > 0.0f)) deltaTime = 0.0f;
+    deltaTime = std::min(deltaTime, MaxClockStep());
+    mTimeProgress += deltaTime;
+    if (mTimeProgress < 1.0f) return false;
+    mTime = Helper::AddSaturated(mTime, 1);
+    mTimeProgress -= 1.0f;
+    Player::mTime = Helper::AddSaturated(Player::mTime, 1);
+    // orders: PanelOrders::UpdateTime() and then PanelAuctions::UpdateTime() tick here.
+    return true;
+}
+
+void Level::Reset() {
+    mTime = 0;
+    mTimeProgress = 0.0f;
+    mOrthographic = false;
+    mOrthographicSize = 5.0f;
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// The main scene's level component: it builds the static game state when it
+// wakes, loads the state files before the first frame, runs the one-second
+// game clock and the other per-frame duties, and saves on pause and quit.
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Level final : public engine::Behaviour {
+    BH_COMPONENT(Level)
+
+public:
+    // Starts before every other component. Only the tutorial, which the
+    // level itself creates from its start, may run earlier in a frame.
+    static constexpr int kExecutionOrder = -1000000;
+
+    // Whole seconds counted since the main scene started, and the frame time
+    // gathered toward the next one. Not stored.
+    static int mTime;
+    static float mTimeProgress;
+
+    // The main camera's view, as the stations ask for it.
+    static bool mOrthographic;
+    static float mOrthographicSize;
+
+    int ExecutionOrder() const override { return kExecutionOrder; }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // Builds the static state in its fixed order.
+    static void Build();
+    // Writes every state file in order; nothing before the guided tutorial is
+    // complete. A failed file is logged and the rest are still written.
+    static void Save();
+    static void Load();
+    static void SetCamera(bool ortographic, float size);
+    // The clock step for this frame's scaled time; at most one tick.
+    static void UpdateTime();
+    // The same with a given frame time (clamped as the frame's is); true
+    // when a tick ran.
+    static bool UpdateTime(float deltaTime);
+    // The most frame time one frame may add to the clock.
+    static float MaxClockStep();
+
+    static void Reset();
+
+private:
+    static void DeveloperKeys();
+};
+
+}  // namespace game

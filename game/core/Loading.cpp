@@ -1,0 +1,42 @@
+#include "game/core/Loading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Platform.h"
+#include "engine/scene/World.h"
+#if BH_WITH_TEXTS
+#include "game/texts/Localization.h"
+#endif
+
+namespace game {
+
+void Loading::Awake() { mLoading = engine::GameObject::Find(kLabelPath); }
+
+void Loading::Start() {
+#if BH_WITH_TEXTS
+    Localization::Prepare(engine::Platform::GetSystemLanguage());
+    Show(mLoading, mLabelText, Localization::Get(TranslateState::Loading));
+#else
+    Show(mLoading, mLabelText, "Loading");
+#endif
+    mAsync = engine::SceneManager::LoadSceneAsync(kMainScene);
+}
+
+void Loading::Update() {
+    if (!mAsync) return;
+    Show(ValueText, mPercentText, std::to_string(Percent(mAsync->Progress())) + "%");
+}
+
+int Loading::Percent(float progress) {
+    if (!(progress > 0.0f)) return 0;  // NaN too
+    const float p = std::ceil(progress * 100.0f / 0.9f);
+    return static_cast<int>(std::clamp(p, 0.0f, 100.0f));
+}
+
+void Loading::Show(engine::GameObject* /*widget*/, std::string& shown, std::string text) {
+    // ui: the widget's Text component takes the text here.
+    shown = std::move(text);
+}
+
+}  // namespace game

@@ -1,0 +1,337 @@
+#include "game/core/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "game/core/Achievement.h"
+#include "game/core/Audio.h"
+#include "game/core/Data.h"
+#include "game/core/Helper.h"
+
+namespace game {
+
+int Player::mCash = 20000;
+int Player::mCoins = 5;
+int Player::mLevel = 1;
+int Player::mPoints = 0;
+int Player::mPointsLevelUp = 0;
+int Player::mPointsLevelUpStep = 50;
+int Player::mLevelStep = 50;
+int Player::mWorkshopBonus = 0;
+int Player::mTime = 0;
+std::string Player::mVersion = "1.0";
+float Player::mMusic = 0.2f;
+float Player::mSound = 0.75f;
+int Player::mQuality = 1;
+bool Player::mTutorial = false;
+bool Player::mTutorialToolbox = false;
+bool Player::mTutorialVulcanization = false;
+bool Player::mTutorialRepair = false;
+bool Player::mTutorialComputer = false;
+bool Player::mTutorialAirConditioning = false;
+bool Player::mTutorialFanBelt = false;
+bool Player::mInfoLevel = false;
+bool Player::mInfoTask = false;
+bool Player::mInfoAchievement = false;
+bool Player::mNewTasks = false;
+bool Player::mNewOrders = false;
+bool Player::mNewAuctions = false;
+bool Player::mMiniGame = false;
+bool Player::mRank = false;
+bool Player::mFacebook = false;
+int Player::mDetachByWrench = 0;
+Player::CoinsBuyEvent Player::onCoinsResignation;
+engine::Ref<Workshop> Player::mWorkshop;
+engine::Ref<Car> Player::mCar;
+engine::Ref<Toolbox> Player::mToolbox;
+engine::Ref<Vulcanization> Player::mVulcanization;
+engine::Ref<ToolScrew> Player::mToolScrew;
+engine::Ref<UnitRepair> Player::mUnitRepair;
+engine::Ref<FanBeltGame> Player::mFanBelt;
+engine::Ref<ComputerGame> Player::mComputer;
+engine::Ref<AirConditioning> Player::mAirConditioning;
+
+namespace {
+
+constexpr std::string_view kVersionFile = "Version.dat";
+constexpr std::string_view kMainFile = "Main.dat";
+
+// The live statistics exist from their load on; before it nothing counts.
+void Count(Achievement* statistic, int amount) {
+    if (statistic != nullptr) statistic->Set(amount);
+}
+
+float Volume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN reads as silence
+
+}  // namespace
+
+void Player::SetCash(int value, int valueNoAchievement) {
+    if (value > 0) Count(Achievement::mCash, value);
+    mCash = Helper::AddSaturated(mCash, static_cast<long long>(value) + valueNoAchievement);
+    // ui: PanelTop::Refresh() refreshes the top bar here.
+}
+
+void Player::SetCoins(int value) {
+    if (value > 0) Count(Achievement::mCoins, value);
+    mCoins = Helper::AddSaturated(mCoins, value);
+    // ui: PanelTop::Refresh() refreshes the top bar here.
+}
+
+void Player::SetPoints(int points) {
+    mPoints = Helper::AddSaturated(mPoints, points);
+    mPointsLevelUp = Helper::AddSaturated(mPointsLevelUp, points);
+    CheckLevelUp();
+    // orders: Task::SetPlayerPoints(points) advances the tasks here.
+    Count(Achievement::mPlayerPoints, points);
+    // ui: PanelTop::Refresh() refreshes the top bar here.
+}
+
+void Player::SetWorkshopRank(int value) {
+    mWorkshopBonus = Helper::AddSaturated(mWorkshopBonus, value);
+    Count(Achievement::mWorkshopRank, value);
+}
+
+void Player::SetRepaired(const Unit* /*unit*/) {
+    Count(Achievement::mRepaired, 1);
+    // orders: Task::SetRepaired(unit) here.
+}
+
+void Player::SetReplaced(const Unit* /*unit*/) {
+    Count(Achievement::mReplaced, 1);
+    // orders: Task::SetReplaced(unit) here.
+}
+
+void Player::SetVulcanized() {
+    Count(Achievement::mVulcanized, 1);
+    // orders: Task::SetVulcanized() here.
+}
+
+void Player::SetOrder(const Order* /*order*/, int carModel) {
+    Count(Achievement::mServices, 1);
+    Achievement* const perModel[] = {Achievement::mServicesCar1, Achievement::mServicesCar2,
+                                     Achievement::mServicesCar3, Achievement::mServicesCar4,
+                                     Achievement::mServicesCar5, Achievement::mServicesCar6,
+                                     Achievement::mServicesCar7};
+    if (carModel >= 0 && carModel < static_cast<int>(std::size(perModel))) Count(perModel[carModel], 1);
+    // orders: Task::SetOrder(order) here.
+}
+
+void Player::SetTask() { Count(Achievement::mTasks, 1); }
+void Player::SetAuction() { Count(Achievement::mAuction, 1); }
+void Player::SetComputerRepair() { Count(Achievement::mComputerRepaired, 1); }
+void Player::SetAirRepair() { Count(Achievement::mAirRepaired, 1); }
+void Player::SetRollsRepair() { Count(Achievement::mRollsRepaired, 1); }
+
+void Player::SetLicenceBought(const Licence* /*licence*/) {
+    // orders: Task::SetLicence(licence) counts the career task here.
+}
+void Player::SetBuildingBought(const Building* /*building*/) {
+    // orders: Task::SetBuilding(building) counts the career task here.
+}
+void Player::SetToolBought(const Tool* /*tool*/) {
+    // orders: Task::SetTool(tool) counts the career task here.
+}
+
+void Player::BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation) {
+    onCoinsResignation = std::move(resignation);
+    if (mCoins < coins) {
+        // ui: PanelQuestion::Set(CoinsNotEnought, yes = PanelCoinsInstant::Show,
+        //     no = OnBuyMoreCoinsResignation) and show it, here.
+        return;
+    }
+    SetCoins(coins == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -coins);
+    if (buy) {
+        const CoinsBuyEvent call = buy;
+        call();
+    }
+}
+
+void Player::OnBuyMoreCoinsResignation() {
+    if (onCoinsResignation) {
+        const CoinsBuyEvent call = onCoinsResignation;
+        call();
+    }
+}
+
+void Player::CheckLevelUp() {
+    if (mPointsLevelUp < mPointsLevelUpStep) return;
+    mLevel = Helper::AddSaturated(mLevel, 1);
+    mPointsLevelUp -= mPointsLevelUpStep;
+    mPointsLevelUpStep = std::max(1, Helper::AddSaturated(0, static_cast<long long>(mLevel) * mLevelStep));
+    mInfoLevel = true;
+    // orders: Task::SetLevel(mLevel) here.
+}
+
+void Player::Init() { CheckLevelUp(); }
+
+int Player::GetHighscore() {
+    auto count = [](const Achievement* a) -> long long { return a != nullptr ? a->mCount : 0; };
+    const long long score = count(Achievement::mPlayerPoints) + 1000 * count(Achievement::mWorkshopRank) +
+                            20 * count(Achievement::mTasks) + 10 * count(Achievement::mAuction) +
+                            5 * count(Achievement::mServices);
+    return Helper::AddSaturated(0, score);
+}
+
+void Player::ShowInfo() {
+    // ui: nothing shows while Panel::mShowed or PanelMain::mShowed is non-empty.
+    if (mMiniGame) return;
+    if (mInfoLevel) {
+        // orders: the level-up pop-up (PanelLevel) shows here and clears mInfoLevel.
+        return;
+    }
+    if (mInfoTask) {
+        // orders: the first active task with its showing flag set goes to
+        // PanelEndTask here (clearing the flag, done for this frame); when none
+        // has it, mNewTasks follows the active tasks and PanelTop::SetNew runs.
+        mInfoTask = false;
+        return;
+    }
+    if (mInfoAchievement) {
+        for (auto& a : Achievement::mList)
+            if (a->mShowing) {
+                a->mShowing = false;
+                // orders: PanelEndStatistic is filled with this statistic and shown here.
+                return;
+            }
+        mInfoAchievement = false;
+    }
+}
+
+void Player::SetQuality() {
+    // screens: PanelGameSettings::SetLow / SetMedium / SetHigh apply the
+    // choice here (and store it back); until then the engine level follows.
+    if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
+}
+
+void Player::SetSounds() {
+    Audio::SetMusicVolume(mMusic);
+    Audio::SetSoundVolume(mSound);
+    // screens: PanelGameSettings' sliders mMusic and mSounds take the volumes here.
+}
+
+bool Player::Save() {
+    Data::Prepare();
+    Data::AddGroup("Main");
+    Data::AddData("Version", std::string_view(mVersion));
+    Data::AddData("Time", mTime);
+    const bool version = static_cast<bool>(Data::Save(kVersionFile));
+
+    Data::Prepare();
+    Data::AddGroup("Main");
+    Data::AddData("Cash", mCash, mCoins);
+    Data::AddData("Level", mLevel);
+    Data::AddData("Points", mPoints, mPointsLevelUp, mPointsLevelUpStep);
+    Data::AddData("Info", mInfoLevel, mInfoTask);
+    Data::AddData("Native", mRank, mFacebook);
+    Data::AddData("New", mNewTasks, mNewOrders, mNewAuctions);
+    Data::AddGroup("Tutorial");
+    Data::AddData("Main", mTutorial);
+    Data::AddData("Toolbox", mTutorialToolbox);
+    Data::AddData("Vulcanization", mTutorialVulcanization);
+    Data::AddData("Repair", mTutorialRepair);
+    Data::AddData("Computer", mTutorialComputer);
+    Data::AddData("AirConditioning", mTutorialAirConditioning);
+    Data::AddData("FanBelt", mTutorialFanBelt);
+    Data::AddGroup("Options");
+    Data::AddData("Music", mMusic);
+    Data::AddData("Sound", mSound);
+    Data::AddData("Quality", mQuality);
+    const bool main = static_cast<bool>(Data::Save(kMainFile));
+    return version && main;
+}
+
+void Player::LoadVersion() {
+    Data::Load(kVersionFile);
+    for (const DataGroup& group : Data::mGroups) {
+        if (group.mName != "Main") continue;
+        for (const DataItem& item : group.mItems) {
+            if (item.GetName() == "Version") mVersion = item.GetString(0);
+            else if (item.GetName() == "Time") mTime = item.GetInt(0);
+        }
+    }
+    engine::Log::Info("Version: " + mVersion + ", played time: " + std::to_string(mTime));
+}
+
+void Player::Load() {
+    LoadVersion();
+    if (Data::Load(kMainFile)) mTutorial = true;  // players from before the tutorial flag existed
+    for (const DataGroup& group : Data::mGroups) {
+        for (const DataItem& item : group.mItems) {
+            const std::string& name = item.GetName();
+            if (group.mName == "Main") {
+                if (name == "Cash") {
+                    mCash = item.GetInt(0);
+                    mCoins = item.GetInt(1);
+                } else if (name == "Level") {
+                    mLevel = item.GetInt(0);
+                } else if (name == "Points") {
+                    mPoints = item.GetInt(0);
+                    mPointsLevelUp = item.GetInt(1);
+                    // A step of 0 or less would level up on every call.
+                    mPointsLevelUpStep = std::max(1, item.GetInt(2));
+                } else if (name == "Info") {
+                    mInfoLevel = item.GetBool(0);
+                    mInfoTask = item.GetBool(1);
+                } else if (name == "Native") {
+                    mRank = item.GetBool(0);
+                    mFacebook = item.GetBool(1);
+                } else if (name == "New") {
+                    mNewTasks = item.GetBool(0);
+                    mNewOrders = item.GetBool(1);
+                    mNewAuctions = item.GetBool(2);
+                }
+            } else if (group.mName == "Tutorial") {
+                const bool v = item.GetBool(0);
+                if (name == "Main") mTutorial = v;
+                else if (name == "Toolbox") mTutorialToolbox = v;
+                else if (name == "Vulcanization") mTutorialVulcanization = v;
+                else if (name == "Repair") mTutorialRepair = v;
+                else if (name == "Computer") mTutorialComputer = v;
+                else if (name == "AirConditioning") mTutorialAirConditioning = v;
+                else if (name == "FanBelt") mTutorialFanBelt = v;
+            } else if (group.mName == "Options") {
+                if (name == "Music") mMusic = Volume(item.GetFloat(0));
+                else if (name == "Sound") mSound = Volume(item.GetFloat(0));
+                else if (name == "Quality") mQuality = std::clamp(item.GetInt(0), 0, 2);
+            }
+        }
+    }
+    SetSounds();
+    // ui: PanelTop::Refresh() and PanelTop::SetNew() show the loaded values here.
+}
+
+void Player::Reset() {
+    mCash = 20000;
+    mCoins = 5;
+    mLevel = 1;
+    mPoints = 0;
+    mPointsLevelUp = 0;
+    mPointsLevelUpStep = 50;
+    mLevelStep = 50;
+    mWorkshopBonus = 0;
+    mTime = 0;
+    mVersion = "1.0";
+    mMusic = 0.2f;
+    mSound = 0.75f;
+    mQuality = 1;
+    for (bool* f : {&mTutorial, &mTutorialToolbox, &mTutorialVulcanization, &mTutorialRepair, &mTutorialComputer,
+                    &mTutorialAirConditioning, &mTutorialFanBelt, &mInfoLevel, &mInfoTask, &mInfoAchievement,
+                    &mNewTasks, &mNewOrders, &mNewAuctions, &mMiniGame, &mRank, &mFacebook})
+        *f = false;
+    mDetachByWrench = 0;
+    onCoinsResignation = nullptr;
+    mWorkshop = nullptr;
+    mCar = nullptr;
+    mToolbox = nullptr;
+    mVulcanization = nullptr;
+    mToolScrew = nullptr;
+    mUnitRepair = nullptr;
+    mFanBelt = nullptr;
+    mComputer = nullptr;
+    mAirConditioning = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#pragma once
+// The player's state: money, level and points, settings, tutorial flags,
+// pending pop-ups, new-item badges and the scene components other parts
+// reach. Cash, coins and points change only through the set operations;
+// "Version.dat" and "Main.dat" hold what is kept between runs.
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace game {
+
+class Workshop;
+class Car;
+class Toolbox;
+class Vulcanization;
+class ToolScrew;
+class UnitRepair;
+class FanBeltGame;
+class ComputerGame;
+class AirConditioning;
+class Unit;
+class Order;
+class Licence;
+class Building;
+class Tool;
+
+class Player {
+public:
+    using CoinsBuyEvent = std::function<void()>;
+
+    // Money and progress.
+    static int mCash;
+    static int mCoins;
+    static int mLevel;
+    static int mPoints;
+    static int mPointsLevelUp;
+    static int mPointsLevelUpStep;
+    static int mLevelStep;
+    static int mWorkshopBonus;
+    static int mTime;
+    static std::string mVersion;
+
+    // Settings.
+    static float mMusic;
+    static float mSound;
+    static int mQuality;
+
+    // Flags.
+    static bool mTutorial;
+    static bool mTutorialToolbox;
+    static bool mTutorialVulcanization;
+    static bool mTutorialRepair;
+    static bool mTutorialComputer;
+    static bool mTutorialAirConditioning;
+    static bool mTutorialFanBelt;
+    static bool mInfoLevel;
+    static bool mInfoTask;
+    static bool mInfoAchievement;
+    static bool mNewTasks;
+    static bool mNewOrders;
+    static bool mNewAuctions;
+    static bool mMiniGame;
+    static bool mRank;
+    static bool mFacebook;
+
+    static int mDetachByWrench;
+    static CoinsBuyEvent onCoinsResignation;
+
+    // Scene components, set as they come into being; never stored.
+    static engine::Ref<Workshop> mWorkshop;
+    static engine::Ref<Car> mCar;
+    static engine::Ref<Toolbox> mToolbox;
+    static engine::Ref<Vulcanization> mVulcanization;
+    static engine::Ref<ToolScrew> mToolScrew;
+    static engine::Ref<UnitRepair> mUnitRepair;
+    static engine::Ref<FanBeltGame> mFanBelt;
+    static engine::Ref<ComputerGame> mComputer;
+    static engine::Ref<AirConditioning> mAirConditioning;
+
+    // Set operations: they never refuse; sums saturate at the integer range.
+    static void SetCash(int value) { SetCash(value, 0); }
+    static void SetCash(int value, int valueNoAchievement);
+    static void SetCoins(int value);
+    static void SetPoints(int points);
+    static void SetWorkshopRank(int value);
+    static void SetRepaired(const Unit* unit);
+    static void SetReplaced(const Unit* unit);
+    static void SetVulcanized();
+    // The car model of the order (0 .. 6 for Car_1 .. Car_7) picks its
+    // statistic; the orders issue passes its CarState value.
+    static void SetOrder(const Order* order, int carModel);
+    static void SetTask();
+    static void SetAuction();
+    static void SetComputerRepair();
+    static void SetAirRepair();
+    static void SetRollsRepair();
+    static void SetLicenceBought(const Licence* licence);
+    static void SetBuildingBought(const Building* building);
+    static void SetToolBought(const Tool* tool);
+
+    static void BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation = nullptr);
+    static void OnBuyMoreCoinsResignation();
+    static void CheckLevelUp();
+    static void Init();
+    static int GetHighscore();
+    static void ShowInfo();
+    static void SetQuality();
+    static void SetSounds();
+
+    static bool Save();
+    static void Load();
+    static void LoadVersion();
+
+    static void Reset();
+};
+
+}  // namespace game

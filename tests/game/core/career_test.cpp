@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "game/core/Career.h"
+#include "tests/game/core/CoreFixture.h"
+
+namespace game::test {
+namespace {
+
+class CareerTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        LicenceData::Init();
+        ToolData::Init();
+        BuildingData::Init();
+        BuildingElementData::Init();
+        Career::Init();
+    }
+    void TearDown() override {
+        Career::Reset();
+        LicenceData::Reset();
+        ToolData::Reset();
+        BuildingData::Reset();
+        BuildingElementData::Reset();
+        CoreTest::TearDown();
+    }
+    static Building& W(int n) { return *Career::mBuildings.at(static_cast<std::size_t>(n - 1)); }
+};
+
+TEST_F(CareerTest, ANewGameOwnsTheFreeRowsAndSavesThem) {
+    ASSERT_EQ(Career::mLicences.size(), 7u);
+    ASSERT_EQ(Career::mTools.size(), 6u);
+    ASSERT_EQ(Career::mBuildings.size(), 2u);
+    EXPECT_EQ(W(1).mWalls.size(), 3u);
+    ASSERT_TRUE(Career::Save());
+    ASSERT_TRUE(Data::Load("Career.dat"));
+    const std::string elements = "^Doors:1:0:0^Floors:1:0:0^Walls:1:0:0^Ceilings:1:0:0^Cabinets:1:0:0^Ventilations:1:0:0";
+    EXPECT_EQ(Data::mData, "|Licences^L1:1|Workshop^Main:1^Toolbox:1^Vulcanization:1"
+                           "|W1^Bought:1" + elements + "^Set:1:1:1:1:1:1"
+                           "|W2^Bought:0" + elements + "^Set:1:1:1:1:1:1"
+                           "|Tools^T1:1^V1:1|X");
+}
+
+TEST_F(CareerTest, EverythingBoughtRoundTrips) {
+    for (auto& l : Career::mLicences) l->mBought = true;
+    for (auto& t : Career::mTools) t->mBought = true;
+    for (auto& b : Career::mBuildings) {
+        b->mBought = true;
+        for (auto* list : {&b->mDoor, &b->mFloor, &b->mWalls, &b->mCeiling, &b->mCabinets, &b->mVentilation})
+            for (auto& e : *list) e->mBought = true;
+    }
+    Career::mWorkshopSet = 2;
+    Career::mCeilingSetW2 = 3;
+    Career::mCabinetsSetW2 = 2;
+    Career::mToolboxSet = 3;
+    Career::mVulcanizationSet = 2;
+    EXPECT_EQ(Career::GetWorkshopBonus(), 100);
+    ASSERT_TRUE(Career::Save());
+
+    Career::Reset();
+    Career::Init();
+    Career::Load();
+    EXPECT_EQ(Player::mWorkshopBonus, 100);
+    EXPECT_EQ(Career::mWorkshopSet, 2);
+    EXPECT_EQ(Career::mCeilingSetW2, 3);
+    EXPECT_EQ(Career::mCabinetsSetW2, 2);
+    EXPECT_EQ(Career::mDoorSetW2, 1);
+    EXPECT_EQ(Career::mToolboxSet, 3);
+    EXPECT_EQ(Career::mVulcanizationSet, 2);
+    for (auto& l : Career::mLicences) EXPECT_TRUE(l->mBought) << l->mData->mCode;
+    for (auto& t : Career::mTools) EXPECT_TRUE(t->mBought) << t->mData->mCode;
+    EXPECT_TRUE(W(2).mBought);
+    EXPECT_TRUE(W(2).mVentilation[2]->mBought);
+}
+
+TEST_F(CareerTest, BonusCountsPaidGradesAndTheSecondBuilding) {
+    EXPECT_EQ(Career::GetWorkshopBonus(), 0);
+    W(1).mDoor[1]->mBought = true;
+    W(1).mFloor[1]->mBought = true;
+    EXPECT_EQ(Career::GetWorkshopBonus(), 6);
+    W(2).mBought = true;
+    EXPECT_EQ(Career::GetWorkshopBonus(), 34);
+    W(2).mDoor[0]->mBought = false;  // grade 0 never counts, bought or not
+    EXPECT_EQ(Career::GetWorkshopBonus(), 34);
+}
+
+TEST_F(CareerTest, LookupsByTypeTierAndCode) {
+    EXPECT_EQ(Career::GetLicence("L3"), Career::GetLicence(LicenceState::Licence3));
+    EXPECT_EQ(Career::GetLicence("L9"), nullptr);
+    EXPECT_EQ(Career::GetTool(ToolType::Vulcanization, 2), Career::GetTool("V3"));
+    EXPECT_EQ(Career::GetTool(ToolType::Toolbox, 3), nullptr);
+    EXPECT_EQ(Career::GetBuilding(BuildingType::Building2), &W(2));
+    EXPECT_TRUE(Career::CheckLicenceBought(CarState::Car_1));
+    EXPECT_FALSE(Career::CheckLicenceBought(CarState::Car_2));
+    EXPECT_FALSE(Career::CheckLicenceBought(CarState::None));
+}
+
+TEST_F(CareerTest, LoadedChoicesAreHeldToTheirRanges) {
+    WritePlain("Career.dat",
+               "|Licences^L1:0^L2:1^L4:0^L99:1|Workshop^Main:7^Toolbox:0^Vulcanization:-3"
+               "|W1^Set:3:2|W2^Set:9:1:1:1:1:1^Floors:1:1|Tools^T2:1^Nope:1|X");
+    Career::Load();
+    EXPECT_TRUE(Career::GetLicence("L1")->mBought);  // the free licence stays owned
+    EXPECT_TRUE(Career::GetLicence("L2")->mBought);
+    EXPECT_FALSE(Career::GetLicence("L4")->mBought);
+    EXPECT_EQ(Career::mWorkshopSet, 2);
+    EXPECT_EQ(Career::mToolboxSet, 1);
+    EXPECT_EQ(Career::mVulcanizationSet, 1);
+    EXPECT_EQ(Career::mDoorSetW1, 3);
+    EXPECT_EQ(Career::mFloorSetW1, 2);
+    EXPECT_EQ(Career::mWallSetW1, 1);  // missing values read 0, the lowest grade is 1
+    EXPECT_EQ(Career::mVentilationSetW1, 1);
+    EXPECT_EQ(Career::mDoorSetW2, 3);
+    EXPECT_TRUE(W(2).mFloor[1]->mBought);
+    EXPECT_FALSE(W(2).mFloor[2]->mBought);  // absent flags read false
+    EXPECT_TRUE(Career::GetTool("T2")->mBought);
+    EXPECT_EQ(Player::mWorkshopBonus, 3);
+}
+
+TEST_F(CareerTest, NoFileKeepsTheStartOwnership) {
+    Player::mWorkshopBonus = 40;
+    Career::Load();
+    EXPECT_EQ(Player::mWorkshopBonus, 0);
+    EXPECT_TRUE(W(1).mBought);
+    EXPECT_FALSE(W(2).mBought);
+    EXPECT_EQ(Career::mWorkshopSet, 1);
+}
+
+}  // namespace
+}  // namespace game::test
