@@ -265,6 +265,10 @@ void Gift(Painter& p) {
     p.Fill(Union(Ring({36, 82}, 8, 6), Ring({60, 82}, 8, 6)), kWhite);
 }
 
+void Plus(Painter& p) {
+    p.Fill(Union(Segment({48, 18}, {48, 78}, 16), Segment({18, 48}, {78, 48}, 16)), kWhite);
+}
+
 void Register(std::string_view name, std::function<std::shared_ptr<engine::Sprite>()> make) {
     engine::Resources::RegisterFactory("UI/" + std::string(name), [make = std::move(make)]() {
         return std::static_pointer_cast<engine::Asset>(make());
@@ -308,6 +312,7 @@ void RegisterCanvasArt() {
     RegisterIcon(art::kClose, Close);
     RegisterIcon(art::kCheck, Check);
     RegisterIcon(art::kGift, Gift);
+    RegisterIcon(art::kPlus, Plus);
 }
 
 std::shared_ptr<engine::Sprite> CanvasSprite(std::string_view name) {

@@ -47,6 +47,7 @@ inline constexpr std::string_view kExit = "IconExit";
 inline constexpr std::string_view kClose = "IconClose";
 inline constexpr std::string_view kCheck = "IconCheck";
 inline constexpr std::string_view kGift = "IconGift";
+inline constexpr std::string_view kPlus = "IconPlus";
 }  // namespace art
 
 }  // namespace content

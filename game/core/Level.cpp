@@ -23,6 +23,7 @@
 #if BH_WITH_TEXTS
 #include "game/texts/Localization.h"
 #endif
+#include "game/ui/Interface.h"
 
 namespace game {
 
@@ -84,7 +85,7 @@ void Level::Start() {
     Load();
     // screens: Tutorial::Init() starts the guided tutorial here when it is not complete.
     Player::SetQuality();
-    // ui: Interface::SetCoins() runs here.
+    Interface::SetCoins();
 }
 
 void Level::Load() {
