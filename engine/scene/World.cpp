@@ -140,26 +140,41 @@ void World::StepFrames(int frames, float deltaSeconds) {
 
 int World::AddSystem(SystemPhase phase, System system, int order) {
     const int id = mNextSystemId++;
-    SystemEntry entry{id, phase, order, std::move(system)};
+    SystemEntry entry{id, phase, order, std::make_shared<System>(std::move(system))};
+    // A system added by a running one (a click that opens a station) waits
+    // until the pass is over: inserting now would move the running entry.
+    if (mRunningSystems > 0) mAddedSystems.push_back(std::move(entry));
+    else InsertSystem(std::move(entry));
+    return id;
+}
+
+void World::InsertSystem(SystemEntry entry) {
     const auto pos = std::upper_bound(mSystems.begin(), mSystems.end(), entry, [](const auto& a, const auto& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
     });
     mSystems.insert(pos, std::move(entry));
-    return id;
 }
 
 void World::RemoveSystem(int id) {
     for (auto& s : mSystems)
-        if (s.id == id) s.system = nullptr;
+        if (s.id == id) s.removed = true;
+    for (auto& s : mAddedSystems)
+        if (s.id == id) s.removed = true;
 }
 
 void World::RunSystems(SystemPhase phase) {
+    ++mRunningSystems;
     for (std::size_t i = 0; i < mSystems.size(); ++i) {
-        if (mSystems[i].phase != phase || !mSystems[i].system) continue;
-        auto& system = mSystems[i].system;
-        system();
+        if (mSystems[i].phase != phase || mSystems[i].removed) continue;
+        const std::shared_ptr<System> running = mSystems[i].system;
+        (*running)();
     }
-    std::erase_if(mSystems, [](const SystemEntry& s) { return !s.system; });
+    if (--mRunningSystems > 0) return;
+    std::erase_if(mSystems, [](const SystemEntry& s) { return s.removed; });
+    std::vector<SystemEntry> added;
+    added.swap(mAddedSystems);
+    for (auto& entry : added)
+        if (!entry.removed) InsertSystem(std::move(entry));
 }
 
 // ---------------------------------------------------------------------------

@@ -193,8 +193,12 @@ private:
         int id;
         SystemPhase phase;
         int order;
-        System system;
+        // Shared so a system that removes itself while running stays alive
+        // until it returns.
+        std::shared_ptr<System> system;
+        bool removed = false;
     };
+    void InsertSystem(SystemEntry entry);
     struct DelayedDestroy {
         Ref<GameObject> object;
         Ref<Component> component;
@@ -233,6 +237,8 @@ private:
     std::vector<Ref<Behaviour>> mStartQueue;
 
     std::vector<SystemEntry> mSystems;
+    std::vector<SystemEntry> mAddedSystems;
+    int mRunningSystems = 0;
     int mNextSystemId = 1;
 
     std::vector<Ref<GameObject>> mDestroyObjects;

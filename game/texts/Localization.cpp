@@ -132,13 +132,13 @@ void Localization::TestEndLine(SystemLanguage language, const std::vector<std::s
 
 void Localization::Test() {
     using L = SystemLanguage;
-    for (auto language : {L::English, L::Polish, L::Russian, L::German, L::French, L::Spanish, L::Italian,
-                          L::Japanese, L::Chinese})
+    for (auto language :
+         {L::English, L::Polish, L::Russian, L::German, L::French, L::Spanish, L::Italian, L::Japanese, L::Chinese})
         Test(language);
     Prepare(L::Polish);
     const std::vector<std::string> polish = mText;
-    for (auto language : {L::English, L::Russian, L::German, L::French, L::Spanish, L::Italian, L::Japanese,
-                          L::Chinese})
+    for (auto language :
+         {L::English, L::Russian, L::German, L::French, L::Spanish, L::Italian, L::Japanese, L::Chinese})
         TestEndLine(language, polish);
 }
 

@@ -81,10 +81,17 @@ std::size_t Utf8Length(const std::string& text, std::size_t at) {
     if (lead < 0x80) return 1;
     std::size_t length = 0;
     unsigned code = 0;
-    if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1Fu; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0Fu; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07u; }
-    else return 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07u;
+    } else
+        return 0;
     if (at + length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(at + i) & 0xC0) != 0x80) return 0;
@@ -143,8 +150,7 @@ private:
         if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
             return Error("bad key number '" + number + "'");
         row.key = std::stoi(number);
-        if (row.key < kFirstKey || row.key > kLastKey)
-            return Error("key " + number + " outside 1..426");
+        if (row.key < kFirstKey || row.key > kLastKey) return Error("key " + number + " outside 1..426");
         const auto known = mNames.find(row.key);
         const std::string expected = known == mNames.end() ? kUnnamed : known->second;
         // A wrong name or text is reported but the row keeps its place, so
@@ -159,10 +165,14 @@ private:
             const char c = raw[i];
             if (c == '\\') {
                 const char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
-                if (next == 'n') out += '\n';
-                else if (next == 't') out += '\t';
-                else if (next == '\\') out += '\\';
-                else return Error(std::string("bad escape '\\") + (next ? std::string(1, next) : "") + "'");
+                if (next == 'n')
+                    out += '\n';
+                else if (next == 't')
+                    out += '\t';
+                else if (next == '\\')
+                    out += '\\';
+                else
+                    return Error(std::string("bad escape '\\") + (next ? std::string(1, next) : "") + "'");
                 i += 2;
                 continue;
             }
@@ -181,9 +191,7 @@ private:
                           : "missing keys " + std::to_string(from) + " to " + std::to_string(to);
     }
 
-    void InfoError(int pieces) {
-        Error("key 2 (Info) needs 14 pieces, found " + std::to_string(pieces));
-    }
+    void InfoError(int pieces) { Error("key 2 (Info) needs 14 pieces, found " + std::to_string(pieces)); }
 
     bool Error(const std::string& message) {
         std::cerr << mPath.string() << ':' << mLine << ": error: " << message << '\n';

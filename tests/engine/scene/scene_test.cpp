@@ -236,3 +236,26 @@ TEST(Scenes, UnknownSceneIsLoggedAndKeepsTheCurrentOne) {
     EXPECT_NE(GameObject::Find("Kept"), nullptr);
     EXPECT_FALSE(log.Lines().empty());
 }
+
+// --- systems ----------------------------------------------------------------
+
+TEST(Systems, AddedOrRemovedFromInsideASystemIsSafe) {
+    World world;
+    std::vector<std::string> ran;
+    int self = -1;
+    int added = -1;
+    self = world.AddSystem(World::SystemPhase::Early, [&] {
+        ran.push_back("opener");
+        if (added < 0) {
+            // Enough new systems to force the list to grow while this one runs.
+            for (int i = 0; i < 32; ++i) world.AddSystem(World::SystemPhase::Early, [] {});
+            added = world.AddSystem(World::SystemPhase::Early, [&] { ran.push_back("added"); }, -5);
+        }
+        world.RemoveSystem(self);  // removing itself mid-call must not free it
+        ran.push_back("opener-after-remove");
+    });
+    world.Step(0.016f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"opener", "opener-after-remove"}));
+    world.Step(0.016f);
+    EXPECT_EQ(ran.back(), "added") << "the new system runs from the next pass on";
+}

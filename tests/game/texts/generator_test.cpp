@@ -101,20 +101,19 @@ TEST_F(GeneratorTest, MissingTableStandsInWithEnglish) {
 
 struct Fault {
     const char* name;
-    const char* row;                                          // the line the fault is on
+    const char* row;  // the line the fault is on
     std::function<void(std::vector<std::string>&, std::size_t)> edit;
     const char* message;
-    int lineShift;                                            // reported line relative to row
+    int lineShift;  // reported line relative to row
 };
 
 TEST_F(GeneratorTest, BrokenTablesStopWithFileAndLine) {
     const Fault faults[] = {
-        {"duplicate", "5\t", [](auto& l, std::size_t i) { l.insert(l.begin() + i, l[i - 1]); },
-         "duplicate key 4", 1},
+        {"duplicate", "5\t", [](auto& l, std::size_t i) { l.insert(l.begin() + i, l[i - 1]); }, "duplicate key 4", 1},
         {"missing", "5\t", [](auto& l, std::size_t i) { l.erase(l.begin() + i); }, "missing key 5", 1},
         {"order", "10\t", [](auto& l, std::size_t i) { std::swap(l[i], l[i + 1]); }, "key 10 out of order", 2},
-        {"name", "4\t", [](auto& l, std::size_t i) { l[i] = "4\tLoad\tLoading..."; },
-         "key 4 is 'Loading', not 'Load'", 1},
+        {"name", "4\t", [](auto& l, std::size_t i) { l[i] = "4\tLoad\tLoading..."; }, "key 4 is 'Loading', not 'Load'",
+         1},
         {"unnamed", "69\t", [](auto& l, std::size_t i) { l[i] = "69\tResults\tResults"; },
          "key 69 is '-', not 'Results'", 1},
         {"escape", "4\t", [](auto& l, std::size_t i) { l[i] = "4\tLoading\tLoading\\x"; }, "bad escape '\\x'", 1},
@@ -132,7 +131,8 @@ TEST_F(GeneratorTest, BrokenTablesStopWithFileAndLine) {
         fault.edit(lines, row);
         Write("German", lines);
         const auto run = Generate("German");
-        const std::string where = (dir / "German.tsv").string() + ":" + std::to_string(row + fault.lineShift) + ": error: ";
+        const std::string where =
+            (dir / "German.tsv").string() + ":" + std::to_string(row + fault.lineShift) + ": error: ";
         EXPECT_NE(run.status, 0) << fault.name;
         EXPECT_NE(run.output.find(where + fault.message), std::string::npos)
             << fault.name << ": expected " << where << fault.message << "\ngot: " << run.output;

@@ -1,3 +1,5 @@
+#include "game/texts/Localization.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -6,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "game/texts/Localization.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -61,34 +62,27 @@ class LocaleChoiceTest : public LocalizationTest, public ::testing::WithParamInt
 
 TEST_P(LocaleChoiceTest, LocalePicksItsTable) {
     const auto& c = GetParam();
-    const auto detected = Platform::DetectSystemLanguage([&](const char* name) -> const char* {
-        return std::string_view(name) == "LANG" ? c.locale : nullptr;
-    });
+    const auto detected = Platform::DetectSystemLanguage(
+        [&](const char* name) -> const char* { return std::string_view(name) == "LANG" ? c.locale : nullptr; });
     EXPECT_EQ(Localization::TableLanguage(detected), c.table) << c.locale;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleChoiceTest,
-                         ::testing::Values(LocaleCase{"de_DE.UTF-8", SystemLanguage::German},
-                                           LocaleCase{"fr_CA", SystemLanguage::French},
-                                           LocaleCase{"zh_TW", SystemLanguage::Chinese},
-                                           LocaleCase{"zh_CN.UTF-8", SystemLanguage::Chinese},
-                                           LocaleCase{"zh", SystemLanguage::Chinese},
-                                           LocaleCase{"it_IT", SystemLanguage::Italian},
-                                           LocaleCase{"ja_JP.UTF-8", SystemLanguage::Japanese},
-                                           LocaleCase{"pl_PL", SystemLanguage::Polish},
-                                           LocaleCase{"ru_RU.KOI8-R", SystemLanguage::Russian},
-                                           LocaleCase{"es_MX", SystemLanguage::Spanish},
-                                           LocaleCase{"en_GB", SystemLanguage::English},
-                                           LocaleCase{"pt_BR", SystemLanguage::English},
-                                           LocaleCase{"nl_NL", SystemLanguage::English},
-                                           LocaleCase{"C", SystemLanguage::English},
-                                           LocaleCase{"", SystemLanguage::English}),
-                         [](const ::testing::TestParamInfo<LocaleCase>& p) {
-                             std::string name = *p.param.locale ? p.param.locale : "empty";
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleChoiceTest,
+    ::testing::Values(LocaleCase{"de_DE.UTF-8", SystemLanguage::German}, LocaleCase{"fr_CA", SystemLanguage::French},
+                      LocaleCase{"zh_TW", SystemLanguage::Chinese}, LocaleCase{"zh_CN.UTF-8", SystemLanguage::Chinese},
+                      LocaleCase{"zh", SystemLanguage::Chinese}, LocaleCase{"it_IT", SystemLanguage::Italian},
+                      LocaleCase{"ja_JP.UTF-8", SystemLanguage::Japanese}, LocaleCase{"pl_PL", SystemLanguage::Polish},
+                      LocaleCase{"ru_RU.KOI8-R", SystemLanguage::Russian}, LocaleCase{"es_MX", SystemLanguage::Spanish},
+                      LocaleCase{"en_GB", SystemLanguage::English}, LocaleCase{"pt_BR", SystemLanguage::English},
+                      LocaleCase{"nl_NL", SystemLanguage::English}, LocaleCase{"C", SystemLanguage::English},
+                      LocaleCase{"", SystemLanguage::English}),
+    [](const ::testing::TestParamInfo<LocaleCase>& p) {
+        std::string name = *p.param.locale ? p.param.locale : "empty";
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 TEST_F(LocalizationTest, SeparateChineseValuesGetEnglish) {
     EXPECT_EQ(Localization::TableLanguage(SystemLanguage::ChineseSimplified), SystemLanguage::English);
@@ -167,12 +161,12 @@ TEST_F(LocalizationTest, EndMarkCheckComparesLastCharacters) {
         const char* expected;  // nullptr: nothing logged for this key
     };
     const Case cases[] = {
-        {4, "Base.", nullptr},                                           // "Loading..."
-        {5, "Base.", "English not found '.' in: GraphicsQuality"},       // "Graphics quality"
-        {26, "Base", nullptr},                                           // "Service:"
-        {35, "Base:", "English not found ':' in: CarUnitRepaired"},      // "Repaired!"
-        {32, "Base:", nullptr},                                          // "Workshop bonus:"
-        {82, "Base", "English found '.' in: CareerLicence1Info"},        // "Allows ... cars."
+        {4, "Base.", nullptr},                                       // "Loading..."
+        {5, "Base.", "English not found '.' in: GraphicsQuality"},   // "Graphics quality"
+        {26, "Base", nullptr},                                       // "Service:"
+        {35, "Base:", "English not found ':' in: CarUnitRepaired"},  // "Repaired!"
+        {32, "Base:", nullptr},                                      // "Workshop bonus:"
+        {82, "Base", "English found '.' in: CareerLicence1Info"},    // "Allows ... cars."
         {24, "Base?", nullptr},
     };
     std::vector<std::string> base(Localization::kCount, "x");
@@ -193,8 +187,8 @@ TEST_F(LocalizationTest, EndMarkCheckComparesLastCharacters) {
 TEST_F(LocalizationTest, EndMarkCheckAcceptsFullWidthMarks) {
     Localization::Prepare(SystemLanguage::Chinese);
     std::vector<std::string> base(Localization::kCount, "x");
-    base[4] = "Base.";    // "加载中。。。"
-    base[26] = "Base:";   // ends with the full-width colon
+    base[4] = "Base.";   // "加载中。。。"
+    base[26] = "Base:";  // ends with the full-width colon
     LogCapture log;
     Localization::TestEndLine(SystemLanguage::Chinese, base);
     EXPECT_EQ(log.Count(" in: Loading"), 0);

@@ -46,8 +46,11 @@ bool EndsWith(const std::string& text, const std::string& end) {
 bool ValidUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                             : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        std::size_t length = lead < 0x80             ? 1
+                             : (lead & 0xE0) == 0xC0 ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 0;
         if (length == 0 || i + length > text.size()) return false;
         unsigned code = length == 1 ? lead : lead & (0x7Fu >> length);
         for (std::size_t k = 1; k < length; ++k) {
@@ -100,9 +103,9 @@ char Mark(const std::string& text) {
 const std::set<int> kLicenceNames = {81, 83, 85, 87, 89, 91, 93, 95};
 
 const std::vector<SystemLanguage> kLanguages = {
-    SystemLanguage::English, SystemLanguage::German,   SystemLanguage::French,
-    SystemLanguage::Chinese, SystemLanguage::Italian,  SystemLanguage::Japanese,
-    SystemLanguage::Polish,  SystemLanguage::Russian,  SystemLanguage::Spanish,
+    SystemLanguage::English, SystemLanguage::German,  SystemLanguage::French,
+    SystemLanguage::Chinese, SystemLanguage::Italian, SystemLanguage::Japanese,
+    SystemLanguage::Polish,  SystemLanguage::Russian, SystemLanguage::Spanish,
 };
 
 class TableTest : public ::testing::TestWithParam<SystemLanguage> {
@@ -148,10 +151,10 @@ TEST_P(TableTest, LineBreaksMatchEnglish) {
 
 TEST_P(TableTest, LicenceNamesNameTheModelOnTheirSecondLine) {
     static const std::map<SystemLanguage, std::string> word = {
-        {SystemLanguage::English, "License"}, {SystemLanguage::German, "Lizenz"},
-        {SystemLanguage::French, "Licence"},  {SystemLanguage::Italian, "Licenza"},
+        {SystemLanguage::English, "License"},     {SystemLanguage::German, "Lizenz"},
+        {SystemLanguage::French, "Licence"},      {SystemLanguage::Italian, "Licenza"},
         {SystemLanguage::Japanese, "ライセンス"}, {SystemLanguage::Polish, "Licencja"},
-        {SystemLanguage::Russian, "Лицензия"}, {SystemLanguage::Spanish, "Licencia"},
+        {SystemLanguage::Russian, "Лицензия"},    {SystemLanguage::Spanish, "Licencia"},
     };
     for (int key : kLicenceNames) {
         const std::string model = english[key].substr(english[key].find('\n') + 1);
@@ -193,6 +196,25 @@ TEST_P(TableTest, StoreListingIsJoinedFromItsPieces) {
     }
 }
 
+TEST_P(TableTest, NamesStayInLatinLetters) {
+    const std::map<int, std::string> names = {
+        {71, "Facebook"},    {72, "Facebook"}, {73, "Google Play"}, {74, "Google Play"}, {75, "Game Center"},
+        {76, "Game Center"}, {1, "Bolthaven"}, {380, "Bolthaven"},  {309, "Korvan"},     {311, "Korvan"},
+        {312, "Ulmarq"},     {314, "Korvan"},  {315, "Ulmarq"},     {319, "Korvan"},     {321, "Korvan"},
+        {323, "Korvan"},     {325, "Korvan"},  {327, "Korvan"},     {345, "Korvan"},     {351, "Korvan"},
+        {359, "Korvan"},
+    };
+    for (const auto& [key, name] : names)
+        EXPECT_NE(texts[key].find(name), std::string::npos) << key << ": " << texts[key];
+    // The title itself appears in the short description and the welcome
+    // line (and may in the long description), nowhere else.
+    for (int key = 3; key < Localization::kCount; ++key) {
+        if (key != 380) {
+            EXPECT_EQ(texts[key].find("Bolthaven"), std::string::npos) << key;
+        }
+    }
+}
+
 TEST_P(TableTest, NoMarkup) {
     for (int key = 1; key < Localization::kCount; ++key)
         EXPECT_EQ(texts[key].find_first_of("<>[]{}"), std::string::npos) << key << ": " << texts[key];
@@ -207,6 +229,10 @@ TEST_P(TableTest, FinalMarksFollowTheLanguage) {
         if (!fullWidth) {
             const char expected = Is(SystemLanguage::Spanish) && key == 18 ? '!' : base;
             EXPECT_EQ(Mark(text), expected) << key << ": " << text;
+            // Spanish opens what it closes.
+            if (Is(SystemLanguage::Spanish) && (base == '?' || base == '!')) {
+                EXPECT_NE(text.find(base == '?' ? "¿" : "¡"), std::string::npos) << key << ": " << text;
+            }
             continue;
         }
         const bool stop = EndsWith(text, "。"), colon = EndsWith(text, "："), bang = EndsWith(text, "！");
@@ -228,8 +254,10 @@ TEST_P(TableTest, FinalMarksFollowTheLanguage) {
         }
         // Japanese asks as a statement: "...か。", now and then "...か".
         if (base == '?') {
-            if (EndsWith(text, "か")) ++bareQuestions;
-            else EXPECT_TRUE(EndsWith(text, "か。")) << key << ": " << text;
+            if (EndsWith(text, "か"))
+                ++bareQuestions;
+            else
+                EXPECT_TRUE(EndsWith(text, "か。")) << key << ": " << text;
         } else {
             EXPECT_EQ(stop, base == '.') << key << ": " << text;
         }
@@ -248,7 +276,8 @@ TEST_P(TableTest, PunctuationFollowsTheScript) {
             EXPECT_EQ(text.find_first_of(".:!()?"), std::string::npos) << key << ": " << text;
             EXPECT_EQ(Count(text, "？"), 0) << key << ": " << text;
             for (auto at = text.find(','); at != std::string::npos; at = text.find(',', at + 1)) {
-                const bool inNumber = at > 0 && at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
+                const bool inNumber = at > 0 && at + 1 < text.size() &&
+                                      std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
                                       std::isdigit(static_cast<unsigned char>(text[at + 1]));
                 EXPECT_TRUE(inNumber) << key << ": " << text;
             }
