@@ -71,24 +71,32 @@ bool Execute(GameObject* target, PointerEventKind kind, Call&& call) {
     return any;
 }
 
-void SendEnterExit(Pointer& p, GameObject* newTarget) {
-    GameObject* old = p.data.pointerEnter.Get();
+void SendEnterExit(Pointer& p, GameObject* target) {
+    const Ref<GameObject> newTarget(target);
+    const Ref<GameObject> old = p.data.pointerEnter;
     if (old == newTarget) return;
     // Exit the old chain below the common ancestor, then enter the new one.
-    for (Transform* t = old ? old->transform() : nullptr; t != nullptr; t = t->Parent()) {
-        if (newTarget != nullptr && newTarget->transform()->IsChildOf(t)) break;
-        Execute<IPointerExitHandler>(t->gameObject(), PointerEventKind::Exit,
+    // Handlers may destroy objects on either chain; the walk stops there.
+    for (Ref<GameObject> cur = old; cur;) {
+        if (newTarget && newTarget->transform()->IsChildOf(cur->transform())) break;
+        Execute<IPointerExitHandler>(cur.Get(), PointerEventKind::Exit,
                                      [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
+        if (!cur) break;
+        Transform* parent = cur->transform()->Parent();
+        cur = parent ? parent->gameObject() : nullptr;
     }
     p.data.pointerEnter = newTarget;
-    for (Transform* t = newTarget ? newTarget->transform() : nullptr; t != nullptr; t = t->Parent()) {
-        if (old != nullptr && old->transform()->IsChildOf(t)) break;
-        Execute<IPointerEnterHandler>(t->gameObject(), PointerEventKind::Enter,
+    for (Ref<GameObject> cur = newTarget; cur;) {
+        if (old && old->transform()->IsChildOf(cur->transform())) break;
+        Execute<IPointerEnterHandler>(cur.Get(), PointerEventKind::Enter,
                                       [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
+        if (!cur) break;
+        Transform* parent = cur->transform()->Parent();
+        cur = parent ? parent->gameObject() : nullptr;
     }
 }
 
-void Press(Pointer& p, GameObject* over) {
+void Press(Pointer& p, const Ref<GameObject>& over) {
     PointerEventData& d = p.data;
     d.eligibleForClick = true;
     d.delta = Vector2(0.0f);
@@ -96,14 +104,14 @@ void Press(Pointer& p, GameObject* over) {
     d.pressed = true;
     d.pressPosition = d.position;
     d.rawPointerPress = over;
-    GameObject* pressed = FindEventHandler<IPointerDownHandler>(over, PointerEventKind::Down);
-    if (pressed != nullptr)
-        Execute<IPointerDownHandler>(pressed, PointerEventKind::Down,
+    Ref<GameObject> pressed = FindEventHandler<IPointerDownHandler>(over.Get(), PointerEventKind::Down);
+    if (pressed)
+        Execute<IPointerDownHandler>(pressed.Get(), PointerEventKind::Down,
                                      [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     else
-        pressed = FindEventHandler<IPointerClickHandler>(over, PointerEventKind::Click);
+        pressed = FindEventHandler<IPointerClickHandler>(over.Get(), PointerEventKind::Click);
     d.pointerPress = pressed;
-    GameObject* drag = FindEventHandler<IDragHandler>(over, PointerEventKind::Drag);
+    GameObject* drag = FindEventHandler<IDragHandler>(over.Get(), PointerEventKind::Drag);
     d.pointerDrag = drag;
     if (drag != nullptr)
         Execute<IInitializePotentialDragHandler>(drag, PointerEventKind::InitializeDrag,
@@ -138,16 +146,16 @@ void Drag(Pointer& p) {
         Execute<IDragHandler>(d.pointerDrag.Get(), PointerEventKind::Drag, [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void Release(Pointer& p, GameObject* over, bool canceled) {
+void Release(Pointer& p, const Ref<GameObject>& over, bool canceled) {
     PointerEventData& d = p.data;
     if (!d.pressed) return;
-    GameObject* pressed = d.pointerPress.Get();
-    if (pressed != nullptr)
-        Execute<IPointerUpHandler>(pressed, PointerEventKind::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    GameObject* clickTarget = FindEventHandler<IPointerClickHandler>(over, PointerEventKind::Click);
-    if (!canceled && pressed != nullptr && d.pointerPress && pressed == clickTarget && d.eligibleForClick) {
+    const Ref<GameObject> pressed = d.pointerPress;
+    if (pressed)
+        Execute<IPointerUpHandler>(pressed.Get(), PointerEventKind::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* clickTarget = FindEventHandler<IPointerClickHandler>(over.Get(), PointerEventKind::Click);
+    if (!canceled && pressed && pressed.Get() == clickTarget && d.eligibleForClick) {
         ++d.clickCount;
-        Execute<IPointerClickHandler>(pressed, PointerEventKind::Click,
+        Execute<IPointerClickHandler>(pressed.Get(), PointerEventKind::Click,
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.dragging && d.pointerDrag)
@@ -179,18 +187,19 @@ void ProcessMouse() {
     p.used = true;
     p.data.pointerId = PointerEventData::kMouseId;
     Move(p, Input::MousePosition());
-    GameObject* over = Hit(p);
+    // Handlers may destroy what the pointer is over; the handle sees that.
+    const Ref<GameObject> over(Hit(p));
     if (Input::GetMouseButtonDown(0)) {
-        SendEnterExit(p, over);
+        SendEnterExit(p, over.Get());
         Press(p, over);
     }
     Drag(p);
     if (Input::GetMouseButtonUp(0)) Release(p, over, false);
-    SendEnterExit(p, over);
+    SendEnterExit(p, over.Get());
     const Vector2 scroll = Input::MouseScrollDelta();
-    if (scroll != Vector2(0.0f) && over != nullptr) {
+    if (scroll != Vector2(0.0f) && over) {
         p.data.scrollDelta = scroll;
-        GameObject* target = FindEventHandler<IScrollHandler>(over, PointerEventKind::Scroll);
+        GameObject* target = FindEventHandler<IScrollHandler>(over.Get(), PointerEventKind::Scroll);
         Execute<IScrollHandler>(target, PointerEventKind::Scroll, [&](IScrollHandler& h) { h.OnScroll(p.data); });
         p.data.scrollDelta = Vector2(0.0f);
     }
@@ -219,10 +228,10 @@ void ProcessTouches() {
         if (p == nullptr) continue;
         if (t.phase == TouchPhase::Began) p->data.position = t.position;
         Move(*p, t.position);
-        GameObject* over = Hit(*p);
+        const Ref<GameObject> over(Hit(*p));
         switch (t.phase) {
             case TouchPhase::Began:
-                SendEnterExit(*p, over);
+                SendEnterExit(*p, over.Get());
                 Press(*p, over);
                 break;
             case TouchPhase::Moved:

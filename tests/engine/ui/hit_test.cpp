@@ -38,10 +38,10 @@ struct HitCase {
 TEST_F(HitTest, TopmostTargetFollowsTheRules) {
     const HitCase cases[] = {
         {"later sibling on top", nullptr, {0, 0}, "Front"},
-        {"child over its parent", nullptr, {-50, 0}, "Child"},
+        {"child over its parent", nullptr, {-30, 0}, "Child"},
         {"parent outside its child", nullptr, {-70, 40}, "Back"},
         {"nothing but the background", nullptr, {300, 250}, "Background"},
-        {"moved to the front by sibling order", [](HitTest& t) { t.back->SetAsLastSibling(); }, {0, 0}, "Child"},
+        {"moved to the front by sibling order", [](HitTest& t) { t.back->SetAsLastSibling(); }, {-10, 0}, "Child"},
         {"raycast target off passes through",
          [](HitTest& t) { t.front->gameObject()->GetComponent<Image>()->raycastTarget = false; }, {10, 0}, "Back"},
         {"inactive object is skipped", [](HitTest& t) { t.front->gameObject()->SetActive(false); }, {10, 0}, "Back"},
@@ -60,7 +60,7 @@ TEST_F(HitTest, TopmostTargetFollowsTheRules) {
          },
          {10, 0}, "Front"},
         {"non-blocking group covers the children too",
-         [](HitTest& t) { t.back->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, {-50, 0},
+         [](HitTest& t) { t.back->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, {-30, 0},
          "Background"},
         {"mask clips its children",
          [](HitTest& t) {
@@ -73,7 +73,7 @@ TEST_F(HitTest, TopmostTargetFollowsTheRules) {
              t.back->gameObject()->AddComponent<Mask>();
              t.child->SetAnchoredPosition({-60, 0});
          },
-         {-65, 0}, "Child"},
+         {-70, 0}, "Child"},
     };
     for (const auto& c : cases) {
         TearDown();

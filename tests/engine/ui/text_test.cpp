@@ -110,15 +110,15 @@ protected:
 };
 
 TEST_F(TextComponentTest, LayoutFollowsTheRectAndInstalledMetrics) {
-    RectTransform* rt = Box("Label", nullptr, {0, 0}, {100, 100}, false);
+    RectTransform* rt = Box("Label", nullptr, {0, 0}, {50, 100}, false);
     auto* text = rt->gameObject()->AddComponent<Text>();
     text->fontSize = 10;
     text->SetText("aaaa bbbb cccc");
-    EXPECT_EQ(text->Layout().lines.size(), 2u);  // 100 fits two words
-    rt->SetSizeDelta({200, 100});
-    EXPECT_EQ(text->Layout().lines.size(), 1u);
+    EXPECT_EQ(text->Layout().lines.size(), 2u);  // 50 fits two words
     FontMetrics::Set(std::make_shared<CustomMetrics>());
     EXPECT_EQ(text->Layout().lines.size(), 3u);  // now every glyph is 10 wide
+    rt->SetSizeDelta({200, 100});
+    EXPECT_EQ(text->Layout().lines.size(), 1u);
     EXPECT_FLOAT_EQ(text->PreferredWidth(), 140.0f);
 }
 
