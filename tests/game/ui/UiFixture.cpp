@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/UiTap.h"
 
 namespace bhtest {
 
@@ -73,15 +74,8 @@ bool UiFixture::Active(std::string_view path) const {
 void UiFixture::Tap(std::string_view path) {
     engine::GameObject* go = Object(path);
     ASSERT_NE(go, nullptr) << path;
-    auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
-    ASSERT_NE(rect, nullptr) << path;
-    const engine::Vector2 at = rect->WorldRect().center();
-    engine::Input::QueueMouseMove(at);
-    engine::Input::QueueMouseButton(0, true);
-    mWorld->Step(kFrame);
-    mWorld->Step(kFrame);
-    engine::Input::QueueMouseButton(0, false);
-    mWorld->Step(kFrame);
+    const bh::testing::TapResult tap = bh::testing::TapWidget(*mWorld, go);
+    EXPECT_TRUE(tap) << path << " was not hit (the press landed on \"" << tap.hitName << "\")";
 }
 
 bool UiFixture::State(const engine::Component* panel) {
