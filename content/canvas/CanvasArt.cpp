@@ -1,5 +1,7 @@
 #include "content/canvas/CanvasArt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -45,11 +47,14 @@ std::shared_ptr<engine::Sprite> PanelArt() {
     return Finish(p, "Panel", 30);
 }
 
-std::shared_ptr<engine::Sprite> ButtonArt() {
+std::shared_ptr<engine::Sprite> ButtonArt(std::string name, Color face) {
     Painter p(64, 64);
-    p.Fill(RoundedBox({32, 30}, {30, 28}, 16), Color(0.62f, 0.62f, 0.62f, 1));
-    p.FillGradient(RoundedBox({32, 34}, {30, 28}, 16), Color(0.9f, 0.9f, 0.9f, 1), kWhite);
-    return Finish(p, "Button", 22);
+    const Color lip(face.r * 0.62f, face.g * 0.62f, face.b * 0.62f, 1);
+    const Color top(std::min(1.0f, face.r * 1.08f + 0.04f), std::min(1.0f, face.g * 1.08f + 0.04f),
+                    std::min(1.0f, face.b * 1.08f + 0.04f), 1);
+    p.Fill(RoundedBox({32, 30}, {30, 28}, 16), lip);
+    p.FillGradient(RoundedBox({32, 34}, {30, 28}, 16), face, top);
+    return Finish(p, std::move(name), 22);
 }
 
 std::shared_ptr<engine::Sprite> PillArt() {
@@ -284,7 +289,11 @@ void RegisterIcon(std::string_view name, void (*draw)(Painter&)) {
 void RegisterCanvasArt() {
     if (engine::Resources::Contains("UI/Panel")) return;
     Register(art::kPanel, PanelArt);
-    Register(art::kButton, ButtonArt);
+    Register(art::kButtonBlue, [] { return ButtonArt("ButtonBlue", Color(0.2f, 0.52f, 0.92f, 1)); });
+    Register(art::kButtonGreen, [] { return ButtonArt("ButtonGreen", Color(0.24f, 0.7f, 0.34f, 1)); });
+    Register(art::kButtonGold, [] { return ButtonArt("ButtonGold", Color(0.96f, 0.66f, 0.1f, 1)); });
+    Register(art::kButtonRed, [] { return ButtonArt("ButtonRed", Color(0.88f, 0.28f, 0.26f, 1)); });
+    Register(art::kButtonOrange, [] { return ButtonArt("ButtonOrange", Color(0.96f, 0.52f, 0.14f, 1)); });
     Register(art::kPill, PillArt);
     Register(art::kWhite, WhiteArt);
     Register(art::kCircle, CircleArt);

@@ -19,7 +19,13 @@ std::shared_ptr<engine::Sprite> CanvasSprite(std::string_view name);
 
 namespace art {
 inline constexpr std::string_view kPanel = "Panel";
-inline constexpr std::string_view kButton = "Button";
+// Buttons carry their colour in the sprite, so code may set their image to
+// white (usable) or faint (disabled) without losing it.
+inline constexpr std::string_view kButtonBlue = "ButtonBlue";
+inline constexpr std::string_view kButtonGreen = "ButtonGreen";
+inline constexpr std::string_view kButtonGold = "ButtonGold";
+inline constexpr std::string_view kButtonRed = "ButtonRed";
+inline constexpr std::string_view kButtonOrange = "ButtonOrange";
 inline constexpr std::string_view kPill = "Pill";
 inline constexpr std::string_view kWhite = "White";
 inline constexpr std::string_view kCircle = "Circle";

@@ -38,11 +38,15 @@ constexpr Color kChrome{0.11f, 0.15f, 0.25f, 0.94f};
 constexpr Color kChromeLight{0.21f, 0.28f, 0.42f, 1.0f};
 constexpr Color kInk{0.13f, 0.18f, 0.28f, 1.0f};
 constexpr Color kInkSoft{0.3f, 0.35f, 0.45f, 1.0f};
-constexpr Color kNavigate{0.2f, 0.52f, 0.92f, 1.0f};
-constexpr Color kConfirm{0.26f, 0.72f, 0.36f, 1.0f};
-constexpr Color kCoins{0.98f, 0.7f, 0.14f, 1.0f};
-constexpr Color kRefuse{0.9f, 0.3f, 0.28f, 1.0f};
-constexpr Color kWarm{0.97f, 0.55f, 0.15f, 1.0f};
+constexpr std::string_view kNavigate = art::kButtonBlue;
+constexpr std::string_view kConfirm = art::kButtonGreen;
+constexpr std::string_view kCoins = art::kButtonGold;
+constexpr std::string_view kRefuse = art::kButtonRed;
+constexpr std::string_view kWarm = art::kButtonOrange;
+constexpr Color kWarmInk{0.92f, 0.45f, 0.08f, 1.0f};
+constexpr Color kConfirmTint{0.24f, 0.7f, 0.34f, 1.0f};
+constexpr Color kRefuseTint{0.88f, 0.28f, 0.26f, 1.0f};
+constexpr Color kTimerTint{0.96f, 0.52f, 0.14f, 1.0f};
 constexpr Color kNote{1.0f, 0.97f, 0.86f, 1.0f};
 
 const Vector2 kCentre{0.5f, 0.5f};
@@ -74,7 +78,6 @@ engine::Image* Picture(GameObject* go, std::string_view sprite, Color color) {
     image->sprite = CanvasSprite(sprite);
     const auto& s = image->sprite;
     if (s && s->Border() != engine::Vector4(0.0f)) image->type = engine::ImageType::Sliced;
-    image->preserveAspect = s && s->Border() == engine::Vector4(0.0f);
     image->color = color;
     return image;
 }
@@ -91,6 +94,7 @@ engine::Text* Label(GameObject* go, int size, Color color, TextAnchor alignment 
 engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size,
                     Color color = Color::White()) {
     auto* image = Picture(Centred("Icon", parent, position, {size, size}), sprite, color);
+    image->preserveAspect = true;
     image->raycastTarget = false;
     return image;
 }
@@ -102,20 +106,20 @@ engine::Button* Press(GameObject* go, std::function<void()> action) {
 }
 
 // A coloured button with a white icon in the middle.
-engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size, Color color,
-                           std::string_view icon, std::function<void()> action) {
+engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
+                           std::string_view face, std::string_view icon, std::function<void()> action) {
     GameObject* go = Centred(std::move(name), parent, position, size);
-    Picture(go, art::kButton, color);
+    Picture(go, face, Color::White());
     Icon(go->transform(), icon, {0.0f, 2.0f}, std::min(size.x, size.y) * 0.62f);
     return Press(go, std::move(action));
 }
 
 // A price button: icon at the left, amount beside it.
-engine::Button* PriceButton(std::string name, Transform* parent, Vector2 position, Color color,
+engine::Button* PriceButton(std::string name, Transform* parent, Vector2 position, std::string_view face,
                             std::string_view icon, std::function<void()> action) {
     const Vector2 size{250.0f, 88.0f};
     GameObject* go = Centred(std::move(name), parent, position, size);
-    Picture(go, art::kButton, color);
+    Picture(go, face, Color::White());
     Icon(go->transform(), icon, {-78.0f, 2.0f}, 64.0f);
     Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, Color::White());
     return Press(go, std::move(action));
@@ -199,7 +203,7 @@ void BuildPanelBottom(Transform* canvas) {
     auto side = [&](std::string name, float x, std::string_view icon, std::function<void()> action) {
         GameObject* button = Node(std::move(name), go->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f},
                                   {150.0f, 76.0f});
-        Picture(button, art::kButton, kNavigate);
+        Picture(button, kNavigate, Color::White());
         Icon(button->transform(), icon, {0.0f, 2.0f}, 52.0f);
         Press(button, std::move(action));
         return button;
@@ -244,8 +248,8 @@ void BuildPanelTop(Transform* canvas) {
 
     Counter("Cash", bar, 262.0f, 206.0f, art::kCash);
     Counter("Coins", bar, 498.0f, 150.0f, art::kCoin);
-    auto* coinsButton = Node("ButtonCoins", bar, {0.0f, 0.5f}, kCentre, {656.0f, 0.0f}, {46.0f, 46.0f});
-    Picture(coinsButton, art::kCircle, kConfirm);
+    auto* coinsButton = Node("ButtonCoins", bar, {0.0f, 0.5f}, kCentre, {670.0f, 0.0f}, {44.0f, 44.0f});
+    Picture(coinsButton, art::kCircle, kConfirmTint);
     Icon(coinsButton->transform(), art::kPlus, {0.0f, 0.0f}, 28.0f);
     Press(coinsButton, nullptr);  // the coin screen's issue wires it
 
@@ -269,14 +273,14 @@ void BuildPanelTop(Transform* canvas) {
     for (int i = 0; i < game::PanelTop::kButtonCount; ++i) {
         const float x = -12.0f - static_cast<float>(game::PanelTop::kButtonCount - 1 - i) * (size.x + gap);
         GameObject* button = Node(nav[i].name, bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {x, 0.0f}, size);
-        Picture(button, art::kButton, kNavigate);
+        Picture(button, kNavigate, Color::White());
         Icon(button->transform(), nav[i].icon, {0.0f, 2.0f}, 48.0f);
         Press(button, Call(top, nav[i].action));
         button->AddComponent<engine::EventTrigger>();
     }
 
     GameObject* timer = Node("BonusTimer", bar, {0.5f, 0.0f}, {0.5f, 1.0f}, {-120.0f, -8.0f}, {176.0f, 54.0f});
-    Picture(timer, art::kPill, kWarm)->raycastTarget = false;
+    Picture(timer, art::kPill, kTimerTint)->raycastTarget = false;
     Icon(timer->transform(), art::kTimer, {-56.0f, 0.0f}, 40.0f)->raycastTarget = false;
     Label(Centred("Time", timer->transform(), {18.0f, 0.0f}, {110.0f, 48.0f}), 30, Color::White());
     timer->AddComponent<engine::Animator>()->SetController(
@@ -295,7 +299,7 @@ void BuildPanelBuy(Transform* canvas) {
     PriceButton("ButtonCoins", go->transform(), {142.0f, -146.0f}, kCoins, art::kCoin,
                 Call(buy, &game::PanelBuy::OnCoins));
     GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 190.0f}, {70.0f, 70.0f});
-    Picture(cancel, art::kCircle, kRefuse);
+    Picture(cancel, art::kCircle, kRefuseTint);
     Icon(cancel->transform(), art::kClose, {0.0f, 0.0f}, 40.0f);
     Press(cancel, Call(buy, &game::PanelBuy::OnCancel));
 }
@@ -347,7 +351,7 @@ void BuildPanelTutorial(Transform* canvas) {
     PopupAnimator(go);
     go->AddComponent<game::PanelTutorial>();
     Label(Centred("Info", go->transform(), {0.0f, 26.0f}, {530.0f, 120.0f}), 26, kInk);
-    Label(Centred("InfoNext", go->transform(), {0.0f, -66.0f}, {530.0f, 48.0f}), 26, kWarm);
+    Label(Centred("InfoNext", go->transform(), {0.0f, -66.0f}, {530.0f, 48.0f}), 26, kWarmInk);
 }
 
 void BuildTutorialArrow(Transform* canvas) {
