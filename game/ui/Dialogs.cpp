@@ -9,21 +9,6 @@
 
 namespace game {
 
-namespace {
-
-// A copy, because the callback may replace the stored one.
-void Run(const std::function<void()>& stored) {
-    if (!stored) return;
-    const std::function<void()> call = stored;
-    call();
-}
-
-void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-}  // namespace
-
 // Question ------------------------------------------------------------------
 
 void PanelQuestion::Awake() {
@@ -32,20 +17,20 @@ void PanelQuestion::Awake() {
 }
 
 void PanelQuestion::Set(TranslateState state, EventQuestion yes, EventQuestion no) {
-    Write(mQuestion, Localization::Get(state));
+    ui::Write(mQuestion, Localization::Get(state));
     onYes = std::move(yes);
     onNo = std::move(no);
 }
 
 void PanelQuestion::Set(TranslateState state, EventQuestion yes, EventQuestion no, int val) {
-    Write(mQuestion, Localization::Get(state, val));
+    ui::Write(mQuestion, Localization::Get(state, val));
     onYes = std::move(yes);
     onNo = std::move(no);
 }
 
 void PanelQuestion::OnYes() {
     Hide();
-    Run(onYes);
+    ui::Run(onYes);
     Audio::PlayOneTime(SoundType::Tap);
     // screens: while the guided tutorial runs (Tutorial.mActive), the
     // tutorial event "Button" (Tutorial::SetNext) follows here, last.
@@ -53,7 +38,7 @@ void PanelQuestion::OnYes() {
 
 void PanelQuestion::OnNo() {
     Hide();
-    Run(onNo);
+    ui::Run(onNo);
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -65,7 +50,7 @@ void PanelInfo::Awake() {
 }
 
 void PanelInfo::Set(TranslateState info, EventInfo ok) {
-    Write(mInfo, Localization::Get(info));
+    ui::Write(mInfo, Localization::Get(info));
     onOk = std::move(ok);
 }
 
@@ -80,7 +65,7 @@ void PanelInfo::Hide() {
 
 void PanelInfo::onClick() {
     Hide();
-    Run(onOk);
+    ui::Run(onOk);
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -93,8 +78,8 @@ void PanelTutorial::Awake() {
 }
 
 void PanelTutorial::SetInfo(TranslateState stateInfo, TranslateState eventInfo) {
-    Write(mInfo, Localization::Get(stateInfo));
-    Write(mInfoNext, Localization::Get(eventInfo));
+    ui::Write(mInfo, Localization::Get(stateInfo));
+    ui::Write(mInfoNext, Localization::Get(eventInfo));
 }
 
 void PanelTutorial::SetPosition(engine::Vector2 position) {
@@ -123,7 +108,7 @@ void PanelQuestionGift::Awake() {
     mGiftCashCount = ui::Find<engine::Text>(transform(), "GiftCash/Count");
 }
 
-void PanelQuestionGift::Start() { Write(mQuestion, Localization::Get(TranslateState::AdvertisingMore)); }
+void PanelQuestionGift::Start() { ui::Write(mQuestion, Localization::Get(TranslateState::AdvertisingMore)); }
 
 void PanelQuestionGift::Show() {
     Panel::Show();

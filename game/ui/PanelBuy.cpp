@@ -22,10 +22,6 @@ namespace {
 
 constexpr engine::Color kCashShort{1.0f, 1.0f, 1.0f, 0.25f};
 
-void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : std::string(); }
 
 int ElementBonus(const BuildingElementData& data) { return data.mID == 0 ? 0 : Building::mElementRank; }
@@ -46,52 +42,52 @@ void PanelBuy::Awake() {
 // Forms -----------------------------------------------------------------------
 
 void PanelBuy::Set(const BuildingData& data, EventBuy buy) {
-    Write(mTitle, Localization::Get(TranslateState::CareerBuilding2Name));
+    ui::Write(mTitle, Localization::Get(TranslateState::CareerBuilding2Name));
     SetInfo(data.mLevel, Building::mRank);
     Offer(data.mCash, std::move(buy));
 }
 
 void PanelBuy::Set(const BuildingData& data) {
-    Write(mTitle, Localization::Get(TranslateState::CareerBuilding2Name));
+    ui::Write(mTitle, Localization::Get(TranslateState::CareerBuilding2Name));
     SetInfo(data.mLevel, Building::mRank);
     SetButtons(false);
 }
 
 void PanelBuy::Set(const BuildingElementData& data, EventBuy buy) {
-    Write(mTitle, Localization::Get(data.mInfo, data.mID + 1));
+    ui::Write(mTitle, Localization::Get(data.mInfo, data.mID + 1));
     SetInfo(data.mLevel, ElementBonus(data));
     Offer(data.mCash, std::move(buy));
 }
 
 void PanelBuy::Set(const BuildingElementData& data) {
-    Write(mTitle, Localization::Get(data.mInfo, data.mID + 1));
+    ui::Write(mTitle, Localization::Get(data.mInfo, data.mID + 1));
     SetInfo(data.mLevel, ElementBonus(data));
     SetButtons(false);
 }
 
 void PanelBuy::Set(const LicenceData& data, EventBuy buy) {
-    Write(mTitle, Localization::Get(data.mName));
-    Write(mInfo, Localization::Get(data.mInfo));
+    ui::Write(mTitle, Localization::Get(data.mName));
+    ui::Write(mInfo, Localization::Get(data.mInfo));
     Offer(data.mCash, std::move(buy));
 }
 
 void PanelBuy::Set(const LicenceData& data) {
-    Write(mTitle, Localization::Get(data.mName));
+    ui::Write(mTitle, Localization::Get(data.mName));
     SetRequiredLevel(data.mLevel);
-    Write(mInfo, Text(mInfo) + Localization::Get(data.mInfo));
+    ui::Write(mInfo, Text(mInfo) + Localization::Get(data.mInfo));
     SetButtons(false);
 }
 
 void PanelBuy::Set(const ToolData& data, EventBuy buy) {
-    Write(mTitle, Localization::Get(data.mName));
-    Write(mInfo, Localization::Get(data.mInfo, data.mIndex + 1));
+    ui::Write(mTitle, Localization::Get(data.mName));
+    ui::Write(mInfo, Localization::Get(data.mInfo, data.mIndex + 1));
     Offer(data.mCash, std::move(buy));
 }
 
 void PanelBuy::Set(const ToolData& data) {
-    Write(mTitle, Localization::Get(data.mName));
+    ui::Write(mTitle, Localization::Get(data.mName));
     SetRequiredLevel(data.mLevel);
-    Write(mInfo, Text(mInfo) + Localization::Get(data.mInfo, data.mIndex + 1));
+    ui::Write(mInfo, Text(mInfo) + Localization::Get(data.mInfo, data.mIndex + 1));
     SetButtons(false);
 }
 
@@ -106,22 +102,22 @@ void PanelBuy::SetInfo(int requiredLevel, int bonus) {
     if (Player::mLevel < requiredLevel)
         info += Localization::Get(TranslateState::RequiredPlayerLevel) + "  " + std::to_string(requiredLevel) + "\n";
     info += Localization::Get(TranslateState::BonusWorkshopElement) + "  +" + std::to_string(bonus) + "%";
-    Write(mInfo, info);
+    ui::Write(mInfo, info);
 }
 
 void PanelBuy::SetRequiredLevel(int requiredLevel) {
     std::string info;
     if (Player::mLevel < requiredLevel)
         info += "\n" + Localization::Get(TranslateState::RequiredPlayerLevel) + "  " + std::to_string(requiredLevel) + "\n";
-    Write(mInfo, info);
+    ui::Write(mInfo, info);
 }
 
 void PanelBuy::SetButtons(bool active) {
     if (mCashButton) mCashButton->gameObject()->SetActive(active);
     if (mCoinsButton) mCoinsButton->gameObject()->SetActive(active && !Helper::IsWindowsPhone());
     if (!active) return;
-    Write(mCashCount, Helper::ToNumber(mCash));
-    Write(mCoinsCount, Helper::ToNumber(CoinPrice()));
+    ui::Write(mCashCount, Helper::ToNumber(mCash));
+    ui::Write(mCoinsCount, Helper::ToNumber(CoinPrice()));
     const bool affordable = Player::mCash >= mCash;
     const engine::Color tint = affordable ? engine::Color::White() : kCashShort;
     if (mCashButton) {
@@ -141,10 +137,7 @@ int PanelBuy::CoinPrice() const {
 void PanelBuy::OnBuyCash() {
     Hide();
     // The callback sees the cash from before the purchase.
-    if (onBuy) {
-        const EventBuy buy = onBuy;
-        buy();
-    }
+    ui::Run(onBuy);
     Player::SetCash(-mCash);
     Audio::PlayOneTime(SoundType::Tap);
 }
@@ -170,10 +163,7 @@ void PanelBuy::onYesCoins() { Player::BuyByCoins(CoinPrice(), ui::Bind(this, &Pa
 
 void PanelBuy::CoinsEvent() {
     Hide();
-    if (onBuy) {
-        const EventBuy buy = onBuy;
-        buy();
-    }
+    ui::Run(onBuy);
 }
 
 void PanelBuy::OnCancel() {

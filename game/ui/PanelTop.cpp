@@ -25,10 +25,6 @@ constexpr std::array<std::string_view, PanelTop::kButtonCount> kButtonNames = {
 constexpr engine::Color kNewTint{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kServiceOff{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
 
-void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 }  // namespace
 
 void PanelTop::Awake() {
@@ -62,10 +58,10 @@ void PanelTop::Start() {
 }
 
 void PanelTop::Refresh() {
-    Write(mCash, Helper::ToNumber(Player::mCash));
-    Write(mCoins, Helper::ToNumber(Player::mCoins));
-    Write(mLevel, std::to_string(Player::mLevel));
-    Write(mPoints, std::to_string(Player::mPointsLevelUp) + "/" + std::to_string(Player::mPointsLevelUpStep));
+    ui::Write(mCash, Helper::ToNumber(Player::mCash));
+    ui::Write(mCoins, Helper::ToNumber(Player::mCoins));
+    ui::Write(mLevel, std::to_string(Player::mLevel));
+    ui::Write(mPoints, std::to_string(Player::mPointsLevelUp) + "/" + std::to_string(Player::mPointsLevelUpStep));
 }
 
 void PanelTop::SetNew() {
@@ -134,7 +130,7 @@ void PanelTop::UpdateTime(float bonusTime) {
 
 void PanelTop::WriteTime(float bonusTime) {
     // The countdown overshoots zero by up to a frame; it reads 0:00 then.
-    Write(mTimeBonus, Helper::ToTime(std::max(bonusTime, 0.0f)));
+    ui::Write(mTimeBonus, Helper::ToTime(std::max(bonusTime, 0.0f)));
 }
 
 void PanelTop::SwitchButton(int index, bool enable) {

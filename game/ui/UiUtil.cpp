@@ -1,8 +1,13 @@
 #include "game/ui/UiUtil.h"
 
 #include "engine/ui/Animator.h"
+#include "engine/ui/Text.h"
 
 namespace game::ui {
+
+void Write(engine::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
 
 bool CanAnimate(const engine::Animator* animator) { return animator != nullptr && animator->IsInitialized(); }
 

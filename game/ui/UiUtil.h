@@ -12,7 +12,8 @@
 
 namespace engine {
 class Animator;
-}
+class Text;
+}  // namespace engine
 
 namespace game::ui {
 
@@ -45,6 +46,16 @@ std::function<void()> Bind(T* target, void (T::*method)()) {
     return [ref = engine::Ref<T>(target), method] {
         if (T* t = ref.Get()) (t->*method)();
     };
+}
+
+// Writes a text when the widget is there.
+void Write(engine::Text* text, const std::string& value);
+
+// Runs a stored callback through a copy: it may replace itself while it runs.
+inline void Run(const std::function<void()>& stored) {
+    if (!stored) return;
+    const std::function<void()> call = stored;
+    call();
 }
 
 // Whether the animator can play: present, with a controller, on an active object.
