@@ -345,13 +345,13 @@ void BuildPanelInfo(Transform* canvas) {
 }
 
 void BuildPanelTutorial(Transform* canvas) {
-    GameObject* go = Centred("PanelTutorial", canvas, {0.0f, 0.0f}, {580.0f, 200.0f});
+    GameObject* go = Centred("PanelTutorial", canvas, {0.0f, 0.0f}, {600.0f, 236.0f});
     // The box never takes touches: the player acts on what it explains.
     Picture(go, art::kPanel, kNote)->raycastTarget = false;
     PopupAnimator(go);
     go->AddComponent<game::PanelTutorial>();
-    Label(Centred("Info", go->transform(), {0.0f, 26.0f}, {530.0f, 120.0f}), 26, kInk);
-    Label(Centred("InfoNext", go->transform(), {0.0f, -66.0f}, {530.0f, 48.0f}), 26, kWarmInk);
+    Label(Centred("Info", go->transform(), {0.0f, 38.0f}, {550.0f, 132.0f}), 26, kInk);
+    Label(Centred("InfoNext", go->transform(), {0.0f, -74.0f}, {550.0f, 66.0f}), 24, kWarmInk);
 }
 
 void BuildTutorialArrow(Transform* canvas) {
