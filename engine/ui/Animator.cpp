@@ -61,6 +61,11 @@ bool AnimatorController::HasProperty(AnimatedProperty property) const {
     return false;
 }
 
+Animator::Animator(const Animator& other)
+    : Component(other), updateMode(other.updateMode), speed(other.speed), mController(other.mController) {
+    ResetToEntry();
+}
+
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     RemoveOffset();
     mController = std::move(controller);

@@ -75,6 +75,10 @@ class Animator final : public Component {
     BH_COMPONENT(Animator)
 
 public:
+    Animator() = default;
+    // A copy plays the same controller from its entry state.
+    Animator(const Animator& other);
+
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     float speed = 1.0f;
 

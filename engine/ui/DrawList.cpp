@@ -34,32 +34,30 @@ Rect Bounds(const std::array<Vector3, 4>& c) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Walk(const Transform* t, WalkState state, std::vector<UiDrawItem>& out) {
-    const GameObject* go = t->gameObject();
-    if (!go->ActiveSelf()) return;
-    const Graphic* graphic = nullptr;
-    const Mask* mask = nullptr;
-    for (const auto& c : go->Components()) {
-        Component* comp = c.get();
-        if (!comp->Enabled()) continue;
-        if (auto* g = dynamic_cast<const Graphic*>(comp)) {
-            if (graphic == nullptr) graphic = g;
-        } else if (auto* m = dynamic_cast<const Mask*>(comp)) {
-            mask = m;
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(comp)) {
-            if (group->ignoreParentGroups) {
-                state.alpha = group->alpha;
-                state.blocks = group->blocksRaycasts;
-                state.interactable = group->interactable;
-            } else {
-                state.alpha *= group->alpha;
-                state.blocks = state.blocks && group->blocksRaycasts;
-                state.interactable = state.interactable && group->interactable;
-            }
+// Rect transforms are final; the type name is a cheaper test than a cast.
+const RectTransform* AsRect(const Transform* t) {
+    return t->TypeName() == "RectTransform" ? static_cast<const RectTransform*>(t) : nullptr;
+}
+
+bool Live(const Component* c) { return c != nullptr && c->Enabled() && !c->IsPendingDestroy(); }
+
+void Walk(const RectTransform* rt, WalkState state, std::vector<UiDrawItem>& out) {
+    if (!rt->gameObject()->ActiveSelf()) return;
+    const UiParts& parts = rt->Parts();
+    const Graphic* graphic = Live(parts.graphic) ? parts.graphic : nullptr;
+    const Mask* mask = Live(parts.mask) ? parts.mask : nullptr;
+    if (const CanvasGroup* group = parts.group; Live(group)) {
+        if (group->ignoreParentGroups) {
+            state.alpha = group->alpha;
+            state.blocks = group->blocksRaycasts;
+            state.interactable = group->interactable;
+        } else {
+            state.alpha *= group->alpha;
+            state.blocks = state.blocks && group->blocksRaycasts;
+            state.interactable = state.interactable && group->interactable;
         }
     }
-    const auto* rt = dynamic_cast<const RectTransform*>(t);
-    if (rt != nullptr && (graphic != nullptr || mask != nullptr)) {
+    if (graphic != nullptr || mask != nullptr) {
         const Matrix4x4& m = rt->LocalToWorldMatrix();
         std::array<Vector3, 4> corners = rt->GetLocalCorners();
         for (auto& p : corners) p = math::MultiplyPoint3x4(m, p);
@@ -89,7 +87,10 @@ void Walk(const Transform* t, WalkState state, std::vector<UiDrawItem>& out) {
             state.clipped = true;
         }
     }
-    for (const Transform* child : t->Children()) Walk(child, state, out);
+    // Objects without a rect transform (and what is under them) are not
+    // part of the interface.
+    for (const Transform* child : rt->Children())
+        if (const RectTransform* r = AsRect(child)) Walk(r, state, out);
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void CollectDrawList(std::vector<UiDrawItem>& out) {
         if (!canvas->gameObject()->ActiveInHierarchy()) continue;
         canvas->UpdateRootRect();
         WalkState state{canvas, 1.0f, true, true, false, {}};
-        Walk(canvas->transform(), state, out);
+        if (const RectTransform* root = canvas->rectTransform()) Walk(root, state, out);
     }
 }
 

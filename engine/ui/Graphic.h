@@ -3,6 +3,7 @@
 // draws and takes pointers. Everything here is plain data that the renderer
 // reads through the draw list (DrawList.h).
 
+#include <array>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -17,8 +18,16 @@ enum class GraphicKind { Plain, Image, Text };
 // A rectangle with a colour. The drawn colour is `color` (set by game code)
 // times the tint a button's state gives it, times the alpha of every canvas
 // group above it.
+// Tells the object's rect transform that its interface parts changed.
+void InvalidateUiParts(const Component& component);
+
 class Graphic : public Component {
 public:
+    Graphic() = default;
+    Graphic(const Graphic&) = default;
+    ~Graphic() override { InvalidateUiParts(*this); }
+    void Awake() override { InvalidateUiParts(*this); }
+
     Color color = Color::White();
     // Whether pointers hit it (its alpha and interactable flags do not matter).
     bool raycastTarget = true;
@@ -42,9 +51,14 @@ class PlainGraphic final : public Graphic {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-// Where a fill starts: horizontal Left/Right, vertical Bottom/Top, radial the
-// corner or edge numbered from the bottom (left) counter-clockwise.
-enum class FillOrigin { Left = 0, Bottom = 0, Right = 1, Top = 1, Origin2 = 2, Origin3 = 3 };
+
+// The drawn outline of an image in its local rect: a triangle fan around
+// points[0] (a filled image's part, or the rect's four corners). Texture
+// coordinates follow linearly from a point's place in the draw rect.
+struct ImageShape {
+    int count = 0;
+    std::array<Vector2, 8> points{};
+};
 
 class Image final : public Graphic {
     BH_COMPONENT(Image)
@@ -53,6 +67,10 @@ public:
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
+    // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom,
+    // 1 top. Radial90: the corner 0 bottom-left, 1 top-left, 2 top-right,
+    // 3 bottom-right. Radial180: the edge 0 bottom, 1 left, 2 top, 3 right.
+    // Radial360: the direction 0 down, 1 right, 2 up, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
@@ -65,6 +83,11 @@ public:
     Vector2 PreferredSize() const override;
     // The rect takes the sprite's size in canvas units.
     void SetNativeSize();
+    // Where the picture goes inside rect (shrunk to the sprite's aspect when
+    // preserveAspect is set).
+    Rect DrawRect(const Rect& rect) const;
+    // The outline to draw in drawRect: the whole rect, or the filled part.
+    ImageShape Shape(const Rect& drawRect) const;
 
 private:
     float mFillAmount = 1.0f;
@@ -77,6 +100,11 @@ class CanvasGroup final : public Component {
     BH_COMPONENT(CanvasGroup)
 
 public:
+    CanvasGroup() = default;
+    CanvasGroup(const CanvasGroup&) = default;
+    ~CanvasGroup() override { InvalidateUiParts(*this); }
+    void Awake() override { InvalidateUiParts(*this); }
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -89,6 +117,11 @@ class Mask final : public Component {
     BH_COMPONENT(Mask)
 
 public:
+    Mask() = default;
+    Mask(const Mask&) = default;
+    ~Mask() override { InvalidateUiParts(*this); }
+    void Awake() override { InvalidateUiParts(*this); }
+
     // Whether the graphic on the mask's own object is drawn.
     bool showMaskGraphic = true;
 };

@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+
 namespace engine {
 namespace {
 // While a rect transform writes its own local position, the placement hooks
@@ -23,9 +26,39 @@ RectTransform::RectTransform(const RectTransform& other)
       mAnchoredPosition(other.mAnchoredPosition),
       mSizeDelta(other.mSizeDelta) {}
 
+const RectTransform* RectTransform::ParentRectTransform() const {
+    const Transform* parent = Parent();
+    if (!mCastValid || parent != mCastParent) {
+        mCastValid = true;
+        mCastParent = parent;
+        mCastParentRect = dynamic_cast<const RectTransform*>(parent);
+    }
+    return mCastParentRect;
+}
+
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
+    if (const RectTransform* parent = ParentRectTransform()) return parent->GetRect();
     return {};
+}
+
+const UiParts& RectTransform::Parts() const {
+    const auto& components = gameObject()->Components();
+    if (mPartsValid && mPartsCount == components.size()) return mParts;
+    mParts = {};
+    for (const auto& c : components) {
+        Component* comp = c.get();
+        if (comp->IsPendingDestroy()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (mParts.graphic == nullptr) mParts.graphic = g;
+        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+            if (mParts.mask == nullptr) mParts.mask = m;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (mParts.group == nullptr) mParts.group = group;
+        }
+    }
+    mPartsCount = components.size();
+    mPartsValid = true;
+    return mParts;
 }
 
 Vector2 RectTransform::Size() const {
@@ -67,6 +100,7 @@ void RectTransform::ApplyNewChildren() {
 }
 
 void RectTransform::OnPlacementChanged() {
+    mCastValid = false;  // the parent may have changed
     if (gApplyDepth > 0) return;
     // A child added under this rect takes its place from its own rect values.
     ApplyNewChildren();

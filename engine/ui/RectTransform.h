@@ -15,6 +15,18 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Mask;
+
+// The interface components of one object, looked up once and kept (the
+// canvas walk and the hit test read them every frame).
+struct UiParts {
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    CanvasGroup* group = nullptr;
+};
+
 class RectTransform final : public Transform {
     BH_COMPONENT(RectTransform)
 
@@ -64,6 +76,13 @@ public:
     // Incremented whenever the rect's size changes (text re-layout reads it).
     std::uint32_t SizeVersion() const { return mSizeVersion; }
 
+    // This object's graphic, mask and canvas group (pending destruction
+    // excluded). The interface components drop the cache when they wake or go.
+    const UiParts& Parts() const;
+    void InvalidateParts() const { mPartsValid = false; }
+    // The parent as a rect transform (null when it is not one).
+    const RectTransform* ParentRectTransform() const;
+
 protected:
     void OnPlacementChanged() override;
 
@@ -82,6 +101,12 @@ private:
     Rect mLastRect{0.0f, 0.0f, -1.0f, -1.0f};
     const Transform* mAppliedParent = nullptr;  // the parent the last Apply saw
     std::uint32_t mSizeVersion = 0;
+    mutable UiParts mParts;
+    mutable std::size_t mPartsCount = 0;
+    mutable bool mPartsValid = false;
+    mutable bool mCastValid = false;
+    mutable const Transform* mCastParent = nullptr;
+    mutable const RectTransform* mCastParentRect = nullptr;
 };
 
 }  // namespace engine

@@ -146,3 +146,23 @@ TEST_F(AnimatorTest, TracksHoldTheirEndsAndInterpolateBetweenKeys) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(AnimatorTest, CopiesAnimateOnTheirOwn) {
+    panel->gameObject()->SetActive(true);
+    animator->SetBool("state", true);
+    Frames(6);
+    GameObject* copy = Instantiate(panel->gameObject(), canvas->transform());
+    auto* other = copy->GetComponent<Animator>();
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->GetBool("state"));  // starts over
+    other->SetBool("state", true);
+    Frame(0.05f);
+    EXPECT_EQ(other->CurrentStateName(), "show");
+    EXPECT_EQ(animator->CurrentStateName(), "shown");
+}
+
+}  // namespace
+}  // namespace uitest

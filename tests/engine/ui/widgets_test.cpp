@@ -146,3 +146,89 @@ TEST_F(ScrollTest, InertiaCoastsAndStops) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+float FanArea(const ImageShape& s) {
+    float area = 0.0f;
+    for (int i = 1; i + 1 < s.count; ++i) {
+        const Vector2 a = s.points[0], b = s.points[static_cast<std::size_t>(i)],
+                      c = s.points[static_cast<std::size_t>(i + 1)];
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+    }
+    return area;
+}
+
+bool FanContains(const ImageShape& s, Vector2 p) {
+    for (int i = 1; i + 1 < s.count; ++i) {
+        const Vector2 a = s.points[0], b = s.points[static_cast<std::size_t>(i)],
+                      c = s.points[static_cast<std::size_t>(i + 1)];
+        const float d1 = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const float d2 = (c.x - b.x) * (p.y - b.y) - (c.y - b.y) * (p.x - b.x);
+        const float d3 = (a.x - c.x) * (p.y - c.y) - (a.y - c.y) * (p.x - c.x);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
+    }
+    return false;
+}
+
+struct FillCase {
+    const char* what;
+    FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    float area;      // share of the rect
+    Vector2 inside;  // a point in the unit square that must be filled
+    Vector2 outside;
+};
+
+TEST(ImageShapeTest, FilledShapesCoverTheirShare) {
+    const FillCase cases[] = {
+        {"horizontal from the left", FillMethod::Horizontal, 0, true, 0.3f, 0.3f, {0.1f, 0.5f}, {0.5f, 0.5f}},
+        {"horizontal from the right", FillMethod::Horizontal, 1, true, 0.3f, 0.3f, {0.9f, 0.5f}, {0.5f, 0.5f}},
+        {"vertical from the top", FillMethod::Vertical, 1, true, 0.5f, 0.5f, {0.5f, 0.9f}, {0.5f, 0.1f}},
+        {"radial 360 quarter, clockwise from below", FillMethod::Radial360, 0, true, 0.25f, 0.25f, {0.2f, 0.3f},
+         {0.8f, 0.3f}},
+        {"radial 360 quarter, counter-clockwise", FillMethod::Radial360, 0, false, 0.25f, 0.25f, {0.8f, 0.3f},
+         {0.2f, 0.3f}},
+        {"radial 360 three quarters", FillMethod::Radial360, 0, true, 0.75f, 0.75f, {0.8f, 0.8f}, {0.8f, 0.2f}},
+        {"radial 360 full", FillMethod::Radial360, 2, true, 1.0f, 1.0f, {0.99f, 0.01f}, {2.0f, 2.0f}},
+        {"radial 180 half from the left", FillMethod::Radial180, 0, true, 0.5f, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
+        {"radial 90 half from the bottom-left", FillMethod::Radial90, 0, true, 0.5f, 0.5f, {0.2f, 0.8f},
+         {0.8f, 0.2f}},
+    };
+    for (const auto& c : cases) {
+        Image image;
+        image.type = ImageType::Filled;
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillClockwise = c.clockwise;
+        image.SetFillAmount(c.amount);
+        const Rect rect{0, 0, 200, 100};
+        const ImageShape shape = image.Shape(rect);
+        EXPECT_NEAR(FanArea(shape) / (200.0f * 100.0f), c.area, 1e-3f) << c.what;
+        EXPECT_TRUE(FanContains(shape, c.inside * Vector2(200, 100))) << c.what;
+        EXPECT_FALSE(FanContains(shape, c.outside * Vector2(200, 100))) << c.what;
+    }
+    Image empty;
+    empty.type = ImageType::Filled;
+    empty.SetFillAmount(-1.0f);
+    EXPECT_FLOAT_EQ(empty.FillAmount(), 0.0f);
+    EXPECT_EQ(empty.Shape(Rect{0, 0, 10, 10}).count, 0);
+}
+
+TEST_F(WidgetsTest, NativeSizeAndPreservedAspect) {
+    auto texture = Texture::Solid("t", Color::White(), 4);
+    auto sprite = std::make_shared<Sprite>("s", texture, Rect{0, 0, 64, 32}, Vector2(0.5f), Vector4(0.0f), 50.0f);
+    RectTransform* rt = Box("Icon", nullptr, {0, 0}, {10, 10});
+    auto* image = rt->gameObject()->GetComponent<Image>();
+    image->sprite = sprite;
+    image->SetNativeSize();
+    EXPECT_EQ(rt->Size(), Vector2(128, 64));  // 50 px per unit against the canvas's 100
+    image->preserveAspect = true;
+    EXPECT_EQ(image->DrawRect(Rect{0, 0, 100, 100}), (Rect{0, 25, 100, 50}));
+}
+
+}  // namespace
+}  // namespace uitest
