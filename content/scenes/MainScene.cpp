@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
 #include "content/sounds/Sounds.h"
+#include "content/units/UnitPictures.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -40,7 +41,7 @@ void RegisterScenes() {
     if (engine::World::HasScene(kMainScene)) return;
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
-    engine::World::RegisterScene(kMainScene, {{RegisterSounds, RegisterMusic}, BuildMainScene});
+    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterSounds, RegisterMusic}, BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

@@ -145,6 +145,39 @@ std::shared_ptr<engine::Prefab> Content::GetBuildingElement(int building, std::s
     return engine::Resources::Load<engine::Prefab>(folder + Lower(name));
 }
 
+std::shared_ptr<engine::Prefab> Content::GetCar(CarState state) {
+    std::string path = "Prefabs/Cars/";
+    path += ToString(state);
+    return engine::Resources::Load<engine::Prefab>(path);
+}
+
+std::shared_ptr<engine::Material> Content::GetCarMaterial(CarState state, std::string_view name,
+                                                         std::string_view type) {
+    std::string path = "Parts/";
+    path += ToString(state);
+    path += "/Materials/";
+    path += name;
+    path += type;
+    return engine::Resources::Load<engine::Material>(path);
+}
+
+std::shared_ptr<engine::Material> Content::GetCarWindowMaterial(CarState state, bool destroyed) {
+    return GetCarMaterial(state, destroyed ? "SzybaRozbita1_Plastik_mat" : "SzkloSzyba_Metal_mat", "");
+}
+
+std::shared_ptr<engine::Prefab> Content::GetPart(std::string_view name, CarState car) {
+    const int model = static_cast<int>(car);
+    if (model < static_cast<int>(CarState::Car_1) || model > static_cast<int>(CarState::Car_7)) {
+        engine::Log::Info("Not found car part: " + std::string(name));
+        return nullptr;
+    }
+    std::string path = "parts/car_";
+    path += std::to_string(model + 1);
+    path += "/";
+    path += Lower(name);
+    return engine::Resources::Load<engine::Prefab>(path);
+}
+
 void Content::Reset() {
     mIcons.clear();
     mUnits.clear();

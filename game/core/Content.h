@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/catalogues/CarData.h"
 
 namespace engine {
 class Sprite;
@@ -78,6 +79,14 @@ public:
     static std::shared_ptr<engine::AudioClip> GetAudio(SoundType type);
     // building 1 or 2: "workshops/w1/" or "workshops/w2/" + the name in lower case.
     static std::shared_ptr<engine::Prefab> GetBuildingElement(int building, std::string_view name);
+
+    // Loaded by path on every call; nothing (and no line of ours) when absent.
+    static std::shared_ptr<engine::Prefab> GetCar(CarState state);
+    static std::shared_ptr<engine::Material> GetCarMaterial(CarState state, std::string_view name,
+                                                            std::string_view type);
+    static std::shared_ptr<engine::Material> GetCarWindowMaterial(CarState state, bool destroyed);
+    // "parts/car_1/" .. "parts/car_7/" + the name in lower case.
+    static std::shared_ptr<engine::Prefab> GetPart(std::string_view name, CarState car);
 
     static void Reset();
 };

@@ -21,21 +21,34 @@ std::string AbsDigits(int number) {
 
 std::string Two(long long v) {
     std::string s = std::to_string(v);
-    return v >= 0 && v < 10 ? "0" + s : s;
+    if (v >= 0 && v < 10) s.insert(s.begin(), '0');
+    return s;
+}
+
+// Joins without operator+ on temporaries (GCC 12 at -O3 warns falsely there).
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) out.append(p);
+    return out;
 }
 
 }  // namespace
 
 std::string Helper::ToNumber(int number) {
-    std::string digits = AbsDigits(number);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ".");
-    return number < 0 ? "-" + digits : digits;
+    const std::string digits = AbsDigits(number);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (number < 0) out.push_back('-');
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back('.');
+        out.push_back(digits[i]);
+    }
+    return out;
 }
 
 std::string Helper::ToCash(int cash) {
-    if (cash < 0) return "-$" + ToNumber(cash).substr(1);
-    return "$" + ToNumber(cash);
+    if (cash < 0) return Join({"-$", std::string_view(ToNumber(cash)).substr(1)});
+    return Join({"$", ToNumber(cash)});
 }
 
 std::string Helper::ToCoins(int cash) { return ToNumber(cash / 100); }
@@ -54,18 +67,18 @@ std::string Helper::ToTime(float timeInSeconds) {
 
 std::string Helper::ToMinutesTime(int timeInSeconds) {
     const long long t = timeInSeconds;
-    return std::to_string(t / 60) + ":" + Two(t % 60);
+    return Join({std::to_string(t / 60), ":", Two(t % 60)});
 }
 
 std::string Helper::ToHoursTime(int timeInSeconds) {
     const long long t = timeInSeconds;
     if (t > -3600 && t < 3600) return ToMinutesTime(timeInSeconds);
-    return std::to_string(t / 3600) + ":" + Two((t % 3600) / 60) + ":" + Two(t % 60);
+    return Join({std::to_string(t / 3600), ":", Two((t % 3600) / 60), ":", Two(t % 60)});
 }
 
 std::string Helper::ToHoursTimeIncludeZeros(int timeInSeconds) {
     const long long t = timeInSeconds;
-    return Two(t / 3600) + ":" + Two((t % 3600) / 60) + ":" + Two(t % 60);
+    return Join({Two(t / 3600), ":", Two((t % 3600) / 60), ":", Two(t % 60)});
 }
 
 int Helper::ToPercent(int count, int max) {

@@ -8,29 +8,24 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
-#if BH_WITH_CATALOGUES
 #include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
-#endif
-#if BH_WITH_TEXTS
 #include "game/texts/Localization.h"
-#endif
 #include "game/ui/Interface.h"
 
 namespace game {
 
 int Level::mTime = 0;
 float Level::mTimeProgress = 0.0f;
-bool Level::mOrthographic = false;
-float Level::mOrthographicSize = 5.0f;
 
 namespace {
 
@@ -56,27 +51,19 @@ void Level::Build() {
     engine::Application::SetTargetFrameRate(60);
     Helper::SetRandomSeed();
     Player::Init();
-#if BH_WITH_CATALOGUES
     LicenceData::Init();
     ToolData::Init();
     BuildingData::Init();
     BuildingElementData::Init();
-#endif
     AchievementData::Init();
-#if BH_WITH_CATALOGUES
     Career::Init();
-#endif
     // orders: TaskData::Init() runs here (its career tasks refer to the career lists).
-#if BH_WITH_TEXTS
     Localization::Prepare(engine::Platform::GetSystemLanguage());
-#endif
     Content::Init();
-#if BH_WITH_CATALOGUES
     // Every part definition checks that its picture exists.
     CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };
     CarData::Init();
     ServiceData::Init();
-#endif
     Audio::Init();
     engine::Log::Info("Persistent data path: " + Data::GetPath());
 }
@@ -91,9 +78,7 @@ void Level::Start() {
 void Level::Load() {
     Player::Load();
     Achievement::Load();
-#if BH_WITH_CATALOGUES
     Career::Load();
-#endif
     // orders: TaskData::Load(), Task::Load() and Order::Load() read their files here, in that order.
 }
 
@@ -101,9 +86,7 @@ void Level::Save() {
     if (!Player::mTutorial) return;
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
-#if BH_WITH_CATALOGUES
     SaveStep("career", [] { Career::Save(); });
-#endif
     // orders: TaskData::Save(), Task::Save() and Order::Save() write their files here, in that order.
 }
 
@@ -137,9 +120,10 @@ void Level::OnApplicationPause(bool paused) {
 void Level::OnApplicationQuit() { Save(); }
 
 void Level::SetCamera(bool ortographic, float size) {
-    mOrthographic = ortographic;
-    mOrthographicSize = size;
-    // render: the main camera takes the projection and its size here.
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return;
+    camera->SetOrthographic(ortographic);
+    camera->SetOrthographicSize(size);
 }
 
 float Level::MaxClockStep() { return engine::Time::MaximumDeltaTime() * engine::Time::TimeScale(); }
@@ -163,8 +147,6 @@ bool Level::UpdateTime(float deltaTime) {
 void Level::Reset() {
     mTime = 0;
     mTimeProgress = 0.0f;
-    mOrthographic = false;
-    mOrthographicSize = 5.0f;
 }
 
 }  // namespace game

@@ -20,10 +20,6 @@ public:
     static int mTime;
     static float mTimeProgress;
 
-    // The main camera's view, as the stations ask for it.
-    static bool mOrthographic;
-    static float mOrthographicSize;
-
     int ExecutionOrder() const override { return kExecutionOrder; }
     void Awake() override;
     void Start() override;
@@ -37,6 +33,7 @@ public:
     // complete. A failed file is logged and the rest are still written.
     static void Save();
     static void Load();
+    // Switches the main camera between perspective and orthographic view.
     static void SetCamera(bool ortographic, float size);
     // The clock step for this frame's scaled time; at most one tick.
     static void UpdateTime();

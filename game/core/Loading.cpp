@@ -5,21 +5,15 @@
 
 #include "engine/core/Platform.h"
 #include "engine/scene/World.h"
-#if BH_WITH_TEXTS
 #include "game/texts/Localization.h"
-#endif
 
 namespace game {
 
 void Loading::Awake() { mLoading = engine::GameObject::Find(kLabelPath); }
 
 void Loading::Start() {
-#if BH_WITH_TEXTS
     Localization::Prepare(engine::Platform::GetSystemLanguage());
     Show(mLoading, mLabelText, Localization::Get(TranslateState::Loading));
-#else
-    Show(mLoading, mLabelText, "Loading");
-#endif
     mAsync = engine::SceneManager::LoadSceneAsync(kMainScene);
 }
 

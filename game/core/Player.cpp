@@ -112,7 +112,8 @@ void Player::SetVulcanized() {
     // orders: Task::SetVulcanized() here.
 }
 
-void Player::SetOrder(const Order* /*order*/, int carModel) {
+void Player::SetOrder(const Order* /*order*/, CarState car) {
+    const int carModel = static_cast<int>(car);
     Count(Achievement::mServices, 1);
     Achievement* const perModel[] = {Achievement::mServicesCar1, Achievement::mServicesCar2,
                                      Achievement::mServicesCar3, Achievement::mServicesCar4,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "game/catalogues/CarData.h"
 
 namespace game {
 
@@ -88,9 +89,9 @@ public:
     static void SetRepaired(const Unit* unit);
     static void SetReplaced(const Unit* unit);
     static void SetVulcanized();
-    // The car model of the order (0 .. 6 for Car_1 .. Car_7) picks its
-    // statistic; the orders issue passes its CarState value.
-    static void SetOrder(const Order* order, int carModel);
+    // The order's car model picks its per-model statistic; the payout passes
+    // the order's own model.
+    static void SetOrder(const Order* order, CarState car);
     static void SetTask();
     static void SetAuction();
     static void SetComputerRepair();

@@ -22,15 +22,11 @@
 #include "game/core/Data.h"
 #include "game/core/Level.h"
 #include "game/core/Player.h"
-#if BH_WITH_CATALOGUES
 #include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
-#endif
-#if BH_WITH_TEXTS
 #include "game/texts/Localization.h"
-#endif
 
 namespace game::test {
 
@@ -51,7 +47,6 @@ inline void ResetCoreState() {
     Content::Reset();
     Audio::Reset();
     Level::Reset();
-#if BH_WITH_CATALOGUES
     Career::Reset();
     LicenceData::Reset();
     ToolData::Reset();
@@ -59,10 +54,7 @@ inline void ResetCoreState() {
     BuildingElementData::Reset();
     CarData::Reset();
     ServiceData::Reset();
-#endif
-#if BH_WITH_TEXTS
     Localization::Reset();
-#endif
 }
 
 class CoreTest : public ::testing::Test {

@@ -17,7 +17,7 @@ mkdir -p "$dir/done"
 # Key 0 leaves the text as it is: "|Tutorial^Main:1|X" behind a NUL key.
 printf '\000|Tutorial^Main:1|X' > "$dir/done/Main.dat"
 "$bin" --headless --frames 300 --data-dir "$dir/done"
-for f in Version.dat Main.dat Achievements.dat; do
+for f in Version.dat Main.dat Achievements.dat Career.dat; do
   [ -s "$dir/done/$f" ] || { echo "missing $f"; exit 1; }
 done
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "content/scenes/Scenes.h"
+#include "engine/render/Camera.h"
 #include "game/core/Loading.h"
 #include "tests/game/core/CoreFixture.h"
 
@@ -12,9 +13,7 @@ namespace {
 
 // Every state file whose owner is built, in the order the level writes them.
 const std::vector<std::string> kStateFiles{"Version.dat", "Main.dat", "Achievements.dat",
-#if BH_WITH_CATALOGUES
                                            "Career.dat",
-#endif
 };
 
 class LevelTest : public CoreTest {
@@ -59,21 +58,20 @@ TEST_F(LevelTest, LoadingSceneShowsProgressThenGivesWayToTheMainScene) {
     for (int frame = 0; frame < 10 && Level() == nullptr; ++frame) {
         mWorld.Step(1.0f / 60.0f);
         if (auto* loading = mWorld.FindObjectOfType<Loading>()) {
-#if BH_WITH_TEXTS
             EXPECT_EQ(loading->LabelText(), Localization::Get(TranslateState::Loading));
             EXPECT_NE(loading->LabelText(), "???");
-#else
-            EXPECT_EQ(loading->LabelText(), "Loading");
-#endif
             EXPECT_TRUE(loading->mLoading);
             if (shown.empty() || shown.back() != loading->PercentText()) shown.push_back(loading->PercentText());
         }
     }
     ASSERT_NE(Level(), nullptr);
     EXPECT_EQ(mWorld.ActiveScene()->Name(), "Main");
-    // Two preparation steps: 0.45 shows 50%; the frame that reaches 0.9
-    // also activates the main scene.
-    EXPECT_EQ(shown, (std::vector<std::string>{"0%", "50%"}));
+    // One preparation step per frame: the counter starts at 0% and climbs;
+    // the frame that reaches 0.9 also activates the main scene.
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown.front(), "0%");
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LT(std::stoi(shown[i - 1]), std::stoi(shown[i])) << i;
+    EXPECT_LE(std::stoi(shown.back()), 100);
 }
 
 TEST_F(LevelTest, ClockTicksAtMostOncePerFrame) {
@@ -190,6 +188,22 @@ TEST_F(LevelTest, TheLevelStartsBeforeEveryOtherComponent) {
     });
     mWorld.Step(1.0f / 60.0f);
     EXPECT_TRUE(StartProbe::sawLoadedState);
+}
+
+TEST_F(LevelTest, SetCameraSwitchesTheMainCamera) {
+    Level::SetCamera(true, 3.0f);  // no camera yet: nothing to do
+    mWorld.BuildScene("Cameras", [](engine::Scene&) {
+        auto* go = engine::GameObject::Create("Camera");
+        go->SetTag("MainCamera");
+        go->AddComponent<engine::Camera>();
+    });
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Level::SetCamera(true, 2.5f);
+    EXPECT_TRUE(camera->Orthographic());
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 2.5f);
+    Level::SetCamera(false, 5.0f);
+    EXPECT_FALSE(camera->Orthographic());
 }
 
 TEST_F(LevelTest, EveryEffectHasItsClipAndPlays) {
