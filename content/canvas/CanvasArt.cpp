@@ -75,7 +75,7 @@ std::shared_ptr<engine::Sprite> CircleArt() {
     return Finish(p, "Circle");
 }
 
-// Coloured pieces -------------------------------------------------------------
+// Coloured art -----------------------------------------------------------------
 
 std::shared_ptr<engine::Sprite> ArrowArt() {
     Painter p(128, 80);

@@ -1,5 +1,5 @@
 #pragma once
-// Small shared pieces of the interface code: child lookups that log what
+// Small shared helpers of the interface code: child lookups that log what
 // is missing, and the animator flag "state" that every screen shows through.
 
 #include <functional>
