@@ -210,6 +210,8 @@ TEST_F(BuyTest, WindowsPhoneBuildNeverShowsTheCoinPrice) {
     Offer(1000, [] {});
     EXPECT_FALSE(Get<engine::Button>("PanelBuy/ButtonCoins")->gameObject()->ActiveSelf());
     EXPECT_TRUE(Active("PanelBuy/ButtonCash"));
+    EXPECT_FALSE(Active("PanelTop/Coins"));
+    EXPECT_FALSE(Active("PanelTop/ButtonCoins"));
 }
 
 }  // namespace

@@ -262,6 +262,21 @@ TEST_F(PanelsTest, ChildPageTurnsTheMainBlockerOnAgainAndShowsHome) {
     EXPECT_TRUE(BlockPanelActive());
 }
 
+TEST_F(PanelsTest, HomeButtonClosesTheScreenAndTheBar) {
+    BuildWithMenu();
+    mMenu->mFirst = nullptr;
+    mMenu->Show();
+    PanelMain::SelectChildPanel(mPage1);
+    Settle();
+    const int before = Taps();
+    Tap("PanelBottom/ButtonHome");
+    EXPECT_EQ(Taps(), before + 1);
+    Settle();
+    EXPECT_TRUE(PanelMain::mShowed.empty());
+    EXPECT_FALSE(BlockPanelActive());
+    EXPECT_TRUE(gBacks.empty());
+}
+
 TEST_F(PanelsTest, HomeWithoutASelectedScreenDoesNothing) {
     BuildWithMenu();
     Interface::mPanelBottom->Show();

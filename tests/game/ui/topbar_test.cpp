@@ -105,6 +105,16 @@ TEST_F(TopBarTest, LockedButtonsIgnoreTaps) {
     EXPECT_EQ(Taps(), before + 1);
 }
 
+TEST_F(TopBarTest, EveryNavigationButtonIsWired) {
+    Build();
+    Top()->SetServiceButton(true);
+    for (int i = 0; i < PanelTop::kButtonCount; ++i) {
+        const int before = Taps();
+        Tap(std::string("PanelTop/") + kNav[i]);
+        EXPECT_EQ(Taps(), before + 1) << kNav[i];
+    }
+}
+
 TEST_F(TopBarTest, OnlyTheFlaggedBadgeTurnsGreen) {
     Build();
     Player::mNewOrders = true;
