@@ -5,6 +5,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/texts/Localization.h"
 
 namespace game {
@@ -28,9 +29,10 @@ int Loading::Percent(float progress) {
     return static_cast<int>(std::clamp(p, 0.0f, 100.0f));
 }
 
-void Loading::Show(engine::GameObject* /*widget*/, std::string& shown, std::string text) {
-    // ui: the widget's Text component takes the text here.
+void Loading::Show(engine::GameObject* widget, std::string& shown, std::string text) {
+    if (text == shown) return;
     shown = std::move(text);
+    if (auto* label = widget != nullptr ? widget->GetComponent<engine::Text>() : nullptr) label->SetText(shown);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/core/Loading.h"
 #include "tests/game/core/CoreFixture.h"
 
@@ -60,7 +61,9 @@ TEST_F(LevelTest, LoadingSceneShowsProgressThenGivesWayToTheMainScene) {
         if (auto* loading = mWorld.FindObjectOfType<Loading>()) {
             EXPECT_EQ(loading->LabelText(), Localization::Get(TranslateState::Loading));
             EXPECT_NE(loading->LabelText(), "???");
-            EXPECT_TRUE(loading->mLoading);
+            ASSERT_TRUE(loading->mLoading);
+            EXPECT_EQ(loading->mLoading->GetComponent<engine::Text>()->GetText(), loading->LabelText());
+            EXPECT_EQ(loading->ValueText->GetComponent<engine::Text>()->GetText(), loading->PercentText());
             if (shown.empty() || shown.back() != loading->PercentText()) shown.push_back(loading->PercentText());
         }
     }
