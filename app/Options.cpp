@@ -12,6 +12,7 @@ std::string HelpText() {
            "  --lang CODE          show the texts in this language for this run (en, de, ja, ...)\n"
            "  --screenshot FILE    render the frames, save the last one as PNG, quit\n"
            "  --set KEY=VALUE      override a setting for this run\n"
+           "  --demo               open the renderer's demo scene\n"
            "  --help               show this text\n";
 }
 
@@ -31,6 +32,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--demo") o.demo = true;
         else if (a == "--frames") {
             if (!value(v)) return result;
             int n = 0;

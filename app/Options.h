@@ -10,6 +10,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool demo = false;  // open the renderer's demo scene instead of the game
     int frames = -1;  // -1: run until quit
     std::string dataDir;
     std::string lang;

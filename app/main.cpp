@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "content/demo/DemoScene.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/World.h"
+#if BH_WITH_DESKTOP
+#include "engine/sdl/Desktop.h"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -34,15 +38,37 @@ int main(int argc, char** argv) {
         }
         engine::Platform::SetSystemLanguage(*language);
     }
+    const bool headless = options.headless || BH_WITH_DESKTOP == 0;
+    if (headless && !options.screenshot.empty()) {
+        std::fputs("bolthaven: --screenshot needs the window build (drop --headless)\n", stderr);
+        return 2;
+    }
+    engine::Platform::SetHasDisplay(!headless);
 
     engine::World world;
-    content::StartGame(world);
-    const float dt = 1.0f / 60.0f;
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        world.Step(dt);
-        if (engine::Application::IsQuitRequested()) break;
-        if (options.frames < 0 && options.headless) break;  // nothing to wait for yet
+    if (options.demo) {
+        content::demo::Register();
+        world.LoadScene(content::demo::kSceneName);
+    } else {
+        content::StartGame(world);
+    }
+
+    int status = 0;
+    if (headless) {
+        const float dt = 1.0f / 60.0f;
+        for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+            world.Step(dt);
+            if (engine::Application::IsQuitRequested()) break;
+            if (options.frames < 0) break;  // nothing to wait for without a window
+        }
+    } else {
+#if BH_WITH_DESKTOP
+        engine::sdl::DesktopSettings desktop;
+        desktop.frames = options.frames;
+        desktop.screenshot = options.screenshot;
+        status = engine::sdl::RunDesktop(world, desktop);
+#endif
     }
     world.NotifyApplicationQuit();
-    return 0;
+    return status;
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The desktop game loop: a window, sound, input and drawing around the
+// world's frames.
+
+#include <string>
+
+#include "engine/sdl/Window.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+struct DesktopSettings {
+    WindowSettings window;
+    int frames = -1;         // -1: until the player quits
+    std::string screenshot;  // save the last frame here, then quit
+    bool audio = true;
+};
+
+// Frames of a --screenshot run without --frames: enough for every Start and
+// a first layout pass.
+inline constexpr int kScreenshotFrames = 10;
+
+// Runs the world until quit or the frame budget; the exit code of the
+// program (1 when no window or GL context could be made, or the screenshot
+// could not be written).
+int RunDesktop(World& world, const DesktopSettings& settings);
+
+}  // namespace engine::sdl
