@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -136,6 +137,11 @@ int PanelBuy::CoinPrice() const {
 
 void PanelBuy::OnBuyCash() {
     Hide();
+    // Nothing to hand over means nothing to pay for.
+    if (!onBuy) {
+        engine::Log::Warning("PanelBuy: no purchase to make, nothing charged");
+        return;
+    }
     // The callback sees the cash from before the purchase.
     ui::Run(onBuy);
     Player::SetCash(-mCash);
@@ -159,7 +165,13 @@ void PanelBuy::OnCoinsNo() {
     ShowSilent();
 }
 
-void PanelBuy::onYesCoins() { Player::BuyByCoins(CoinPrice(), ui::Bind(this, &PanelBuy::CoinsEvent), nullptr); }
+void PanelBuy::onYesCoins() {
+    if (!onBuy) {
+        engine::Log::Warning("PanelBuy: no purchase to make, nothing charged");
+        return;
+    }
+    Player::BuyByCoins(CoinPrice(), ui::Bind(this, &PanelBuy::CoinsEvent), nullptr);
+}
 
 void PanelBuy::CoinsEvent() {
     Hide();

@@ -158,11 +158,23 @@ TEST_F(BuyTest, CancelCloses) {
     EXPECT_EQ(Player::mCash, 20000);
 }
 
-TEST_F(BuyTest, MissingCallbackStillCompletesThePurchase) {
+TEST_F(BuyTest, MissingCallbackChargesNothing) {
+    // A buy form with nothing to hand over must not take the player's money.
     Build();
     Offer(1000, nullptr);
     Tap("PanelBuy/ButtonCash");
-    EXPECT_EQ(Player::mCash, 19000);
+    Settle();
+    EXPECT_EQ(Player::mCash, 20000);
+    EXPECT_FALSE(Buy()->gameObject()->ActiveSelf());
+
+    Player::mCoins = 1000;  // enough to buy, so only the missing callback stops it
+    const int coins = Player::mCoins;
+    Offer(1000, nullptr);
+    Tap("PanelBuy/ButtonCoins");
+    Settle();
+    Tap("PanelQuestion/ButtonOk");
+    Settle();
+    EXPECT_EQ(Player::mCoins, coins);
 }
 
 TEST_F(BuyTest, InformationFormsHideThePricesAndExplainTheLevel) {
