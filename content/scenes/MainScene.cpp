@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/canvas/MainCanvas.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
 #include "engine/audio/Audio.h"
@@ -30,7 +31,8 @@ namespace {
 void BuildMainScene(engine::Scene& scene) {
     BuildAudioArea(scene);
     BuildLevelArea(scene);
-    // The camera, the canvas with its panels and the workshop add their areas here.
+    BuildMainCanvas(scene);
+    // The camera and the workshop add their areas here.
 }
 
 }  // namespace

@@ -417,6 +417,18 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+// The last calls a component gets: its routines and delayed calls end
+// before OnDestroy, so OnDestroy cannot be interrupted by them.
+void World::TearDown(Component* c) {
+    c->mDestroyed = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        Unregister(b);
+        mCoroutines.StopAll(b);
+        mDelayed.Cancel(b);
+    }
+    if (c->mAwake) c->OnDestroy();
+}
+
 void World::DestroyImmediate(GameObject* go) {
     if (go == nullptr || go->mDestroying) return;
     if (go->mStore != this) {
@@ -438,14 +450,7 @@ void World::DestroyImmediate(GameObject* go) {
         GameObject* n = *it;
         for (std::size_t i = 0; i < n->mComponents.size(); ++i) {
             Component* c = n->mComponents[i].get();
-            if (c->mDestroyed) continue;
-            c->mDestroyed = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                Unregister(b);
-                mCoroutines.StopAll(b);
-                mDelayed.Cancel(b);
-            }
-            if (c->mAwake) c->OnDestroy();
+            if (!c->mDestroyed) TearDown(c);
         }
     }
 
@@ -474,13 +479,7 @@ void World::DestroyImmediate(Component* c) {
     Ref<Component> ref(c);
     if (c->mEnabledState) DisableComponent(c);
     if (!ref) return;
-    c->mDestroyed = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        Unregister(b);
-        mCoroutines.StopAll(b);
-        mDelayed.Cancel(b);
-    }
-    if (c->mAwake) c->OnDestroy();
+    TearDown(c);
     auto& list = go->mComponents;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {

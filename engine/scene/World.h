@@ -214,6 +214,7 @@ private:
     void ActivateTree(GameObject* go);
     void DeactivateTree(GameObject* go);
     void DisableComponent(Component* c);
+    void TearDown(Component* c);
     void EnableComponent(Component* c);
     void ProcessDestroyQueue();
     void DoLoadScene(const std::string& name);

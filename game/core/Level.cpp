@@ -20,6 +20,7 @@
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
 #include "game/texts/Localization.h"
+#include "game/ui/Interface.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ void Level::Start() {
     Load();
     // screens: Tutorial::Init() starts the guided tutorial here when it is not complete.
     Player::SetQuality();
-    // ui: Interface::SetCoins() runs here.
+    Interface::SetCoins();
 }
 
 void Level::Load() {

@@ -10,6 +10,9 @@
 #include "game/core/Audio.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
+#include "game/ui/Dialogs.h"
+#include "game/ui/Interface.h"
+#include "game/ui/PanelTop.h"
 
 namespace game {
 
@@ -71,13 +74,13 @@ float Volume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN r
 void Player::SetCash(int value, int valueNoAchievement) {
     if (value > 0) Count(Achievement::mCash, value);
     mCash = Helper::AddSaturated(mCash, static_cast<long long>(value) + valueNoAchievement);
-    // ui: PanelTop::Refresh() refreshes the top bar here.
+    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
 }
 
 void Player::SetCoins(int value) {
     if (value > 0) Count(Achievement::mCoins, value);
     mCoins = Helper::AddSaturated(mCoins, value);
-    // ui: PanelTop::Refresh() refreshes the top bar here.
+    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
 }
 
 void Player::SetPoints(int points) {
@@ -86,7 +89,7 @@ void Player::SetPoints(int points) {
     CheckLevelUp();
     // orders: Task::SetPlayerPoints(points) advances the tasks here.
     Count(Achievement::mPlayerPoints, points);
-    // ui: PanelTop::Refresh() refreshes the top bar here.
+    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
 }
 
 void Player::SetWorkshopRank(int value) {
@@ -139,8 +142,11 @@ void Player::SetToolBought(const Tool* /*tool*/) {
 void Player::BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation) {
     onCoinsResignation = std::move(resignation);
     if (mCoins < coins) {
-        // ui: PanelQuestion::Set(CoinsNotEnought, yes = PanelCoinsInstant::Show,
-        //     no = OnBuyMoreCoinsResignation) and show it, here.
+        if (Interface::mPanelQuestion) {
+            // menus: the yes answer opens the instant coin screen (PanelCoinsInstant::Show).
+            Interface::mPanelQuestion->Set(TranslateState::CoinsNotEnought, nullptr, OnBuyMoreCoinsResignation);
+            Interface::mPanelQuestion->Show();
+        }
         return;
     }
     SetCoins(coins == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -coins);
@@ -177,7 +183,7 @@ int Player::GetHighscore() {
 }
 
 void Player::ShowInfo() {
-    // ui: nothing shows while Panel::mShowed or PanelMain::mShowed is non-empty.
+    if (!Panel::mShowed.empty() || !PanelMain::mShowed.empty()) return;
     if (mMiniGame) return;
     if (mInfoLevel) {
         // orders: the level-up pop-up (PanelLevel) shows here and clears mInfoLevel.
@@ -301,7 +307,10 @@ void Player::Load() {
         }
     }
     SetSounds();
-    // ui: PanelTop::Refresh() and PanelTop::SetNew() show the loaded values here.
+    if (Interface::mPanelTop) {
+        Interface::mPanelTop->Refresh();
+        Interface::mPanelTop->SetNew();
+    }
 }
 
 void Player::Reset() {

@@ -1,0 +1,59 @@
+#pragma once
+// The interface art of the main canvas: panel and button backgrounds (white,
+// nine-sliced, tinted by the widget colour), white icons that code may tint,
+// and a few coloured ones (coin, cash, level star, tutorial arrow).
+// Registered as factories under "UI/<name>", painted on first load.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace content {
+
+// Registers every sprite below; safe to call more than once.
+void RegisterCanvasArt();
+
+// The sprite "UI/<name>", registering the art first when needed.
+std::shared_ptr<engine::Sprite> CanvasSprite(std::string_view name);
+
+namespace art {
+inline constexpr std::string_view kPanel = "Panel";
+// Buttons carry their colour in the sprite, so code may set their image to
+// white (usable) or faint (disabled) without losing it.
+inline constexpr std::string_view kButtonBlue = "ButtonBlue";
+inline constexpr std::string_view kButtonGreen = "ButtonGreen";
+inline constexpr std::string_view kButtonGold = "ButtonGold";
+inline constexpr std::string_view kButtonRed = "ButtonRed";
+inline constexpr std::string_view kButtonOrange = "ButtonOrange";
+inline constexpr std::string_view kPill = "Pill";
+inline constexpr std::string_view kWhite = "White";
+inline constexpr std::string_view kCircle = "Circle";
+inline constexpr std::string_view kArrow = "Arrow";
+inline constexpr std::string_view kChevronLeft = "ChevronLeft";
+inline constexpr std::string_view kChevronRight = "ChevronRight";
+inline constexpr std::string_view kCoin = "IconCoin";
+inline constexpr std::string_view kCash = "IconCash";
+inline constexpr std::string_view kStar = "IconStar";
+inline constexpr std::string_view kTimer = "IconTimer";
+inline constexpr std::string_view kOptions = "IconOptions";
+inline constexpr std::string_view kWorkshop = "IconWorkshop";
+inline constexpr std::string_view kTasks = "IconTasks";
+inline constexpr std::string_view kOrders = "IconOrders";
+inline constexpr std::string_view kAuctions = "IconAuctions";
+inline constexpr std::string_view kParking = "IconParking";
+inline constexpr std::string_view kService = "IconService";
+inline constexpr std::string_view kStatistics = "IconStatistics";
+inline constexpr std::string_view kBack = "IconBack";
+inline constexpr std::string_view kHome = "IconHome";
+inline constexpr std::string_view kDelete = "IconDelete";
+inline constexpr std::string_view kDetached = "IconDetached";
+inline constexpr std::string_view kRemove = "IconRemove";
+inline constexpr std::string_view kExit = "IconExit";
+inline constexpr std::string_view kClose = "IconClose";
+inline constexpr std::string_view kCheck = "IconCheck";
+inline constexpr std::string_view kGift = "IconGift";
+inline constexpr std::string_view kPlus = "IconPlus";
+}  // namespace art
+
+}  // namespace content

@@ -1,0 +1,411 @@
+#include "content/canvas/MainCanvas.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "content/canvas/CanvasArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/ui/Dialogs.h"
+#include "game/ui/Interface.h"
+#include "game/ui/PanelBottom.h"
+#include "game/ui/PanelBuy.h"
+#include "game/ui/PanelTop.h"
+#include "game/ui/SideBars.h"
+#include "game/ui/UiUtil.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vector2;
+namespace animators = engine::animators;
+
+// Palette: dark navy chrome, white dialogs, one colour per kind of action.
+constexpr Color kChrome{0.11f, 0.15f, 0.25f, 0.94f};
+constexpr Color kChromeLight{0.21f, 0.28f, 0.42f, 1.0f};
+constexpr Color kInk{0.13f, 0.18f, 0.28f, 1.0f};
+constexpr Color kInkSoft{0.3f, 0.35f, 0.45f, 1.0f};
+constexpr std::string_view kNavigate = art::kButtonBlue;
+constexpr std::string_view kConfirm = art::kButtonGreen;
+constexpr std::string_view kCoins = art::kButtonGold;
+constexpr std::string_view kRefuse = art::kButtonRed;
+constexpr std::string_view kWarm = art::kButtonOrange;
+constexpr Color kWarmInk{0.92f, 0.45f, 0.08f, 1.0f};
+constexpr Color kConfirmTint{0.24f, 0.7f, 0.34f, 1.0f};
+constexpr Color kRefuseTint{0.88f, 0.28f, 0.26f, 1.0f};
+constexpr Color kTimerTint{0.96f, 0.52f, 0.14f, 1.0f};
+constexpr Color kNote{1.0f, 0.97f, 0.86f, 1.0f};
+
+const Vector2 kCentre{0.5f, 0.5f};
+
+// Object with a rect anchored at one point of its parent.
+GameObject* Node(std::string name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
+    auto* rect = static_cast<RectTransform*>(go->transform());
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return go;
+}
+
+GameObject* Centred(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+    return Node(std::move(name), parent, kCentre, kCentre, position, size);
+}
+
+// Object filling its parent.
+GameObject* Filling(std::string name, Transform* parent) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
+    static_cast<RectTransform*>(go->transform())->Stretch();
+    return go;
+}
+
+engine::Image* Picture(GameObject* go, std::string_view sprite, Color color) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->sprite = CanvasSprite(sprite);
+    const auto& s = image->sprite;
+    if (s && s->Border() != engine::Vector4(0.0f)) image->type = engine::ImageType::Sliced;
+    image->color = color;
+    return image;
+}
+
+engine::Text* Label(GameObject* go, int size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    auto* text = go->AddComponent<engine::Text>();
+    text->fontSize = size;
+    text->color = color;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size,
+                    Color color = Color::White()) {
+    auto* image = Picture(Centred("Icon", parent, position, {size, size}), sprite, color);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Button* Press(GameObject* go, std::function<void()> action) {
+    auto* button = go->AddComponent<engine::Button>();
+    if (action) button->onClick.AddListener([call = std::move(action)] { call(); });
+    return button;
+}
+
+// A coloured button with a white icon in the middle.
+engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
+                           std::string_view face, std::string_view icon, std::function<void()> action) {
+    GameObject* go = Centred(std::move(name), parent, position, size);
+    Picture(go, face, Color::White());
+    Icon(go->transform(), icon, {0.0f, 2.0f}, std::min(size.x, size.y) * 0.62f);
+    return Press(go, std::move(action));
+}
+
+// A price button: icon at the left, amount beside it.
+engine::Button* PriceButton(std::string name, Transform* parent, Vector2 position, std::string_view face,
+                            std::string_view icon, std::function<void()> action) {
+    const Vector2 size{250.0f, 88.0f};
+    GameObject* go = Centred(std::move(name), parent, position, size);
+    Picture(go, face, Color::White());
+    Icon(go->transform(), icon, {-78.0f, 2.0f}, 64.0f);
+    Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, Color::White());
+    return Press(go, std::move(action));
+}
+
+template <class T>
+std::function<void()> Call(T* target, void (T::*method)()) {
+    return game::ui::Bind(target, method);
+}
+
+void PopupAnimator(GameObject* go) { go->AddComponent<engine::Animator>()->SetController(animators::Popup()); }
+
+// The dialog body every popup shares.
+GameObject* Dialog(std::string name, Transform* canvas, Vector2 size) {
+    GameObject* go = Centred(std::move(name), canvas, {0.0f, 0.0f}, size);
+    Picture(go, art::kPanel, Color::White());
+    PopupAnimator(go);
+    return go;
+}
+
+// Chrome ----------------------------------------------------------------------
+
+void BuildTextDown(Transform* canvas) {
+    GameObject* go = Node("TextDown", canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {820.0f, 52.0f});
+    Label(go, 30, Color::White());
+}
+
+void BuildPanelLeft(Transform* canvas) {
+    GameObject* go = Node("PanelLeft", canvas, {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, -20.0f}, {172.0f, 262.0f});
+    Picture(go, art::kPanel, kChrome);
+    go->AddComponent<engine::Animator>()->SetController(animators::SideBar(-220.0f));
+    auto* bar = go->AddComponent<game::PanelLeft>();
+
+    GameObject* percent = Centred("Percent", go->transform(), {0.0f, 82.0f}, {144.0f, 62.0f});
+    Picture(percent, art::kPill, kChromeLight)->raycastTarget = false;
+    Label(Filling("Count", percent->transform()), 34, Color::White())->SetText("100%");
+
+    IconButton("ButtonRemove", go->transform(), {0.0f, -40.0f}, {144.0f, 136.0f}, kConfirm, art::kRemove,
+               Call(bar, &game::PanelLeft::onDetach));
+}
+
+void BuildPanelRight(Transform* canvas) {
+    GameObject* go = Node("PanelRight", canvas, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, -20.0f}, {132.0f, 372.0f});
+    Picture(go, art::kPanel, kChrome);
+    go->AddComponent<engine::Animator>()->SetController(animators::SideBar(180.0f));
+    auto* bar = go->AddComponent<game::PanelRight>();
+    const Vector2 size{106.0f, 104.0f};
+    // Back's action is installed by whoever shows the bar.
+    IconButton("ButtonBack", go->transform(), {0.0f, 118.0f}, size, kNavigate, art::kBack, nullptr);
+    IconButton("ButtonDetached", go->transform(), {0.0f, 0.0f}, size, kWarm, art::kDetached,
+               Call(bar, &game::PanelRight::onDetached));
+    IconButton("ButtonDelete", go->transform(), {0.0f, -118.0f}, size, kRefuse, art::kDelete,
+               Call(bar, &game::PanelRight::onDelete));
+}
+
+void BuildPanelRightSingle(Transform* canvas) {
+    GameObject* go = Node("PanelRightSingle", canvas, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, -20.0f}, {132.0f, 136.0f});
+    Picture(go, art::kPanel, kChrome);
+    go->AddComponent<engine::Animator>()->SetController(animators::SideBar(180.0f));
+    go->AddComponent<game::PanelRightSingle>();
+    IconButton("Button", go->transform(), {0.0f, 0.0f}, {106.0f, 104.0f}, kNavigate, art::kExit, nullptr);
+}
+
+GameObject* Blocker(std::string name, Transform* canvas, Color color) {
+    GameObject* go = Filling(std::move(name), canvas);
+    Picture(go, art::kWhite, color);
+    go->AddComponent<engine::CanvasGroup>();
+    return go;
+}
+
+void BuildPanelBottom(Transform* canvas) {
+    GameObject* go = GameObject::CreateWith<RectTransform>("PanelBottom", canvas);
+    auto* rect = static_cast<RectTransform*>(go->transform());
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect->SetPivot({0.5f, 0.0f});
+    rect->SetSizeDelta({0.0f, 100.0f});
+    Picture(go, art::kWhite, kChrome);
+    PopupAnimator(go);
+    auto* bar = go->AddComponent<game::PanelBottom>();
+
+    auto side = [&](std::string name, float x, std::string_view icon, std::function<void()> action) {
+        GameObject* button = Node(std::move(name), go->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f},
+                                  {150.0f, 76.0f});
+        Picture(button, kNavigate, Color::White());
+        Icon(button->transform(), icon, {0.0f, 2.0f}, 52.0f);
+        Press(button, std::move(action));
+        return button;
+    };
+    side("ButtonBack", 18.0f, art::kBack, Call(bar, &game::PanelBottom::BottomBack));
+    side("ButtonHome", 184.0f, art::kHome, Call(bar, &game::PanelBottom::Home))->SetActive(false);
+}
+
+// A counter on the top bar: a pill with an icon at its left end.
+GameObject* Counter(std::string name, Transform* bar, float x, float width, std::string_view icon) {
+    GameObject* go = Node(std::move(name), bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, {width, 54.0f});
+    Picture(go, art::kPill, kChromeLight)->raycastTarget = false;
+    Picture(Node("Icon", go->transform(), {0.0f, 0.5f}, kCentre, {10.0f, 0.0f}, {62.0f, 62.0f}), icon, Color::White())
+        ->raycastTarget = false;
+    Label(Node("Count", go->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {46.0f, 0.0f}, {width - 56.0f, 50.0f}), 28,
+          Color::White(), TextAnchor::MiddleRight);
+    return go;
+}
+
+void BuildPanelTop(Transform* canvas) {
+    GameObject* go = GameObject::CreateWith<RectTransform>("PanelTop", canvas);
+    auto* rect = static_cast<RectTransform*>(go->transform());
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetSizeDelta({0.0f, 84.0f});
+    Picture(go, art::kWhite, kChrome);
+    Transform* bar = go->transform();
+
+    // The level block is the statistics button; the bar's button tints it.
+    GameObject* player = Node("Player", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, 0.0f}, {220.0f, 58.0f});
+    auto* playerBack = Picture(player, art::kPill, kChromeLight);
+    Picture(Node("Star", player->transform(), {0.0f, 0.5f}, kCentre, {28.0f, 2.0f}, {78.0f, 78.0f}), art::kStar,
+            Color::White())
+        ->raycastTarget = false;
+    Label(Node("Level", player->transform(), {0.0f, 0.5f}, kCentre, {28.0f, -1.0f}, {60.0f, 40.0f}), 26,
+          Color::FromBytes(110, 55, 0));
+    Label(Node("Points", player->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {70.0f, 0.0f}, {140.0f, 50.0f}), 26,
+          Color::White());
+    auto* statistics = go->AddComponent<engine::Button>();
+    statistics->targetGraphic = playerBack;
+    // Statistics screen: wired by the statistics screen's issue.
+
+    Counter("Cash", bar, 262.0f, 206.0f, art::kCash);
+    Counter("Coins", bar, 498.0f, 150.0f, art::kCoin);
+    auto* coinsButton = Node("ButtonCoins", bar, {0.0f, 0.5f}, kCentre, {670.0f, 0.0f}, {44.0f, 44.0f});
+    Picture(coinsButton, art::kCircle, kConfirmTint);
+    Icon(coinsButton->transform(), art::kPlus, {0.0f, 0.0f}, 28.0f);
+    Press(coinsButton, nullptr);  // the coin screen's issue wires it
+
+    auto* top = go->AddComponent<game::PanelTop>();
+    struct Nav {
+        const char* name;
+        std::string_view icon;
+        void (game::PanelTop::*action)();
+    };
+    const Nav nav[game::PanelTop::kButtonCount] = {
+        {"ButtonOptions", art::kOptions, &game::PanelTop::OnOptions},
+        {"ButtonWorkshop", art::kWorkshop, &game::PanelTop::OnWorkshop},
+        {"ButtonTasks", art::kTasks, &game::PanelTop::OnTasks},
+        {"ButtonOrders", art::kOrders, &game::PanelTop::OnOrders},
+        {"ButtonAuctions", art::kAuctions, &game::PanelTop::OnAuctions},
+        {"ButtonParking", art::kParking, &game::PanelTop::OnParking},
+        {"ButtonService", art::kService, &game::PanelTop::OnService},
+    };
+    const Vector2 size{76.0f, 68.0f};
+    const float gap = 6.0f;
+    for (int i = 0; i < game::PanelTop::kButtonCount; ++i) {
+        const float x = -12.0f - static_cast<float>(game::PanelTop::kButtonCount - 1 - i) * (size.x + gap);
+        GameObject* button = Node(nav[i].name, bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {x, 0.0f}, size);
+        Picture(button, kNavigate, Color::White());
+        Icon(button->transform(), nav[i].icon, {0.0f, 2.0f}, 48.0f);
+        Press(button, Call(top, nav[i].action));
+        button->AddComponent<engine::EventTrigger>();
+    }
+
+    GameObject* timer = Node("BonusTimer", bar, {0.5f, 0.0f}, {0.5f, 1.0f}, {-120.0f, -8.0f}, {176.0f, 54.0f});
+    Picture(timer, art::kPill, kTimerTint)->raycastTarget = false;
+    Icon(timer->transform(), art::kTimer, {-56.0f, 0.0f}, 40.0f)->raycastTarget = false;
+    Label(Centred("Time", timer->transform(), {18.0f, 0.0f}, {110.0f, 48.0f}), 30, Color::White());
+    timer->AddComponent<engine::Animator>()->SetController(
+        animators::ShowHidePair("BonusTimerShow", "BonusTimerHide"));
+}
+
+// Popups ----------------------------------------------------------------------
+
+void BuildPanelBuy(Transform* canvas) {
+    GameObject* go = Dialog("PanelBuy", canvas, {660.0f, 440.0f});
+    auto* buy = go->AddComponent<game::PanelBuy>();
+    Label(Centred("Title", go->transform(), {0.0f, 168.0f}, {560.0f, 60.0f}), 38, kInk);
+    Label(Centred("Info", go->transform(), {0.0f, 40.0f}, {580.0f, 180.0f}), 26, kInkSoft);
+    PriceButton("ButtonCash", go->transform(), {-142.0f, -146.0f}, kConfirm, art::kCash,
+                Call(buy, &game::PanelBuy::OnBuyCash));
+    PriceButton("ButtonCoins", go->transform(), {142.0f, -146.0f}, kCoins, art::kCoin,
+                Call(buy, &game::PanelBuy::OnCoins));
+    GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 190.0f}, {70.0f, 70.0f});
+    Picture(cancel, art::kCircle, kRefuseTint);
+    Icon(cancel->transform(), art::kClose, {0.0f, 0.0f}, 40.0f);
+    Press(cancel, Call(buy, &game::PanelBuy::OnCancel));
+}
+
+void AnswerButtons(GameObject* dialog, std::function<void()> yes, std::function<void()> no, float y) {
+    const Vector2 size{210.0f, 86.0f};
+    if (no) {
+        IconButton("ButtonOk", dialog->transform(), {-130.0f, y}, size, kConfirm, art::kCheck, std::move(yes));
+        IconButton("ButtonCancel", dialog->transform(), {130.0f, y}, size, kRefuse, art::kClose, std::move(no));
+    } else {
+        IconButton("ButtonOk", dialog->transform(), {0.0f, y}, size, kConfirm, art::kCheck, std::move(yes));
+    }
+}
+
+void BuildPanelQuestionGift(Transform* canvas) {
+    GameObject* go = Dialog("PanelQuestionGift", canvas, {620.0f, 380.0f});
+    auto* gift = go->AddComponent<game::PanelQuestionGift>();
+    Label(Centred("Question", go->transform(), {0.0f, 100.0f}, {560.0f, 130.0f}), 30, kInk);
+    auto row = [&](std::string name, float x, std::string_view icon) {
+        GameObject* r = Centred(std::move(name), go->transform(), {x, -10.0f}, {200.0f, 64.0f});
+        Icon(r->transform(), icon, {-60.0f, 0.0f}, 56.0f);
+        Label(Centred("Count", r->transform(), {30.0f, 0.0f}, {120.0f, 56.0f}), 30, kInk);
+    };
+    row("GiftCoins", -120.0f, art::kCoin);
+    row("GiftCash", 120.0f, art::kCash);
+    AnswerButtons(go, Call(gift, &game::PanelQuestionGift::OnYes), Call(gift, &game::PanelQuestionGift::OnNo),
+                  -120.0f);
+}
+
+void BuildPanelQuestion(Transform* canvas) {
+    GameObject* go = Dialog("PanelQuestion", canvas, {640.0f, 340.0f});
+    auto* question = go->AddComponent<game::PanelQuestion>();
+    Label(Centred("Question", go->transform(), {0.0f, 52.0f}, {570.0f, 190.0f}), 32, kInk);
+    AnswerButtons(go, Call(question, &game::PanelQuestion::OnYes), Call(question, &game::PanelQuestion::OnNo),
+                  -104.0f);
+}
+
+void BuildPanelInfo(Transform* canvas) {
+    GameObject* go = Dialog("PanelInfo", canvas, {640.0f, 330.0f});
+    auto* info = go->AddComponent<game::PanelInfo>();
+    Label(Centred("Info", go->transform(), {0.0f, 50.0f}, {570.0f, 190.0f}), 30, kInk);
+    AnswerButtons(go, Call(info, &game::PanelInfo::onClick), nullptr, -100.0f);
+}
+
+void BuildPanelTutorial(Transform* canvas) {
+    GameObject* go = Centred("PanelTutorial", canvas, {0.0f, 0.0f}, {600.0f, 236.0f});
+    // The box never takes touches: the player acts on what it explains.
+    Picture(go, art::kPanel, kNote)->raycastTarget = false;
+    PopupAnimator(go);
+    go->AddComponent<game::PanelTutorial>();
+    Label(Centred("Info", go->transform(), {0.0f, 38.0f}, {550.0f, 132.0f}), 26, kInk);
+    Label(Centred("InfoNext", go->transform(), {0.0f, -74.0f}, {550.0f, 66.0f}), 24, kWarmInk);
+}
+
+void BuildTutorialArrow(Transform* canvas) {
+    GameObject* go = Centred("TutorialArrow", canvas, {0.0f, 0.0f}, {128.0f, 80.0f});
+    Picture(go, art::kArrow, Color::White())->raycastTarget = false;
+}
+
+// Names that mark the layer boundaries in the draw order.
+constexpr std::string_view kMainBlocker = "RaycastBlockPanel";
+constexpr std::string_view kBottomBar = "PanelBottom";
+constexpr std::string_view kFirstLastPopup = "PanelQuestion";
+
+}  // namespace
+
+GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
+    RegisterCanvasArt();
+    GameObject* go = GameObject::CreateWith<RectTransform>(std::string(kCanvasName));
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = kReferenceResolution;
+    // Landscape: the top bar needs the full width, so width decides the scale.
+    canvas->matchWidthOrHeight = 0.0f;
+    Transform* root = go->transform();
+
+    // Back to front.
+    BuildTextDown(root);
+    BuildPanelLeft(root);
+    BuildPanelRight(root);
+    BuildPanelRightSingle(root);
+    Blocker(std::string(kMainBlocker), root, Color(0.09f, 0.12f, 0.19f, 0.92f));
+    // Main screens go here (CanvasLayer::MainScreen).
+    BuildPanelBottom(root);
+    BuildPanelTop(root);
+    Blocker("RaycastBlock", root, Color::Black());
+    BuildPanelBuy(root);
+    BuildPanelQuestionGift(root);
+    // Further popups go here (CanvasLayer::Popup).
+    BuildPanelQuestion(root);
+    BuildPanelInfo(root);
+    BuildPanelTutorial(root);
+    BuildTutorialArrow(root);
+
+    go->AddComponent<game::Interface>();
+    return go;
+}
+
+void AddToCanvas(GameObject* canvas, GameObject* screen, CanvasLayer layer) {
+    if (canvas == nullptr || screen == nullptr) return;
+    const std::string_view before = layer == CanvasLayer::SideBar      ? kMainBlocker
+                                    : layer == CanvasLayer::MainScreen ? kBottomBar
+                                                                       : kFirstLastPopup;
+    Transform* root = canvas->transform();
+    screen->transform()->SetParent(root, false);
+    if (Transform* anchor = root->Find(before)) screen->transform()->SetSiblingIndex(anchor->GetSiblingIndex());
+}
+
+}  // namespace content

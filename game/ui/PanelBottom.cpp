@@ -1,0 +1,52 @@
+#include "game/ui/PanelBottom.h"
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/Audio.h"
+#include "game/ui/UiUtil.h"
+
+namespace game {
+
+void PanelBottom::Awake() {
+    PanelMain::Awake();
+    mBack = ui::Find<engine::Button>(transform(), "ButtonBack");
+    mHome = ui::Find<engine::Button>(transform(), "ButtonHome");
+}
+
+void PanelBottom::Show() {
+    // Not PanelMain::Show, which would show this bar a second time.
+    PanelMain::ShowSilent();
+    if (ui::CanAnimate(mAnimator)) ui::SetState(mAnimator, true);
+}
+
+void PanelBottom::Hide() {
+    ui::SetState(mAnimator, false);
+    if (IsActiveAndEnabled() && !ui::HideWillEnd(mAnimator)) HideSilent();
+}
+
+void PanelBottom::HideSilent() {
+    PanelMain::HideSilent();
+    SetHomeActive(false);
+    SelectChildPanel(nullptr);
+}
+
+void PanelBottom::Home() {
+    PanelMain::Home();
+    Audio::PlayOneTime(SoundType::Tap);
+}
+
+void PanelBottom::BottomBack() {
+    Audio::PlayOneTime(SoundType::Tap);
+    if (mPanelChildSelected)
+        mPanelChildSelected->Back();
+    else if (mPanelSelected)
+        mPanelSelected->Back();
+    // screens: while the guided tutorial runs (Tutorial.mActive), the
+    // tutorial event "Button" (Tutorial::SetNext) follows here.
+}
+
+void PanelBottom::SetHomeActive(bool state) {
+    if (mHome) mHome->gameObject()->SetActive(state);
+}
+
+}  // namespace game
