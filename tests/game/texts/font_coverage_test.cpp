@@ -8,24 +8,12 @@
 #include "engine/core/Platform.h"
 #include "engine/sdl/Fonts.h"
 #include "game/texts/Localization.h"
+#include "tests/game/texts/TableLanguages.h"
 
 using engine::SystemLanguage;
 using engine::sdl::Fonts;
 
 namespace {
-
-struct Table {
-    const char* name;
-    SystemLanguage language;
-};
-
-const Table kTables[] = {
-    {"English", SystemLanguage::English}, {"German", SystemLanguage::German},
-    {"French", SystemLanguage::French},   {"Chinese", SystemLanguage::Chinese},
-    {"Italian", SystemLanguage::Italian}, {"Japanese", SystemLanguage::Japanese},
-    {"Polish", SystemLanguage::Polish},   {"Russian", SystemLanguage::Russian},
-    {"Spanish", SystemLanguage::Spanish},
-};
 
 std::string CodePoints(const std::u32string& missing) {
     std::string out;
@@ -37,7 +25,7 @@ std::string CodePoints(const std::u32string& missing) {
     return out;
 }
 
-class FontCoverageTest : public ::testing::TestWithParam<Table> {
+class FontCoverageTest : public ::testing::TestWithParam<texttest::TableLanguage> {
 protected:
     void TearDown() override {
         Localization::Reset();
@@ -46,7 +34,7 @@ protected:
 };
 
 TEST_P(FontCoverageTest, FacesDrawEveryCharacterOfTheTable) {
-    const Table& table = GetParam();
+    const texttest::TableLanguage& table = GetParam();
     ASSERT_FALSE(Fonts::Faces(table.language).empty()) << "no face found for " << table.name;
     Localization::Prepare(table.language);
     ASSERT_EQ(Localization::TableLanguage(table.language), table.language) << table.name << " has no table";
@@ -58,7 +46,7 @@ TEST_P(FontCoverageTest, FacesDrawEveryCharacterOfTheTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, FontCoverageTest, ::testing::ValuesIn(kTables),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, FontCoverageTest, ::testing::ValuesIn(texttest::kTableLanguages),
+                         texttest::TableLanguageName);
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/texts/Localization.h"
+#include "tests/game/texts/TableLanguages.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -33,19 +34,6 @@ namespace {
 constexpr int kWidth = 940;
 constexpr int kHeight = 860;
 constexpr float kPadding = 16.0f;
-
-struct Table {
-    const char* name;
-    SystemLanguage language;
-};
-
-const Table kTables[] = {
-    {"English", SystemLanguage::English}, {"German", SystemLanguage::German},
-    {"French", SystemLanguage::French},   {"Chinese", SystemLanguage::Chinese},
-    {"Italian", SystemLanguage::Italian}, {"Japanese", SystemLanguage::Japanese},
-    {"Polish", SystemLanguage::Polish},   {"Russian", SystemLanguage::Russian},
-    {"Spanish", SystemLanguage::Spanish},
-};
 
 // A tutorial page at a large size and the longest text of all, the info
 // page, at a small one.
@@ -94,7 +82,7 @@ private:
     std::vector<std::uint8_t> mPixels;
 };
 
-class TextRenderTest : public ::testing::TestWithParam<Table> {
+class TextRenderTest : public ::testing::TestWithParam<texttest::TableLanguage> {
 protected:
     void SetUp() override {
         WindowSettings settings;
@@ -127,7 +115,7 @@ protected:
 };
 
 TEST_P(TextRenderTest, LongTextsWrapIntoTheirPanelWithEveryLineDrawn) {
-    const Table& table = GetParam();
+    const texttest::TableLanguage& table = GetParam();
     Localization::Prepare(table.language);
     Fonts::SetLanguage(table.language);
     std::vector<Text*> texts;
@@ -208,7 +196,7 @@ TEST_P(TextRenderTest, LongTextsWrapIntoTheirPanelWithEveryLineDrawn) {
     EXPECT_EQ(outside, 0) << table.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TextRenderTest, ::testing::ValuesIn(kTables),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, TextRenderTest, ::testing::ValuesIn(texttest::kTableLanguages),
+                         texttest::TableLanguageName);
 
 }  // namespace
