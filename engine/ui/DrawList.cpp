@@ -23,17 +23,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect Bounds(const std::array<Vector3, 4>& c) {
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Rect transforms are final; the type name is a cheaper test than a cast.
 const RectTransform* AsRect(const Transform* t) {
     return t->TypeName() == "RectTransform" ? static_cast<const RectTransform*>(t) : nullptr;
@@ -61,7 +50,7 @@ void Walk(const RectTransform* rt, WalkState state, std::vector<UiDrawItem>& out
         const Matrix4x4& m = rt->LocalToWorldMatrix();
         std::array<Vector3, 4> corners = rt->GetLocalCorners();
         for (auto& p : corners) p = math::MultiplyPoint3x4(m, p);
-        const Rect bounds = Bounds(corners);
+        const Rect bounds = RectTransform::BoundsOf(corners);
         if (graphic != nullptr) {
             UiDrawItem& item = out.emplace_back();
             item.graphic = graphic;

@@ -212,8 +212,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
-Rect RectTransform::WorldRect() const {
-    const auto c = GetWorldCorners();
+Rect RectTransform::WorldRect() const { return BoundsOf(GetWorldCorners()); }
+
+Rect RectTransform::BoundsOf(const std::array<Vector3, 4>& c) {
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (const auto& p : c) {
         x0 = std::min(x0, p.x);

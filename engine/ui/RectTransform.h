@@ -65,6 +65,8 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     // Axis-aligned bounds of the world corners.
     Rect WorldRect() const;
+    // The axis-aligned rectangle around four corners.
+    static Rect BoundsOf(const std::array<Vector3, 4>& corners);
 
     // The parent rect the anchors refer to (zero when there is none).
     Rect ParentRect() const;
