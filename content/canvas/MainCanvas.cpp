@@ -290,15 +290,18 @@ void BuildPanelTop(Transform* canvas) {
 // Popups ----------------------------------------------------------------------
 
 void BuildPanelBuy(Transform* canvas) {
-    GameObject* go = Dialog("PanelBuy", canvas, {660.0f, 440.0f});
+    GameObject* go = Dialog("PanelBuy", canvas, {660.0f, 500.0f});
     auto* buy = go->AddComponent<game::PanelBuy>();
-    Label(Centred("Title", go->transform(), {0.0f, 168.0f}, {560.0f, 60.0f}), 38, kInk);
-    Label(Centred("Info", go->transform(), {0.0f, 40.0f}, {580.0f, 180.0f}), 26, kInkSoft);
-    PriceButton("ButtonCash", go->transform(), {-142.0f, -146.0f}, kConfirm, art::kCash,
+    // Two title lines: licence names break before the car model, and long
+    // equipment names wrap.
+    Label(Centred("Title", go->transform(), {0.0f, 180.0f}, {560.0f, 100.0f}), 34, kInk);
+    // Up to five lines: the required-level block above a long description.
+    Label(Centred("Info", go->transform(), {0.0f, 22.0f}, {580.0f, 200.0f}), 26, kInkSoft);
+    PriceButton("ButtonCash", go->transform(), {-142.0f, -172.0f}, kConfirm, art::kCash,
                 Call(buy, &game::PanelBuy::OnBuyCash));
-    PriceButton("ButtonCoins", go->transform(), {142.0f, -146.0f}, kCoins, art::kCoin,
+    PriceButton("ButtonCoins", go->transform(), {142.0f, -172.0f}, kCoins, art::kCoin,
                 Call(buy, &game::PanelBuy::OnCoins));
-    GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 190.0f}, {70.0f, 70.0f});
+    GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 220.0f}, {70.0f, 70.0f});
     Picture(cancel, art::kCircle, kRefuseTint);
     Icon(cancel->transform(), art::kClose, {0.0f, 0.0f}, 40.0f);
     Press(cancel, Call(buy, &game::PanelBuy::OnCancel));
@@ -345,13 +348,14 @@ void BuildPanelInfo(Transform* canvas) {
 }
 
 void BuildPanelTutorial(Transform* canvas) {
-    GameObject* go = Centred("PanelTutorial", canvas, {0.0f, 0.0f}, {600.0f, 236.0f});
+    GameObject* go = Centred("PanelTutorial", canvas, {0.0f, 0.0f}, {700.0f, 340.0f});
     // The box never takes touches: the player acts on what it explains.
     Picture(go, art::kPanel, kNote)->raycastTarget = false;
     PopupAnimator(go);
     go->AddComponent<game::PanelTutorial>();
-    Label(Centred("Info", go->transform(), {0.0f, 38.0f}, {550.0f, 132.0f}), 26, kInk);
-    Label(Centred("InfoNext", go->transform(), {0.0f, -74.0f}, {550.0f, 66.0f}), 24, kWarmInk);
+    // Six lines of explanation and two of the prompt: the longest steps need them.
+    Label(Centred("Info", go->transform(), {0.0f, 45.0f}, {650.0f, 230.0f}), 26, kInk);
+    Label(Centred("InfoNext", go->transform(), {0.0f, -120.0f}, {650.0f, 70.0f}), 24, kWarmInk);
 }
 
 void BuildTutorialArrow(Transform* canvas) {
