@@ -1,5 +1,6 @@
 // The main canvas drawn for real (offscreen GL): the top bar under the buy
-// dialog and under a question, in English and in Japanese. The pictures are
+// dialog, under a question and beside the tutorial box, in English,
+// Japanese and the long texts of Russian and German. The pictures are
 // kept in the build folder for a person to look at; the checks read back
 // the colours every player relies on and that the texts were drawn.
 
@@ -30,7 +31,7 @@ namespace {
 
 using engine::SystemLanguage;
 
-enum class Shot { Buy, Question };
+enum class Shot { Buy, Question, Tutorial };
 
 // Opens the screens once every component has started.
 class Stage : public engine::Behaviour {
@@ -50,6 +51,9 @@ public:
                                              "L3");
             Interface::mPanelBuy->Set(licence, [] {});
             Interface::mPanelBuy->Show();
+        } else if (mShot == Shot::Tutorial) {
+            Interface::mPanelTutorial->SetInfo(TranslateState::TutorialLevel, TranslateState::TutorialContinueOrders);
+            Interface::mPanelTutorial->Show();
         } else {
             Interface::mPanelTop->ShowBonusTimer(95.0f);
             Interface::mPanelQuestion->Set(TranslateState::CoinsBuyItem, [] {}, [] {}, 12);
@@ -133,19 +137,28 @@ TEST_P(MainCanvasScreens, DrawTheDialogOverTheDimmedBar) {
     const Picture p = Take(c);
     ASSERT_EQ(p.width, 1280);
     ASSERT_EQ(p.height, 720);
+    const engine::Color nav = p.At(1034.0f, 42.0f);
+    if (c.shot == Shot::Tutorial) {
+        // The tutorial box raises no blocker: the bar behind keeps its blue.
+        EXPECT_GT(nav.b, 0.8f);
+        EXPECT_TRUE(Near(p.At(640.0f, 360.0f + 150.0f), 1.0f, 0.97f, 0.86f)) << "box body";
+        EXPECT_TRUE(p.HasInk(230.0f, 260.0f, 320.0f, 960.0f)) << "the first line is drawn";
+        EXPECT_TRUE(p.HasInk(370.0f, 420.0f, 320.0f, 960.0f)) << "the last line is drawn";
+        return;
+    }
     // The popup blocker dims what lies behind: the blue navigation buttons
     // come out darker than their sprite.
-    const engine::Color nav = p.At(1034.0f, 42.0f);
     EXPECT_LT(nav.b, 0.6f);
     EXPECT_GT(nav.b, nav.r);
     if (c.shot == Shot::Buy) {
-        EXPECT_TRUE(Near(p.At(640.0f, 400.0f), 1.0f, 1.0f, 1.0f)) << "dialog body";
-        const engine::Color cash = p.At(560.0f, 490.0f);
+        EXPECT_TRUE(Near(p.At(640.0f, 430.0f), 1.0f, 1.0f, 1.0f)) << "dialog body";
+        const engine::Color cash = p.At(560.0f, 530.0f);
         EXPECT_GT(cash.g, cash.r + 0.2f) << "the cash price is green";
-        const engine::Color coins = p.At(860.0f, 490.0f);
+        const engine::Color coins = p.At(860.0f, 530.0f);
         EXPECT_GT(coins.r, coins.b + 0.4f) << "the coin price is gold";
-        EXPECT_TRUE(p.HasInk(170.0f, 220.0f, 440.0f, 840.0f)) << "the title is drawn";
-        EXPECT_TRUE(p.HasInk(300.0f, 340.0f, 380.0f, 900.0f)) << "the description is drawn";
+        EXPECT_TRUE(p.HasInk(140.0f, 180.0f, 440.0f, 840.0f)) << "the title's first line is drawn";
+        EXPECT_TRUE(p.HasInk(190.0f, 230.0f, 440.0f, 840.0f)) << "the title's second line is drawn";
+        EXPECT_TRUE(p.HasInk(320.0f, 360.0f, 380.0f, 900.0f)) << "the description is drawn";
     } else {
         EXPECT_TRUE(Near(p.At(640.0f, 230.0f), 1.0f, 1.0f, 1.0f)) << "dialog body";
         const engine::Color yes = p.At(450.0f, 440.0f);
@@ -160,7 +173,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, MainCanvasScreens,
                          ::testing::Values(ShotCase{"buy_english", SystemLanguage::English, Shot::Buy},
                                            ShotCase{"question_english", SystemLanguage::English, Shot::Question},
                                            ShotCase{"buy_japanese", SystemLanguage::Japanese, Shot::Buy},
-                                           ShotCase{"question_japanese", SystemLanguage::Japanese, Shot::Question}),
+                                           ShotCase{"question_japanese", SystemLanguage::Japanese, Shot::Question},
+                                           ShotCase{"buy_russian", SystemLanguage::Russian, Shot::Buy},
+                                           ShotCase{"question_german", SystemLanguage::German, Shot::Question},
+                                           ShotCase{"tutorial_russian", SystemLanguage::Russian, Shot::Tutorial},
+                                           ShotCase{"tutorial_german", SystemLanguage::German, Shot::Tutorial}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
