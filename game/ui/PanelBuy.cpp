@@ -138,13 +138,13 @@ int PanelBuy::CoinPrice() const {
 void PanelBuy::OnBuyCash() {
     Hide();
     // Nothing to hand over means nothing to pay for.
-    if (!onBuy) {
+    if (onBuy) {
+        // The callback sees the cash from before the purchase.
+        ui::Run(onBuy);
+        Player::SetCash(-mCash);
+    } else {
         engine::Log::Warning("PanelBuy: no purchase to make, nothing charged");
-        return;
     }
-    // The callback sees the cash from before the purchase.
-    ui::Run(onBuy);
-    Player::SetCash(-mCash);
     Audio::PlayOneTime(SoundType::Tap);
 }
 

@@ -166,6 +166,7 @@ TEST_F(BuyTest, MissingCallbackChargesNothing) {
     Settle();
     EXPECT_EQ(Player::mCash, 20000);
     EXPECT_FALSE(Buy()->gameObject()->ActiveSelf());
+    EXPECT_EQ(Taps(), 1);  // the press still sounds
 
     Player::mCoins = 1000;  // enough to buy, so only the missing callback stops it
     const int coins = Player::mCoins;
