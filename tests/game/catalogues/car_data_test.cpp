@@ -175,6 +175,31 @@ TEST_F(CarCatalogue, CodesAreUniqueAcrossTheCatalogue) {
     EXPECT_EQ(codes.size(), 488u);
 }
 
+// Saved orders refer to units by code, so every code is pinned: numbered per
+// group letter in row order, with the breaks the shipped saves already hold.
+TEST_F(CarCatalogue, CodesFollowTheirNumberingWithItsKeptBreaks) {
+    const int wheelStart[] = {10, 11, 11, 11, 9, 12, 12};
+    const std::map<std::string, int> skipTo = {{"C2K31", 33}, {"C4K18", 21}};
+    const std::map<std::string, std::string> renamed = {{"C1K20", "C1K20m"}, {"C1K32", "C1K32m"}, {"C6O10", "C610"}};
+    for (std::size_t model = 0; model < CarData::mList.size(); ++model) {
+        const CarData& car = *CarData::mList[model];
+        const std::string prefix = "C" + std::to_string(model + 1);
+        std::map<char, int> next;
+        for (const UnitData& unit : car.mUnits) {
+            const char letter = unit.mGroup[0];
+            int& number = next.try_emplace(letter, letter == 'K' ? wheelStart[model] : 1).first->second;
+            std::string code = prefix + letter + std::to_string(number);
+            if (const auto skip = skipTo.find(code); skip != skipTo.end()) {
+                number = skip->second;
+                code = prefix + letter + std::to_string(number);
+            }
+            ++number;
+            if (const auto odd = renamed.find(code); odd != renamed.end()) code = odd->second;
+            EXPECT_EQ(unit.mCode, code) << unit.mName;
+        }
+    }
+}
+
 TEST_F(CarCatalogue, CodeLookupsFindOnlyTheStoredCodes) {
     struct Case {
         CarState car;
@@ -399,10 +424,16 @@ private:
 TEST(CarColours, PoolHoldsTheFourteenColoursInTableOrder) {
     CarColors::Reset();
     CarColors::Set();
-    ASSERT_EQ(CarColors::mColors.size(), 14u);
-    EXPECT_EQ(CarColors::mColors[0], engine::Color::FromBytes(33, 33, 33));
-    EXPECT_EQ(CarColors::mColors[10], engine::Color::FromBytes(140, 100, 10));
-    EXPECT_EQ(CarColors::mColors[13], engine::Color::FromBytes(160, 60, 10));
+    const std::vector<engine::Color> table = {
+        engine::Color::FromBytes(33, 33, 33),    engine::Color::FromBytes(210, 210, 210),
+        engine::Color::FromBytes(185, 0, 0),     engine::Color::FromBytes(73, 116, 176),
+        engine::Color::FromBytes(10, 50, 100),   engine::Color::FromBytes(90, 90, 90),
+        engine::Color::FromBytes(170, 170, 170), engine::Color::FromBytes(30, 100, 10),
+        engine::Color::FromBytes(210, 159, 0),   engine::Color::FromBytes(0, 70, 0),
+        engine::Color::FromBytes(140, 100, 10),  engine::Color::FromBytes(88, 24, 35),
+        engine::Color::FromBytes(80, 50, 10),    engine::Color::FromBytes(160, 60, 10)};
+    EXPECT_EQ(CarColors::mColors, table);
+    EXPECT_EQ(CarColors::mColors[10].a, 1.0f);
     CarColors::Reset();
 }
 

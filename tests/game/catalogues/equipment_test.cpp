@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -187,6 +188,74 @@ TEST(EquipmentTypes, MemberListsLeaveOutNoneAndCount) {
     EXPECT_EQ(static_cast<int>(BuildingElementType::Count), 8);
     EXPECT_EQ(ToString(CarState::Car_4), "Car_4");
     EXPECT_EQ(ToString(BuildingType::Building2), "Building2");
+}
+
+// Saves and other screens hold these members by number and build picture
+// names from them, so numbers and names stay as they are.
+TEST(CatalogueEnumerations, KeepTheirStoredNumbersAndNames) {
+    struct Member {
+        int value;
+        std::string_view name;
+        int expected;
+        const char* expectedName;
+    };
+    const auto m = [](auto member, int expected, const char* name) {
+        return Member{static_cast<int>(member), ToString(member), expected, name};
+    };
+    const Member members[] = {
+        m(CarState::Car_1, 0, "Car_1"),
+        m(CarState::Car_7, 6, "Car_7"),
+        m(CarState::Count, 7, "Count"),
+        m(CarState::None, 8, "None"),
+        m(UnitState::Chassis, 0, "Chassis"),
+        m(UnitState::Engine, 1, "Engine"),
+        m(UnitState::Wheel, 2, "Wheel"),
+        m(UnitState::Light, 3, "Light"),
+        m(UnitState::Window, 4, "Window"),
+        m(UnitState::Dashboard, 5, "Dashboard"),
+        m(UnitState::Count, 6, "Count"),
+        m(UnitState::None, 7, "None"),
+        m(PremiumState::None, 0, "None"),
+        m(PremiumState::Base, 1, "Base"),
+        m(PremiumState::Part, 2, "Part"),
+        m(WrenchState::None, 0, "None"),
+        m(WrenchState::Normal_6, 1, "Normal_6"),
+        m(WrenchState::Normal_8, 2, "Normal_8"),
+        m(WrenchState::Normal_10, 3, "Normal_10"),
+        m(WrenchState::Normal_12, 4, "Normal_12"),
+        m(WrenchState::Normal_14, 5, "Normal_14"),
+        m(WrenchState::Normal_Max, 6, "Normal_Max"),
+        m(WrenchState::Socket_11, 7, "Socket_11"),
+        m(WrenchState::Socket_13, 8, "Socket_13"),
+        m(WrenchState::Socket_15, 9, "Socket_15"),
+        m(WrenchState::Socket_17, 10, "Socket_17"),
+        m(WrenchState::Socket_19, 11, "Socket_19"),
+        m(LicenceState::Licence1, 0, "Licence1"),
+        m(LicenceState::Licence7, 6, "Licence7"),
+        m(LicenceState::Count, 7, "Count"),
+        m(LicenceState::None, 8, "None"),
+        m(ToolType::Toolbox, 0, "Toolbox"),
+        m(ToolType::Vulcanization, 1, "Vulcanization"),
+        m(ToolType::None, 2, "None"),
+        m(ToolType::Count, 3, "Count"),
+        m(BuildingType::Building1, 0, "Building1"),
+        m(BuildingType::Building2, 1, "Building2"),
+        m(BuildingType::Count, 2, "Count"),
+        m(BuildingType::None, 3, "None"),
+        m(BuildingElementType::Door, 0, "Door"),
+        m(BuildingElementType::Floor, 1, "Floor"),
+        m(BuildingElementType::Wall, 2, "Wall"),
+        m(BuildingElementType::Ceiling, 3, "Ceiling"),
+        m(BuildingElementType::Cabinets, 4, "Cabinets"),
+        m(BuildingElementType::Ventilation, 5, "Ventilation"),
+        m(BuildingElementType::Details, 6, "Details"),
+        m(BuildingElementType::None, 7, "None"),
+        m(BuildingElementType::Count, 8, "Count"),
+    };
+    for (const Member& member : members) {
+        EXPECT_EQ(member.value, member.expected) << member.expectedName;
+        EXPECT_EQ(member.name, member.expectedName) << member.expected;
+    }
 }
 
 }  // namespace
