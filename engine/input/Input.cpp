@@ -34,6 +34,7 @@ struct InputState {
     std::vector<TouchTrack> tracks;
     std::vector<Touch> touches;
     std::vector<Event> queue;
+    std::vector<Event> later;  // touch ends that must wait for their Began frame
 };
 
 InputState& S() {
@@ -110,10 +111,9 @@ void Input::BeginFrame() {
             t.touch.phase = TouchPhase::Stationary;
     }
 
-    std::vector<Event> events;
-    events.swap(s.queue);
-    std::vector<Event> later;  // touch ends that must wait for their Began frame
-    for (const Event& e : events) {
+    // Both buffers keep their capacity, so a frame with input does not allocate.
+    s.later.clear();
+    for (const Event& e : s.queue) {
         switch (e.kind) {
             case Event::Key: {
                 const auto i = static_cast<std::size_t>(KeyIndex(static_cast<KeyCode>(e.code)));
@@ -157,7 +157,7 @@ void Input::BeginFrame() {
             case Event::TouchCancel:
                 if (TouchTrack* t = FindTrack(e.code)) {
                     if (t->touch.phase == TouchPhase::Began) {
-                        later.push_back(e);  // a tap inside one frame still shows Began first
+                        s.later.push_back(e);  // a tap inside one frame still shows Began first
                         break;
                     }
                     t->touch.position = e.v;
@@ -182,7 +182,7 @@ void Input::BeginFrame() {
         if (t.touch.phase == TouchPhase::Stationary && t.movedThisFrame && t.touch.deltaPosition != Vector2(0.0f))
             t.touch.phase = TouchPhase::Moved;
     }
-    s.queue = std::move(later);
+    s.queue.swap(s.later);
     s.mouseDelta = s.mouse - mouseBefore;
     s.touches.clear();
     for (const auto& t : s.tracks) s.touches.push_back(t.touch);
