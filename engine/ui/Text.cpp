@@ -355,6 +355,13 @@ Text::Key Text::CurrentKey() const {
 const TextLayout& Text::Layout() const {
     const Key key = CurrentKey();
     if (mHasLayout && key == mLayoutKey) return mLayout;
+    LayoutText(mText, Settings(), key.rect, mLayout);
+    mLayoutKey = key;
+    mHasLayout = true;
+    return mLayout;
+}
+
+TextSettings Text::Settings() const {
     TextSettings s;
     s.fontSize = static_cast<float>(fontSize);
     s.font = font;
@@ -363,21 +370,22 @@ const TextLayout& Text::Layout() const {
     s.alignment = alignment;
     s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
-    LayoutText(mText, s, key.rect, mLayout);
-    mLayoutKey = key;
-    mHasLayout = true;
-    return mLayout;
+    return s;
 }
 
+namespace {
+// Measuring lays out into this scratch, so the cached layout stays as it is.
+TextLayout& Measure() {
+    static TextLayout measure;
+    return measure;
+}
+}  // namespace
+
 float Text::PreferredWidth() const {
-    TextSettings s;
-    s.fontSize = static_cast<float>(fontSize);
-    s.font = font;
-    s.lineSpacing = lineSpacing;
-    s.rich = supportRichText;
+    TextSettings s = Settings();
     s.wrap = false;
     s.truncate = false;
-    static TextLayout measure;
+    TextLayout& measure = Measure();
     LayoutText(mText, s, Rect{0, 0, 0, 0}, measure);
     float w = 0.0f;
     for (const TextLine& l : measure.lines) w = std::max(w, l.width);
@@ -385,16 +393,11 @@ float Text::PreferredWidth() const {
 }
 
 float Text::PreferredHeight() const {
-    TextSettings s;
-    s.fontSize = static_cast<float>(fontSize);
-    s.font = font;
-    s.lineSpacing = lineSpacing;
-    s.rich = supportRichText;
-    s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    TextSettings s = Settings();
     s.truncate = false;
-    static TextLayout measure;
     Rect r;
     if (const RectTransform* rt = rectTransform()) r = rt->GetRect();
+    TextLayout& measure = Measure();
     LayoutText(mText, s, r, measure);
     return static_cast<float>(measure.lines.size()) * measure.lineHeight;
 }

@@ -50,6 +50,8 @@ struct TextLayout {
     bool truncated = false;    // lines were dropped to fit the height
 };
 
+struct TextSettings;
+
 class Text final : public Graphic {
     BH_COMPONENT(Text)
 
@@ -88,6 +90,7 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;
+    TextSettings Settings() const;
 
     std::string mText;
     std::uint32_t mTextVersion = 1;
