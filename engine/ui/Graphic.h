@@ -36,6 +36,9 @@ public:
     virtual GraphicKind Kind() const { return GraphicKind::Plain; }
     // The preferred size layout groups and size fitters read (0 when none).
     virtual Vector2 PreferredSize() const { return Vector2(0.0f); }
+    // One axis of it (0 x, 1 y), for readers that need only one: a text
+    // measures each axis with a layout of its own.
+    virtual float PreferredSizeOnAxis(int axis) const { return PreferredSize()[axis]; }
 
     Color Tint() const { return mTint; }
     void SetTint(Color tint) { mTint = tint; }

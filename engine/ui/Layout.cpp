@@ -85,7 +85,7 @@ LayoutSizes GetLayoutSizes(RectTransform* rect, int axis) {
     if (const LayoutGroup* group = EnabledOn<LayoutGroup>(go)) {
         s = group->Sizes(axis);
     } else if (const Graphic* g = EnabledOn<Graphic>(go)) {
-        s.preferred = g->PreferredSize()[axis];
+        s.preferred = g->PreferredSizeOnAxis(axis);
     }
     if (const LayoutElement* e = EnabledOn<LayoutElement>(go)) {
         const float min = axis == 0 ? e->minWidth : e->minHeight;

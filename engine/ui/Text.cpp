@@ -403,5 +403,6 @@ float Text::PreferredHeight() const {
 }
 
 Vector2 Text::PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }
+float Text::PreferredSizeOnAxis(int axis) const { return axis == 0 ? PreferredWidth() : PreferredHeight(); }
 
 }  // namespace engine

@@ -70,6 +70,7 @@ public:
     GraphicKind Kind() const override { return GraphicKind::Text; }
     // Width without wrapping; height when wrapped at the current width.
     Vector2 PreferredSize() const override;
+    float PreferredSizeOnAxis(int axis) const override;
     float PreferredWidth() const;
     float PreferredHeight() const;
 
