@@ -689,24 +689,24 @@ GameObject* World::FindByName(std::string_view name) const {
     return found;
 }
 
-void World::NotifyApplicationPause(bool paused) {
+// Every enabled behaviour, listed or waiting to be, hears it; a handler may
+// destroy others, so each is looked up again through its handle.
+void World::NotifyEnabledBehaviours(const std::function<void(Behaviour&)>& notify) {
     FlushUpdateList();
     std::vector<Ref<Behaviour>> targets;
     for (Behaviour* b : mUpdateList)
         if (b) targets.emplace_back(b);
     for (Behaviour* b : mPendingAdd) targets.emplace_back(b);
     for (auto& t : targets)
-        if (Behaviour* b = t.Get(); b != nullptr && b->mEnabledState) b->OnApplicationPause(paused);
+        if (Behaviour* b = t.Get(); b != nullptr && b->mEnabledState) notify(*b);
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    NotifyEnabledBehaviours([paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::NotifyApplicationQuit() {
-    FlushUpdateList();
-    std::vector<Ref<Behaviour>> targets;
-    for (Behaviour* b : mUpdateList)
-        if (b) targets.emplace_back(b);
-    for (Behaviour* b : mPendingAdd) targets.emplace_back(b);
-    for (auto& t : targets)
-        if (Behaviour* b = t.Get(); b != nullptr && b->mEnabledState) b->OnApplicationQuit();
+    NotifyEnabledBehaviours([](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 // ---------------------------------------------------------------------------

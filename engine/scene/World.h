@@ -205,6 +205,7 @@ private:
         double due;
     };
 
+    void NotifyEnabledBehaviours(const std::function<void(Behaviour&)>& notify);
     void RunSystems(SystemPhase phase);
     void RunStarts();
     void UpdatePass(int which);
