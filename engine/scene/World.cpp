@@ -23,8 +23,7 @@ std::map<std::string, SceneDefinition, std::less<>>& SceneRegistry() {
     return registry;
 }
 
-bool Before(const Behaviour* a, int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) {
-    (void)a;
+bool Before(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) {
     return orderA != orderB ? orderA < orderB : seqA < seqB;
 }
 
@@ -203,7 +202,7 @@ void World::FlushUpdateList() {
     std::erase(mUpdateList, nullptr);
     for (Behaviour* b : mPendingAdd) {
         const auto pos = std::upper_bound(mUpdateList.begin(), mUpdateList.end(), b, [](const Behaviour* x, const Behaviour* y) {
-            return Before(x, x->mOrder, x->mSeq, y->mOrder, y->mSeq);
+            return Before(x->mOrder, x->mSeq, y->mOrder, y->mSeq);
         });
         mUpdateList.insert(pos, b);
     }
@@ -235,7 +234,7 @@ void World::RunStarts() {
         batch.swap(mStartQueue);
         std::erase_if(batch, [](const Ref<Behaviour>& r) { return r.Get() == nullptr; });
         std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& x, const Ref<Behaviour>& y) {
-            return Before(x.Get(), x->ExecutionOrder(), x->mSeq, y->ExecutionOrder(), y->mSeq);
+            return Before(x->ExecutionOrder(), x->mSeq, y->ExecutionOrder(), y->mSeq);
         });
         for (auto& ref : batch) {
             Behaviour* b = ref.Get();
@@ -584,8 +583,7 @@ void World::AdvanceAsync() {
 }
 
 void World::DestroySceneObjects(Scene* scene) {
-    const std::vector<GameObject*> roots = scene->mRoots;
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    const std::vector<Ref<GameObject>> refs(scene->mRoots.begin(), scene->mRoots.end());
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) DestroyImmediate(it->Get());
 }
 
@@ -606,14 +604,12 @@ void World::DoLoadScene(const std::string& name) {
 Scene* World::BuildScene(std::string name, const std::function<void(Scene&)>& build) {
     mScenesOwned.push_back(std::make_unique<Scene>(std::move(name)));
     Scene* scene = mScenesOwned.back().get();
-    Scene* previous = mActiveScene;
     mActiveScene = scene;
     BeginBuild();
     if (build) build(*scene);
     std::vector<Ref<GameObject>> roots(scene->mRoots.begin(), scene->mRoots.end());
     mPendingActivation.insert(mPendingActivation.begin(), roots.begin(), roots.end());
     EndBuild();
-    (void)previous;
     return scene;
 }
 
