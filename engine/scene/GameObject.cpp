@@ -15,26 +15,22 @@ Prefab*& BuildingPrefab() {
     return prefab;
 }
 
-GameObject* GameObject::CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
-    ObjectStore* store = nullptr;
-    World* world = nullptr;
-    Scene* scene = nullptr;
+GameObject::Home GameObject::HomeFor(const Transform* parent) {
     if (parent != nullptr) {
-        GameObject* p = parent->gameObject();
-        if (p->mDestroying) {
-            Log::Info("Cannot create '" + name + "' under the destroyed object '" + p->Name() + "'");
-            return nullptr;
-        }
-        store = p->mStore;
-        world = p->mWorld;
-    } else if (Prefab* prefab = BuildingPrefab()) {
-        store = prefab;
-        scene = &prefab->mScene;
-    } else if (World* current = World::Current()) {
-        store = current;
-        world = current;
-        scene = current->ActiveScene();
+        const GameObject* p = parent->gameObject();
+        return {p->mStore, p->mWorld, nullptr};
     }
+    if (Prefab* prefab = BuildingPrefab()) return {prefab, nullptr, &prefab->mScene};
+    if (World* current = World::Current()) return {current, current, current->ActiveScene()};
+    return {};
+}
+
+GameObject* GameObject::CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    if (parent != nullptr && parent->gameObject()->mDestroying) {
+        Log::Info("Cannot create '" + name + "' under the destroyed object '" + parent->gameObject()->Name() + "'");
+        return nullptr;
+    }
+    const auto [store, world, scene] = HomeFor(parent);
     if (store == nullptr) {
         Log::Info("Cannot create '" + name + "': there is no world");
         return nullptr;

@@ -114,6 +114,14 @@ private:
 
     GameObject() = default;
     static GameObject* CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    // Where a new object goes: beside its parent, else into the prefab being
+    // built, else into the current world's active scene; no store when none.
+    struct Home {
+        ObjectStore* store = nullptr;
+        World* world = nullptr;
+        Scene* scene = nullptr;  // for roots
+    };
+    static Home HomeFor(const Transform* parent);
     bool AttachComponent(std::unique_ptr<Component> component);
     // Visits until the visitor returns false; returns false when stopped.
     template <class F>

@@ -748,19 +748,7 @@ GameObject* World::InstantiateInternal(const GameObject* original, Transform* pa
         Log::Info("Instantiate: the object to copy is missing");
         return nullptr;
     }
-    ObjectStore* store = nullptr;
-    World* world = nullptr;
-    Scene* scene = nullptr;
-    if (parent != nullptr) {
-        store = parent->gameObject()->mStore;
-        world = parent->gameObject()->GetWorld();
-    } else if (Prefab* prefab = BuildingPrefab()) {
-        store = prefab;
-        scene = &prefab->mScene;
-    } else if ((world = World::Current()) != nullptr) {
-        store = world;
-        scene = world->ActiveScene();
-    }
+    const auto [store, world, scene] = GameObject::HomeFor(parent);
     if (store == nullptr) {
         Log::Info("Instantiate: there is no world for a copy of '" + original->Name() + "'");
         return nullptr;
