@@ -593,12 +593,7 @@ void World::DoLoadScene(const std::string& name) {
     const auto build = it->second.build;  // the build may register scenes
     for (auto& scene : mScenesOwned) DestroySceneObjects(scene.get());
     mScenesOwned.clear();
-    mScenesOwned.push_back(std::make_unique<Scene>(name));
-    mActiveScene = mScenesOwned.back().get();
-    BeginBuild();
-    if (build) build(*mActiveScene);
-    for (GameObject* root : mActiveScene->mRoots) mPendingActivation.insert(mPendingActivation.begin(), Ref<GameObject>(root));
-    EndBuild();
+    BuildScene(name, build);
 }
 
 Scene* World::BuildScene(std::string name, const std::function<void(Scene&)>& build) {
@@ -607,6 +602,7 @@ Scene* World::BuildScene(std::string name, const std::function<void(Scene&)>& bu
     mActiveScene = scene;
     BeginBuild();
     if (build) build(*scene);
+    // The roots wake first, in scene order, then whatever the build queued.
     std::vector<Ref<GameObject>> roots(scene->mRoots.begin(), scene->mRoots.end());
     mPendingActivation.insert(mPendingActivation.begin(), roots.begin(), roots.end());
     EndBuild();

@@ -77,6 +77,17 @@ TEST_F(Lifecycle, ActiveAtLoadRunsAllAwakesBeforeAnyStart) {
     EXPECT_EQ(Take(), (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, LoadedSceneWakesItsRootsInSceneOrder) {
+    World::RegisterScene("Main", {{}, [&](Scene&) {
+                                      Make("a");
+                                      Make("b");
+                                      Make("c");
+                                  }});
+    world.LoadScene("Main");
+    EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}));
+    World::ClearSceneRegistry();
+}
+
 TEST_F(Lifecycle, InactiveAtLoadWakesOnlyWhenActivated) {
     Probe* p = nullptr;
     world.BuildScene("Main", [&](Scene&) { p = Make("x", false); });
