@@ -194,7 +194,7 @@ void ScrollRect::LateUpdate() {
         mVelocity = mVelocity + (v - mVelocity) * std::min(1.0f, dt * 10.0f);
     }
     mPrevPosition = c->AnchoredPosition();
-    const Vector2 normalized = NormalizedPosition();
+    const Vector2 normalized(BoundsNormalizedAxis(0), BoundsNormalizedAxis(1));
     if (normalized != mLastNormalized) {
         const bool first = mLastNormalized == Vector2(-1.0f);
         mLastNormalized = normalized;
@@ -204,6 +204,10 @@ void ScrollRect::LateUpdate() {
 
 float ScrollRect::NormalizedAxis(int axis) {
     UpdateBounds();
+    return BoundsNormalizedAxis(axis);
+}
+
+float ScrollRect::BoundsNormalizedAxis(int axis) const {
     const float contentSize = mContentBounds.Size()[axis];
     const float viewSize = mViewBounds.Size()[axis];
     if (contentSize <= viewSize) return mViewBounds.min[axis] > mContentBounds.min[axis] ? 1.0f : 0.0f;

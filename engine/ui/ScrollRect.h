@@ -69,6 +69,8 @@ private:
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedAxis(float value, int axis);
     float NormalizedAxis(int axis);
+    // From the bounds as they stand (the caller has just updated them).
+    float BoundsNormalizedAxis(int axis) const;
     bool ScreenToViewLocal(Vector2 screen, Vector2& local) const;
 
     Bounds mViewBounds;
