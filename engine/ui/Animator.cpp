@@ -228,22 +228,18 @@ void Animator::OnEnable() {
     }
 }
 
+void Animator::Unlist() {
+    if (!mListed) return;
+    std::erase(S().enabled, this);
+    mListed = false;
+}
+
 void Animator::OnDisable() {
-    if (mListed) {
-        auto& list = S().enabled;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        mListed = false;
-    }
+    Unlist();
     ResetToEntry();
 }
 
-void Animator::OnDestroy() {
-    if (mListed) {
-        auto& list = S().enabled;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        mListed = false;
-    }
-}
+void Animator::OnDestroy() { Unlist(); }
 
 void Animator::TickAll() {
     auto& s = S();

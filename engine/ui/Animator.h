@@ -117,6 +117,7 @@ private:
     void Enter(int state);
     void ApplyTracks();
     void RemoveOffset();
+    void Unlist();
 
     std::shared_ptr<AnimatorController> mController;
     std::vector<char> mValues;  // one per controller parameter
