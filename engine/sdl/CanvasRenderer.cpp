@@ -169,21 +169,17 @@ void CanvasRenderer::DrawQuads(std::span<const UiVertex> corners, const Texture*
 void CanvasRenderer::DrawGlyph(const Glyph& glyph, const std::array<Vector2, 4>& corners, Color color) {
     Impl& m = *mImpl;
     if (!m.ready || glyph.width == 0 || glyph.height == 0) return;
-    const GLuint atlas = m.AtlasTexture();
-    if (atlas != m.batchTexture) {
-        m.Flush();
-        m.batchTexture = atlas;
-    }
     // Atlas rows run top to bottom, so v grows downwards with the glyph.
     const float texel = 1.0f / static_cast<float>(Fonts::kAtlasSize);
     const float u0 = static_cast<float>(glyph.atlasX) * texel;
     const float v0 = static_cast<float>(glyph.atlasY) * texel;
     const float u1 = static_cast<float>(glyph.atlasX + glyph.width) * texel;
     const float v1 = static_cast<float>(glyph.atlasY + glyph.height) * texel;
-    m.batch.push_back({corners[0], {u0, v1}, color});
-    m.batch.push_back({corners[1], {u0, v0}, color});
-    m.batch.push_back({corners[2], {u1, v0}, color});
-    m.batch.push_back({corners[3], {u1, v1}, color});
+    const std::array<UiVertex, 4> quad{{{corners[0], {u0, v1}, color},
+                                        {corners[1], {u0, v0}, color},
+                                        {corners[2], {u1, v0}, color},
+                                        {corners[3], {u1, v1}, color}}};
+    m.Add(quad, m.AtlasTexture());
 }
 
 void CanvasRenderer::SetClip(const Rect* clip) {
