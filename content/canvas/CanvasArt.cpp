@@ -7,29 +7,25 @@
 #include <utility>
 #include <vector>
 
-#include "content/canvas/Painter.h"
+#include "content/paint/Painter.h"
 #include "engine/resources/Resources.h"
 
 namespace content {
 
 namespace {
 
-using namespace sdf;
+using namespace paint;
 
 constexpr int kIcon = 96;
 const Color kWhite = Color::White();
 
 // Soft shadow: the shape's distance spread over a few pixels.
-Shape Soft(Shape shape, float spread) {
+Sdf Soft(Sdf shape, float spread) {
     return [=](Vector2 p) { return shape(p) / spread; };
 }
 
-Shape Moved(Shape shape, Vector2 by) {
+Sdf Moved(Sdf shape, Vector2 by) {
     return [=](Vector2 p) { return shape(p - by); };
-}
-
-Shape Outline(Shape shape, float width) {
-    return [=](Vector2 p) { return std::fabs(shape(p)) - width * 0.5f; };
 }
 
 std::shared_ptr<engine::Sprite> Finish(const Painter& painter, std::string name, float border = 0.0f) {
@@ -41,7 +37,7 @@ std::shared_ptr<engine::Sprite> Finish(const Painter& painter, std::string name,
 
 std::shared_ptr<engine::Sprite> PanelArt() {
     Painter p(96, 96);
-    const Shape box = RoundedBox({48, 50}, {42, 42}, 22);
+    const Sdf box = Box({48, 50}, {42, 42}, 22);
     p.Fill(Soft(Moved(box, {0, -3}), 4.0f), Color(0, 0, 0, 0.35f));
     p.Fill(box, kWhite);
     return Finish(p, "Panel", 30);
@@ -52,14 +48,14 @@ std::shared_ptr<engine::Sprite> ButtonArt(std::string name, Color face) {
     const Color lip(face.r * 0.62f, face.g * 0.62f, face.b * 0.62f, 1);
     const Color top(std::min(1.0f, face.r * 1.08f + 0.04f), std::min(1.0f, face.g * 1.08f + 0.04f),
                     std::min(1.0f, face.b * 1.08f + 0.04f), 1);
-    p.Fill(RoundedBox({32, 30}, {30, 28}, 16), lip);
-    p.FillGradient(RoundedBox({32, 34}, {30, 28}, 16), face, top);
+    p.Fill(Box({32, 30}, {30, 28}, 16), lip);
+    p.FillGradient(Box({32, 34}, {30, 28}, 16), face, top);
     return Finish(p, std::move(name), 22);
 }
 
 std::shared_ptr<engine::Sprite> PillArt() {
     Painter p(64, 48);
-    p.Fill(RoundedBox({32, 24}, {31, 22}, 22), kWhite);
+    p.Fill(Box({32, 24}, {31, 22}, 22), kWhite);
     return Finish(p, "Pill", 23);
 }
 
@@ -79,7 +75,7 @@ std::shared_ptr<engine::Sprite> CircleArt() {
 
 std::shared_ptr<engine::Sprite> ArrowArt() {
     Painter p(128, 80);
-    const Shape arrow = Polygon({{8, 28}, {70, 28}, {70, 8}, {120, 40}, {70, 72}, {70, 52}, {8, 52}});
+    const Sdf arrow = Polygon({{8, 28}, {70, 28}, {70, 8}, {120, 40}, {70, 72}, {70, 52}, {8, 52}});
     p.Fill(Soft(Moved(arrow, {0, -3}), 3.0f), Color(0, 0, 0, 0.4f));
     p.Fill(Outline(arrow, 8), Color::FromBytes(120, 60, 0));
     p.FillGradient(arrow, Color::FromBytes(255, 170, 0), Color::FromBytes(255, 225, 60));
@@ -90,7 +86,7 @@ std::shared_ptr<engine::Sprite> ChevronArt(std::string name, bool left) {
     Painter p(48, 96);
     const float tip = left ? 12.0f : 36.0f;
     const float back = left ? 34.0f : 14.0f;
-    p.Fill(Union(Segment({back, 78}, {tip, 48}, 10), Segment({tip, 48}, {back, 18}, 10)), kWhite);
+    p.Fill(Union(Capsule({back, 78}, {tip, 48}, 5), Capsule({tip, 48}, {back, 18}, 5)), kWhite);
     return Finish(p, std::move(name));
 }
 
@@ -111,11 +107,11 @@ std::shared_ptr<engine::Sprite> CoinArt() {
 
 std::shared_ptr<engine::Sprite> CashArt() {
     Painter p(kIcon, kIcon);
-    const Shape back = Rotate(RoundedBox({48, 44}, {40, 24}, 6), {48, 44}, 12);
+    const Sdf back = Rotate(Box({48, 44}, {40, 24}, 6), {48, 44}, 12);
     p.Fill(back, Color::FromBytes(30, 110, 50));
-    const Shape note = RoundedBox({48, 50}, {42, 26}, 6);
+    const Sdf note = Box({48, 50}, {42, 26}, 6);
     p.FillGradient(note, Color::FromBytes(50, 160, 70), Color::FromBytes(100, 210, 110));
-    p.Fill(Outline(RoundedBox({48, 50}, {34, 18}, 4), 3), Color::FromBytes(30, 110, 50));
+    p.Fill(Outline(Box({48, 50}, {34, 18}, 4), 3), Color::FromBytes(30, 110, 50));
     p.Fill(Circle({48, 50}, 12), Color::FromBytes(30, 110, 50));
     p.Fill(Circle({48, 50}, 8), Color::FromBytes(170, 235, 170));
     return Finish(p, "IconCash");
@@ -129,7 +125,7 @@ std::shared_ptr<engine::Sprite> StarArt() {
         const float r = i % 2 == 0 ? 46.0f : 22.0f;
         star.emplace_back(48 + r * std::cos(a), 46 + r * std::sin(a));
     }
-    const Shape shape = Polygon(star);
+    const Sdf shape = Polygon(star);
     p.Fill(Outline(shape, 6), Color::FromBytes(190, 110, 0));
     p.FillGradient(shape, Color::FromBytes(255, 170, 0), Color::FromBytes(255, 225, 80));
     return Finish(p, "IconStar");
@@ -146,133 +142,128 @@ std::shared_ptr<engine::Sprite> Icon(std::string name, const IconDraw& draw) {
 }
 
 void Gear(Painter& p) {
-    Shape gear = Circle({48, 48}, 28);
+    Sdf gear = Circle({48, 48}, 28);
     for (int i = 0; i < 8; ++i)
-        gear = Union(gear, Rotate(RoundedBox({48, 82}, {8, 10}, 3), {48, 48}, static_cast<float>(i) * 45.0f));
+        gear = Union(gear, Rotate(Box({48, 82}, {8, 10}, 3), {48, 48}, static_cast<float>(i) * 45.0f));
     p.Fill(Subtract(gear, Circle({48, 48}, 12)), kWhite);
 }
 
 void Garage(Painter& p) {
-    const Shape house = Polygon({{10, 10}, {10, 58}, {48, 86}, {86, 58}, {86, 10}});
-    Shape door = RoundedBox({48, 30}, {24, 20}, 2);
-    Shape shape = Subtract(house, door);
-    for (int i = 0; i < 3; ++i)
-        shape = Union(shape, RoundedBox({48, 18 + 12.0f * static_cast<float>(i)}, {22, 3.5f}, 1.5f));
+    const Sdf house = Polygon({{10, 10}, {10, 58}, {48, 86}, {86, 58}, {86, 10}});
+    Sdf door = Box({48, 30}, {24, 20}, 2);
+    Sdf shape = Subtract(house, door);
+    for (int i = 0; i < 3; ++i) shape = Union(shape, Box({48, 18 + 12.0f * static_cast<float>(i)}, {22, 3.5f}, 1.5f));
     p.Fill(shape, kWhite);
 }
 
 void Tasks(Painter& p) {
-    p.Fill(Outline(RoundedBox({48, 46}, {32, 38}, 8), 7), kWhite);
+    p.Fill(Outline(Box({48, 46}, {32, 38}, 8), 7), kWhite);
     for (int i = 0; i < 3; ++i) {
         const float y = 66 - 20.0f * static_cast<float>(i);
-        p.Fill(Union(Segment({26, y}, {31, y - 5}, 6), Segment({31, y - 5}, {40, y + 6}, 6)), kWhite);
-        p.Fill(Segment({48, y}, {68, y}, 6), kWhite);
+        p.Fill(Union(Capsule({26, y}, {31, y - 5}, 3), Capsule({31, y - 5}, {40, y + 6}, 3)), kWhite);
+        p.Fill(Capsule({48, y}, {68, y}, 3), kWhite);
     }
 }
 
 void Orders(Painter& p) {
-    p.Fill(Subtract(RoundedBox({48, 42}, {32, 38}, 7), RoundedBox({48, 40}, {24, 30}, 3)), kWhite);
-    p.Fill(RoundedBox({48, 82}, {14, 8}, 4), kWhite);
+    p.Fill(Subtract(Box({48, 42}, {32, 38}, 7), Box({48, 40}, {24, 30}, 3)), kWhite);
+    p.Fill(Box({48, 82}, {14, 8}, 4), kWhite);
     for (int i = 0; i < 3; ++i) {
         const float y = 56 - 15.0f * static_cast<float>(i);
-        p.Fill(Segment({34, y}, {62, y}, 6), kWhite);
+        p.Fill(Capsule({34, y}, {62, y}, 3), kWhite);
     }
 }
 
 void Gavel(Painter& p) {
-    const Shape head = Rotate(RoundedBox({56, 62}, {22, 11}, 4), {56, 62}, -45);
-    const Shape handle = Segment({50, 56}, {16, 22}, 9);
+    const Sdf head = Rotate(Box({56, 62}, {22, 11}, 4), {56, 62}, -45);
+    const Sdf handle = Capsule({50, 56}, {16, 22}, 4.5f);
     p.Fill(Union(head, handle), kWhite);
-    p.Fill(RoundedBox({66, 12}, {24, 6}, 3), kWhite);
+    p.Fill(Box({66, 12}, {24, 6}, 3), kWhite);
 }
 
 void Parking(Painter& p) {
-    p.Fill(Outline(RoundedBox({48, 48}, {38, 38}, 12), 7), kWhite);
-    p.Fill(Segment({38, 24}, {38, 70}, 10), kWhite);
-    const Shape bowl = Intersect(Ring({46, 57}, 13, 10), [](Vector2 q) { return 38.0f - q.x; });
-    p.Fill(Union(bowl, Union(Segment({38, 70}, {46, 70}, 10), Segment({38, 44}, {46, 44}, 10))), kWhite);
+    p.Fill(Outline(Box({48, 48}, {38, 38}, 12), 7), kWhite);
+    p.Fill(Capsule({38, 24}, {38, 70}, 5), kWhite);
+    const Sdf bowl = Intersect(Ring({46, 57}, 13, 10), [](Vector2 q) { return 38.0f - q.x; });
+    p.Fill(Union(bowl, Union(Capsule({38, 70}, {46, 70}, 5), Capsule({38, 44}, {46, 44}, 5))), kWhite);
 }
 
 void Wrench(Painter& p) {
     const Vector2 head(66, 66);
-    Shape shape = Union(Circle(head, 18), Segment({26, 26}, head, 14));
+    Sdf shape = Union(Circle(head, 18), Capsule({26, 26}, head, 7));
     shape = Union(shape, Circle({26, 26}, 10));
-    shape = Subtract(shape, Rotate(RoundedBox({head.x, head.y + 14}, {7, 14}, 2), head, -45));
+    shape = Subtract(shape, Rotate(Box({head.x, head.y + 14}, {7, 14}, 2), head, -45));
     shape = Subtract(shape, Circle({26, 26}, 4));
     p.Fill(shape, kWhite);
 }
 
 void Chart(Painter& p) {
-    p.Fill(Segment({12, 12}, {86, 12}, 6), kWhite);
-    p.Fill(RoundedBox({24, 34}, {8, 18}, 3), kWhite);
-    p.Fill(RoundedBox({48, 46}, {8, 30}, 3), kWhite);
-    p.Fill(RoundedBox({72, 40}, {8, 24}, 3), kWhite);
+    p.Fill(Capsule({12, 12}, {86, 12}, 3), kWhite);
+    p.Fill(Box({24, 34}, {8, 18}, 3), kWhite);
+    p.Fill(Box({48, 46}, {8, 30}, 3), kWhite);
+    p.Fill(Box({72, 40}, {8, 24}, 3), kWhite);
 }
 
 void Back(Painter& p) {
-    p.Fill(Union(Segment({20, 48}, {78, 48}, 12), Union(Segment({20, 48}, {44, 72}, 12), Segment({20, 48}, {44, 24}, 12))),
+    p.Fill(Union(Capsule({20, 48}, {78, 48}, 6), Union(Capsule({20, 48}, {44, 72}, 6), Capsule({20, 48}, {44, 24}, 6))),
            kWhite);
 }
 
 void Home(Painter& p) {
-    const Shape roof = Union(Segment({12, 48}, {48, 82}, 10), Segment({48, 82}, {84, 48}, 10));
-    const Shape walls = Subtract(RoundedBox({48, 32}, {26, 24}, 3), RoundedBox({48, 20}, {8, 13}, 2));
+    const Sdf roof = Union(Capsule({12, 48}, {48, 82}, 5), Capsule({48, 82}, {84, 48}, 5));
+    const Sdf walls = Subtract(Box({48, 32}, {26, 24}, 3), Box({48, 20}, {8, 13}, 2));
     p.Fill(Union(roof, walls), kWhite);
 }
 
 void Trash(Painter& p) {
     p.Fill(Polygon({{24, 68}, {72, 68}, {66, 10}, {30, 10}}), kWhite);
-    p.Fill(RoundedBox({48, 76}, {32, 4}, 2), kWhite);
-    p.Fill(RoundedBox({48, 84}, {9, 4}, 2), kWhite);
-    for (float x : {38.0f, 48.0f, 58.0f}) p.Erase(Segment({x, 20}, {x, 58}, 4));
+    p.Fill(Box({48, 76}, {32, 4}, 2), kWhite);
+    p.Fill(Box({48, 84}, {9, 4}, 2), kWhite);
+    for (float x : {38.0f, 48.0f, 58.0f}) p.Erase(Capsule({x, 20}, {x, 58}, 2));
 }
 
 void Detached(Painter& p) {
     // A tray with a wheel lying in it.
     p.Fill(Subtract(Ring({48, 58}, 22, 12), Circle({48, 58}, 6)), kWhite);
     for (int i = 0; i < 6; ++i)
-        p.Fill(Rotate(Segment({48, 58}, {48, 74}, 4), {48, 58}, static_cast<float>(i) * 60.0f), kWhite);
+        p.Fill(Rotate(Capsule({48, 58}, {48, 74}, 2), {48, 58}, static_cast<float>(i) * 60.0f), kWhite);
     p.Fill(Polygon({{6, 30}, {90, 30}, {80, 8}, {16, 8}}), kWhite);
 }
 
 void Remove(Painter& p) {
     p.Fill(Outline(Polygon({{14, 44}, {14, 12}, {82, 12}, {82, 44}}), 8), kWhite);
-    p.Erase(RoundedBox({48, 44}, {18, 10}, 1));
-    p.Fill(Union(Segment({48, 30}, {48, 84}, 11), Union(Segment({48, 84}, {30, 66}, 11), Segment({48, 84}, {66, 66}, 11))),
+    p.Erase(Box({48, 44}, {18, 10}, 1));
+    p.Fill(Union(Capsule({48, 30}, {48, 84}, 5.5f),
+                 Union(Capsule({48, 84}, {30, 66}, 5.5f), Capsule({48, 84}, {66, 66}, 5.5f))),
            kWhite);
 }
 
 void Exit(Painter& p) {
     p.Fill(Outline(Polygon({{52, 80}, {16, 80}, {16, 16}, {52, 16}}), 9), kWhite);
-    p.Erase(RoundedBox({52, 48}, {8, 18}, 1));
-    p.Fill(Union(Segment({34, 48}, {84, 48}, 11), Union(Segment({84, 48}, {66, 66}, 11), Segment({84, 48}, {66, 30}, 11))),
+    p.Erase(Box({52, 48}, {8, 18}, 1));
+    p.Fill(Union(Capsule({34, 48}, {84, 48}, 5.5f),
+                 Union(Capsule({84, 48}, {66, 66}, 5.5f), Capsule({84, 48}, {66, 30}, 5.5f))),
            kWhite);
 }
 
-void Close(Painter& p) {
-    p.Fill(Union(Segment({22, 22}, {74, 74}, 13), Segment({22, 74}, {74, 22}, 13)), kWhite);
-}
+void Close(Painter& p) { p.Fill(Union(Capsule({22, 22}, {74, 74}, 6.5f), Capsule({22, 74}, {74, 22}, 6.5f)), kWhite); }
 
-void Check(Painter& p) {
-    p.Fill(Union(Segment({16, 50}, {38, 26}, 13), Segment({38, 26}, {80, 72}, 13)), kWhite);
-}
+void Check(Painter& p) { p.Fill(Union(Capsule({16, 50}, {38, 26}, 6.5f), Capsule({38, 26}, {80, 72}, 6.5f)), kWhite); }
 
 void Timer(Painter& p) {
     p.Fill(Ring({48, 44}, 32, 8), kWhite);
-    p.Fill(RoundedBox({48, 86}, {10, 5}, 2), kWhite);
-    p.Fill(Segment({48, 44}, {48, 66}, 7), kWhite);
-    p.Fill(Segment({48, 44}, {62, 36}, 7), kWhite);
+    p.Fill(Box({48, 86}, {10, 5}, 2), kWhite);
+    p.Fill(Capsule({48, 44}, {48, 66}, 3.5f), kWhite);
+    p.Fill(Capsule({48, 44}, {62, 36}, 3.5f), kWhite);
 }
 
 void Gift(Painter& p) {
-    p.Fill(Subtract(RoundedBox({48, 34}, {32, 24}, 4), RoundedBox({48, 34}, {6, 26}, 0)), kWhite);
-    p.Fill(Subtract(RoundedBox({48, 66}, {38, 8}, 3), RoundedBox({48, 66}, {6, 10}, 0)), kWhite);
+    p.Fill(Subtract(Box({48, 34}, {32, 24}, 4), Box({48, 34}, {6, 26}, 0)), kWhite);
+    p.Fill(Subtract(Box({48, 66}, {38, 8}, 3), Box({48, 66}, {6, 10}, 0)), kWhite);
     p.Fill(Union(Ring({36, 82}, 8, 6), Ring({60, 82}, 8, 6)), kWhite);
 }
 
-void Plus(Painter& p) {
-    p.Fill(Union(Segment({48, 18}, {48, 78}, 16), Segment({18, 48}, {78, 48}, 16)), kWhite);
-}
+void Plus(Painter& p) { p.Fill(Union(Capsule({48, 18}, {48, 78}, 8), Capsule({18, 48}, {78, 48}, 8)), kWhite); }
 
 void Register(std::string_view name, std::function<std::shared_ptr<engine::Sprite>()> make) {
     engine::Resources::RegisterFactory("UI/" + std::string(name), [make = std::move(make)]() {

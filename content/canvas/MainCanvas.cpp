@@ -31,6 +31,7 @@ using engine::RectTransform;
 using engine::TextAnchor;
 using engine::Transform;
 using engine::Vector2;
+using game::ui::Bind;
 namespace animators = engine::animators;
 
 // Palette: dark navy chrome, white dialogs, one colour per kind of action.
@@ -101,7 +102,7 @@ engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position
 
 engine::Button* Press(GameObject* go, std::function<void()> action) {
     auto* button = go->AddComponent<engine::Button>();
-    if (action) button->onClick.AddListener([call = std::move(action)] { call(); });
+    if (action) button->onClick.AddListener(std::move(action));
     return button;
 }
 
@@ -123,11 +124,6 @@ engine::Button* PriceButton(std::string name, Transform* parent, Vector2 positio
     Icon(go->transform(), icon, {-78.0f, 2.0f}, 64.0f);
     Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, Color::White());
     return Press(go, std::move(action));
-}
-
-template <class T>
-std::function<void()> Call(T* target, void (T::*method)()) {
-    return game::ui::Bind(target, method);
 }
 
 void PopupAnimator(GameObject* go) { go->AddComponent<engine::Animator>()->SetController(animators::Popup()); }
@@ -158,7 +154,7 @@ void BuildPanelLeft(Transform* canvas) {
     Label(Filling("Count", percent->transform()), 34, Color::White())->SetText("100%");
 
     IconButton("ButtonRemove", go->transform(), {0.0f, -40.0f}, {144.0f, 136.0f}, kConfirm, art::kRemove,
-               Call(bar, &game::PanelLeft::onDetach));
+               Bind(bar, &game::PanelLeft::onDetach));
 }
 
 void BuildPanelRight(Transform* canvas) {
@@ -170,9 +166,9 @@ void BuildPanelRight(Transform* canvas) {
     // Back's action is installed by whoever shows the bar.
     IconButton("ButtonBack", go->transform(), {0.0f, 118.0f}, size, kNavigate, art::kBack, nullptr);
     IconButton("ButtonDetached", go->transform(), {0.0f, 0.0f}, size, kWarm, art::kDetached,
-               Call(bar, &game::PanelRight::onDetached));
+               Bind(bar, &game::PanelRight::onDetached));
     IconButton("ButtonDelete", go->transform(), {0.0f, -118.0f}, size, kRefuse, art::kDelete,
-               Call(bar, &game::PanelRight::onDelete));
+               Bind(bar, &game::PanelRight::onDelete));
 }
 
 void BuildPanelRightSingle(Transform* canvas) {
@@ -208,8 +204,8 @@ void BuildPanelBottom(Transform* canvas) {
         Press(button, std::move(action));
         return button;
     };
-    side("ButtonBack", 18.0f, art::kBack, Call(bar, &game::PanelBottom::BottomBack));
-    side("ButtonHome", 184.0f, art::kHome, Call(bar, &game::PanelBottom::Home))->SetActive(false);
+    side("ButtonBack", 18.0f, art::kBack, Bind(bar, &game::PanelBottom::BottomBack));
+    side("ButtonHome", 184.0f, art::kHome, Bind(bar, &game::PanelBottom::Home))->SetActive(false);
 }
 
 // A counter on the top bar: a pill with an icon at its left end.
@@ -275,7 +271,7 @@ void BuildPanelTop(Transform* canvas) {
         GameObject* button = Node(nav[i].name, bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {x, 0.0f}, size);
         Picture(button, kNavigate, Color::White());
         Icon(button->transform(), nav[i].icon, {0.0f, 2.0f}, 48.0f);
-        Press(button, Call(top, nav[i].action));
+        Press(button, Bind(top, nav[i].action));
         button->AddComponent<engine::EventTrigger>();
     }
 
@@ -298,13 +294,13 @@ void BuildPanelBuy(Transform* canvas) {
     // Up to five lines: the required-level block above a long description.
     Label(Centred("Info", go->transform(), {0.0f, 22.0f}, {580.0f, 200.0f}), 26, kInkSoft);
     PriceButton("ButtonCash", go->transform(), {-142.0f, -172.0f}, kConfirm, art::kCash,
-                Call(buy, &game::PanelBuy::OnBuyCash));
+                Bind(buy, &game::PanelBuy::OnBuyCash));
     PriceButton("ButtonCoins", go->transform(), {142.0f, -172.0f}, kCoins, art::kCoin,
-                Call(buy, &game::PanelBuy::OnCoins));
+                Bind(buy, &game::PanelBuy::OnCoins));
     GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 220.0f}, {70.0f, 70.0f});
     Picture(cancel, art::kCircle, kRefuseTint);
     Icon(cancel->transform(), art::kClose, {0.0f, 0.0f}, 40.0f);
-    Press(cancel, Call(buy, &game::PanelBuy::OnCancel));
+    Press(cancel, Bind(buy, &game::PanelBuy::OnCancel));
 }
 
 void AnswerButtons(GameObject* dialog, std::function<void()> yes, std::function<void()> no, float y) {
@@ -328,7 +324,7 @@ void BuildPanelQuestionGift(Transform* canvas) {
     };
     row("GiftCoins", -120.0f, art::kCoin);
     row("GiftCash", 120.0f, art::kCash);
-    AnswerButtons(go, Call(gift, &game::PanelQuestionGift::OnYes), Call(gift, &game::PanelQuestionGift::OnNo),
+    AnswerButtons(go, Bind(gift, &game::PanelQuestionGift::OnYes), Bind(gift, &game::PanelQuestionGift::OnNo),
                   -120.0f);
 }
 
@@ -336,7 +332,7 @@ void BuildPanelQuestion(Transform* canvas) {
     GameObject* go = Dialog("PanelQuestion", canvas, {640.0f, 340.0f});
     auto* question = go->AddComponent<game::PanelQuestion>();
     Label(Centred("Question", go->transform(), {0.0f, 52.0f}, {570.0f, 190.0f}), 32, kInk);
-    AnswerButtons(go, Call(question, &game::PanelQuestion::OnYes), Call(question, &game::PanelQuestion::OnNo),
+    AnswerButtons(go, Bind(question, &game::PanelQuestion::OnYes), Bind(question, &game::PanelQuestion::OnNo),
                   -104.0f);
 }
 
@@ -344,7 +340,7 @@ void BuildPanelInfo(Transform* canvas) {
     GameObject* go = Dialog("PanelInfo", canvas, {640.0f, 330.0f});
     auto* info = go->AddComponent<game::PanelInfo>();
     Label(Centred("Info", go->transform(), {0.0f, 50.0f}, {570.0f, 190.0f}), 30, kInk);
-    AnswerButtons(go, Call(info, &game::PanelInfo::onClick), nullptr, -100.0f);
+    AnswerButtons(go, Bind(info, &game::PanelInfo::onClick), nullptr, -100.0f);
 }
 
 void BuildPanelTutorial(Transform* canvas) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/units/Painter.h"
+#include "content/paint/Painter.h"
 #include "content/units/UnitPictures.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -46,16 +46,16 @@ RectTransform* Place(Transform* parent, const char* name, Vector2 anchor, Vector
 
 std::shared_ptr<Sprite> RoundedPanel() {
     // 64 pixels with 20-pixel corners, sliced so it stretches to any size.
-    paint::Painter p(64);
+    paint::Painter p(64, 64);
     p.Fill(paint::Box({32, 32}, {31, 31}, 18.0f), Color(1, 1, 1, 1));
-    auto texture = std::make_shared<Texture>("Demo/Panel", 64, 64, p.Rgba());
+    auto texture = p.ToTexture("Demo/Panel");
     return std::make_shared<Sprite>("Demo/Panel", texture, Rect{0, 0, 64, 64}, Vector2(0.5f), Vector4(20.0f), 100.0f);
 }
 
 std::shared_ptr<Sprite> Disc() {
-    paint::Painter p(64);
+    paint::Painter p(64, 64);
     p.Fill(paint::Circle({32, 32}, 31.0f), Color(1, 1, 1, 1));
-    return Sprite::Create("Demo/Disc", std::make_shared<Texture>("Demo/Disc", 64, 64, p.Rgba()));
+    return Sprite::Create("Demo/Disc", p.ToTexture("Demo/Disc"));
 }
 
 Text* Label(Transform* parent, const char* name, Vector2 position, Vector2 size, const char* text, int fontSize,

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "content/units/Painter.h"
+#include "content/paint/Painter.h"
 #include "engine/resources/Resources.h"
 #include "game/catalogues/CarData.h"
 
@@ -574,11 +574,10 @@ std::string TextureName(Kind kind, Badge badge) {
 }
 
 std::shared_ptr<engine::Texture> Render(Kind kind, Badge badge) {
-    Painter painter(kUnitPictureSize);
+    Painter painter(kUnitPictureSize, kUnitPictureSize, YAxis::Down);
     Draw(painter, kind);
     DrawBadge(painter, badge);
-    auto texture =
-        std::make_shared<engine::Texture>(TextureName(kind, badge), kUnitPictureSize, kUnitPictureSize, painter.Rgba());
+    auto texture = painter.ToTexture(TextureName(kind, badge));
     texture->SetMipmaps(true);
     texture->SetFilter(engine::FilterMode::Trilinear);
     return texture;

@@ -7,13 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/catalogues/EnumName.h"
 #include "game/catalogues/units/CarModels.h"
 
 std::string_view ToString(CarState state) {
     static constexpr std::array<std::string_view, 9> names{"Car_1", "Car_2", "Car_3", "Car_4", "Car_5",
                                                            "Car_6", "Car_7", "Count", "None"};
-    const auto i = static_cast<std::size_t>(state);
-    return i < names.size() ? names[i] : std::string_view{};
+    return catalogue::EnumName(names, state);
 }
 
 CarData::CarData(CarState type) : mType(type), mTypeName(ToString(type)) {}

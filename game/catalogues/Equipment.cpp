@@ -1,33 +1,27 @@
 #include "game/catalogues/Equipment.h"
 
-namespace {
-template <std::size_t N>
-std::string_view Name(const std::array<std::string_view, N>& names, int value) {
-    return value >= 0 && static_cast<std::size_t>(value) < N ? names[static_cast<std::size_t>(value)]
-                                                             : std::string_view{};
-}
-}  // namespace
+#include "game/catalogues/EnumName.h"
 
 std::string_view ToString(LicenceState state) {
     static constexpr std::array<std::string_view, 9> names{"Licence1", "Licence2", "Licence3", "Licence4", "Licence5",
                                                            "Licence6", "Licence7", "Count",    "None"};
-    return Name(names, static_cast<int>(state));
+    return catalogue::EnumName(names, state);
 }
 
 std::string_view ToString(ToolType type) {
     static constexpr std::array<std::string_view, 4> names{"Toolbox", "Vulcanization", "None", "Count"};
-    return Name(names, static_cast<int>(type));
+    return catalogue::EnumName(names, type);
 }
 
 std::string_view ToString(BuildingType type) {
     static constexpr std::array<std::string_view, 4> names{"Building1", "Building2", "Count", "None"};
-    return Name(names, static_cast<int>(type));
+    return catalogue::EnumName(names, type);
 }
 
 std::string_view ToString(BuildingElementType type) {
     static constexpr std::array<std::string_view, 9> names{"Door",        "Floor",   "Wall", "Ceiling", "Cabinets",
                                                            "Ventilation", "Details", "None", "Count"};
-    return Name(names, static_cast<int>(type));
+    return catalogue::EnumName(names, type);
 }
 
 LicenceData::LicenceData(LicenceState type, CarState car, int cash, int level, TranslateState name, TranslateState info,

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "game/catalogues/EnumName.h"
 
 namespace {
 
@@ -35,22 +36,19 @@ int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
 std::string_view ToString(UnitState state) {
     static constexpr std::array<std::string_view, 8> names{"Chassis", "Engine",    "Wheel", "Light",
                                                            "Window",  "Dashboard", "Count", "None"};
-    const auto i = static_cast<std::size_t>(state);
-    return i < names.size() ? names[i] : std::string_view{};
+    return catalogue::EnumName(names, state);
 }
 
 std::string_view ToString(PremiumState state) {
     static constexpr std::array<std::string_view, 3> names{"None", "Base", "Part"};
-    const auto i = static_cast<std::size_t>(state);
-    return i < names.size() ? names[i] : std::string_view{};
+    return catalogue::EnumName(names, state);
 }
 
 std::string_view ToString(WrenchState state) {
     static constexpr std::array<std::string_view, 12> names{"None",      "Normal_6",  "Normal_8",   "Normal_10",
                                                             "Normal_12", "Normal_14", "Normal_Max", "Socket_11",
                                                             "Socket_13", "Socket_15", "Socket_17",  "Socket_19"};
-    const auto i = static_cast<std::size_t>(state);
-    return i < names.size() ? names[i] : std::string_view{};
+    return catalogue::EnumName(names, state);
 }
 
 UnitData::UnitData(std::string_view name, std::string_view detachDir, std::string_view detached,

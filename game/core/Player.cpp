@@ -13,6 +13,7 @@
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
+#include "game/ui/UiUtil.h"
 
 namespace game {
 
@@ -150,18 +151,10 @@ void Player::BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation)
         return;
     }
     SetCoins(coins == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -coins);
-    if (buy) {
-        const CoinsBuyEvent call = buy;
-        call();
-    }
+    ui::Run(buy);
 }
 
-void Player::OnBuyMoreCoinsResignation() {
-    if (onCoinsResignation) {
-        const CoinsBuyEvent call = onCoinsResignation;
-        call();
-    }
-}
+void Player::OnBuyMoreCoinsResignation() { ui::Run(onCoinsResignation); }
 
 void Player::CheckLevelUp() {
     if (mPointsLevelUp < mPointsLevelUpStep) return;

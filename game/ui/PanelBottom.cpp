@@ -19,11 +19,6 @@ void PanelBottom::Show() {
     if (ui::CanAnimate(mAnimator)) ui::SetState(mAnimator, true);
 }
 
-void PanelBottom::Hide() {
-    ui::SetState(mAnimator, false);
-    if (IsActiveAndEnabled() && !ui::HideWillEnd(mAnimator)) HideSilent();
-}
-
 void PanelBottom::HideSilent() {
     PanelMain::HideSilent();
     SetHomeActive(false);

@@ -19,7 +19,6 @@ public:
 
     void Awake() override;
     void Show() override;
-    void Hide() override;
     void HideSilent() override;
     void Home() override;
 

@@ -1,8 +1,9 @@
-#include "content/units/Painter.h"
+#include "content/paint/Painter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace content::paint {
 namespace {
@@ -104,22 +105,52 @@ Sdf Outline(Sdf a, float width) {
     return [a = std::move(a), width](Vector2 p) { return std::fabs(a(p)) - width * 0.5f; };
 }
 
-Painter::Painter(int size) : mSize(size), mPixels(static_cast<std::size_t>(size * size), Color::Clear()) {}
+Sdf Rotate(Sdf shape, Vector2 pivot, float degrees) {
+    const float r = -degrees * engine::math::kDeg2Rad;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    return [shape = std::move(shape), pivot, c, s](Vector2 p) {
+        const Vector2 d = p - pivot;
+        return shape(pivot + Vector2(c * d.x - s * d.y, s * d.x + c * d.y));
+    };
+}
 
-void Painter::Fill(const Sdf& shape, Color color) {
-    for (int y = 0; y < mSize; ++y) {
-        for (int x = 0; x < mSize; ++x) {
-            const float d = shape(Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+Painter::Painter(int width, int height, YAxis axis)
+    : mWidth(width), mHeight(height), mAxis(axis), mPixels(static_cast<std::size_t>(width * height), Color::Clear()) {}
+
+Vector2 Painter::Centre(int x, int row) const {
+    const int y = mAxis == YAxis::Up ? row : mHeight - 1 - row;
+    return Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+}
+
+template <class F>
+void Painter::Blend(const Sdf& shape, F colourAt) {
+    for (int row = 0; row < mHeight; ++row) {
+        for (int x = 0; x < mWidth; ++x) {
+            const float coverage = engine::math::Clamp01(0.5f - shape(Centre(x, row)));
             if (coverage <= 0.0f) continue;
-            Color& dst = mPixels[static_cast<std::size_t>(y * mSize + x)];
-            const float sa = color.a * coverage;
-            const float outA = sa + dst.a * (1.0f - sa);
+            Color src = colourAt(row);
+            src.a *= coverage;
+            Color& dst = mPixels[static_cast<std::size_t>(row * mWidth + x)];
+            const float outA = src.a + dst.a * (1.0f - src.a);
             if (outA <= 0.0f) continue;
-            const auto mix = [&](float s, float t) { return (s * sa + t * dst.a * (1.0f - sa)) / outA; };
-            dst = Color(mix(color.r, dst.r), mix(color.g, dst.g), mix(color.b, dst.b), outA);
+            const auto mix = [&](float s, float d) { return (s * src.a + d * dst.a * (1.0f - src.a)) / outA; };
+            dst = Color(mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), outA);
         }
     }
+}
+
+void Painter::Fill(const Sdf& shape, Color color) {
+    Blend(shape, [&](int) { return color; });
+}
+
+void Painter::FillGradient(const Sdf& shape, Color bottom, Color top) {
+    const float h = static_cast<float>(mHeight);
+    Blend(shape, [&](int row) {
+        const float t = (static_cast<float>(row) + 0.5f) / h;
+        return Color(engine::math::Lerp(bottom.r, top.r, t), engine::math::Lerp(bottom.g, top.g, t),
+                     engine::math::Lerp(bottom.b, top.b, t), engine::math::Lerp(bottom.a, top.a, t));
+    });
 }
 
 void Painter::Shape(const Sdf& shape, Color color, float outline) {
@@ -127,22 +158,30 @@ void Painter::Shape(const Sdf& shape, Color color, float outline) {
     Fill(shape, color);
 }
 
-std::vector<std::uint8_t> Painter::Rgba() const {
-    std::vector<std::uint8_t> out(mPixels.size() * 4);
-    const auto byte = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    for (int y = 0; y < mSize; ++y) {
-        for (int x = 0; x < mSize; ++x) {
-            const Color& c = mPixels[static_cast<std::size_t>(y * mSize + x)];
-            const std::size_t at = static_cast<std::size_t>(((mSize - 1 - y) * mSize + x) * 4);
-            out[at] = byte(c.r);
-            out[at + 1] = byte(c.g);
-            out[at + 2] = byte(c.b);
-            out[at + 3] = byte(c.a);
+void Painter::Erase(const Sdf& shape) {
+    for (int row = 0; row < mHeight; ++row) {
+        for (int x = 0; x < mWidth; ++x) {
+            const float coverage = engine::math::Clamp01(0.5f - shape(Centre(x, row)));
+            mPixels[static_cast<std::size_t>(row * mWidth + x)].a *= 1.0f - coverage;
         }
     }
-    return out;
+}
+
+std::vector<std::uint8_t> Painter::Rgba() const {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(mPixels.size() * 4);
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(engine::math::Clamp01(v) * 255.0f)); };
+    for (const Color& c : mPixels) {
+        rgba.push_back(byte(c.r));
+        rgba.push_back(byte(c.g));
+        rgba.push_back(byte(c.b));
+        rgba.push_back(byte(c.a));
+    }
+    return rgba;
+}
+
+std::shared_ptr<engine::Texture> Painter::ToTexture(std::string name) const {
+    return std::make_shared<engine::Texture>(std::move(name), mWidth, mHeight, Rgba());
 }
 
 }  // namespace content::paint
