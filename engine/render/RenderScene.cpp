@@ -1,7 +1,6 @@
 #include "engine/render/RenderScene.h"
 
-#include <algorithm>
-
+#include "engine/core/SmallSort.h"
 #include "engine/render/ActiveList.h"
 #include "engine/scene/World.h"
 
@@ -19,7 +18,7 @@ void RenderScene::Cameras(std::vector<Camera*>& out) {
     out.clear();
     for (Camera* c : ActiveList<Camera>::All())
         if (InCurrentWorld(c)) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    StableSortSmall(out, [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
 }
 
 void RenderScene::RenderersFor(const Camera& camera, std::vector<MeshRenderer*>& out) {

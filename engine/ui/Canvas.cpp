@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Platform.h"
+#include "engine/core/SmallSort.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
@@ -88,15 +89,10 @@ const std::vector<Canvas*>& Canvas::SortedRootCanvases() {
     s.sorted.clear();
     for (Canvas* c : s.enabled)
         if (c->IsRootCanvas()) s.sorted.push_back(c);
-    // Insertion sort: a handful of canvases, and no temporary buffer (a
-    // stable sort would allocate one every frame).
-    auto before = [](const Canvas* a, const Canvas* b) {
+    StableSortSmall(s.sorted, [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                                   : a->mEnableOrder < b->mEnableOrder;
-    };
-    for (std::size_t i = 1; i < s.sorted.size(); ++i)
-        for (std::size_t j = i; j > 0 && before(s.sorted[j], s.sorted[j - 1]); --j)
-            std::swap(s.sorted[j], s.sorted[j - 1]);
+    });
     return s.sorted;
 }
 
