@@ -13,7 +13,6 @@ namespace {
 struct CanvasState {
     std::vector<Canvas*> enabled;
     std::vector<Canvas*> sorted;
-    bool dirty = true;
     std::uint64_t nextOrder = 1;
 };
 CanvasState& S() {
@@ -70,14 +69,12 @@ void Canvas::OnEnable() {
     auto& s = S();
     mEnableOrder = s.nextOrder++;
     s.enabled.push_back(this);
-    s.dirty = true;
     UpdateRootRect();
 }
 
 void Canvas::OnDisable() {
     auto& s = S();
     s.enabled.erase(std::remove(s.enabled.begin(), s.enabled.end(), this), s.enabled.end());
-    s.dirty = true;
 }
 
 void Canvas::OnDestroy() { OnDisable(); }
