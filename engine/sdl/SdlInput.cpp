@@ -86,10 +86,15 @@ void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
             break;
         }
         case SDL_MOUSEMOTION:
+            // A touch screen also sends each finger again as a made-up mouse;
+            // the finger already reached us as a touch, so one tap would
+            // otherwise press twice.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::QueueMouseMove({static_cast<float>(event.motion.x), h - static_cast<float>(event.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
             const int button = MouseButton(event.button.button);
             if (button < 0) break;
             Input::QueueMouseMove({static_cast<float>(event.button.x), h - static_cast<float>(event.button.y)});

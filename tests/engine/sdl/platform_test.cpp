@@ -98,6 +98,25 @@ TEST_F(EventPumpTest, FingersBecomeTouchesInWindowPixels) {
     Screen::Reset();
 }
 
+TEST_F(EventPumpTest, MouseMadeUpFromATouchIsNotASecondPointer) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 20;
+    Send(e);
+    e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = SDL_TOUCH_MOUSEID;
+    e.motion.x = 300;
+    e.motion.y = 300;
+    Send(e);
+    world.Step(1.0f / 60.0f);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_NE(Input::MousePosition(), Vector2(300, 420));
+}
+
 TEST_F(EventPumpTest, KeysMapToTheRuntimesCodes) {
     struct Case {
         SDL_Keycode sdl;
