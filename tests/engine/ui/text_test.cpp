@@ -29,6 +29,19 @@ struct WrapCase {
     std::vector<std::string> lines;
 };
 
+// Font size 10, no truncation: each case's text in a box of its width.
+template <std::size_t N>
+void ExpectWraps(const WrapCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        TextLayout layout;
+        TextSettings s;
+        s.fontSize = 10;
+        s.truncate = false;
+        LayoutText(c.text, s, Rect{0, 0, c.width, 100}, layout);
+        EXPECT_EQ(Lines(layout), c.lines) << c.text << " at " << c.width;
+    }
+}
+
 TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
     // Font size 10: a Latin glyph is 5 wide, a CJK glyph 10.
     const WrapCase cases[] = {
@@ -42,14 +55,7 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
          {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE3\x81\xA7\xE3\x81\x99"}},
         {"ok \xE6\x97\xA5\xE6\x9C\xAC", 25, {"ok \xE6\x97\xA5", "\xE6\x9C\xAC"}},
     };
-    for (const auto& c : cases) {
-        TextLayout layout;
-        TextSettings s;
-        s.fontSize = 10;
-        s.truncate = false;
-        LayoutText(c.text, s, Rect{0, 0, c.width, 100}, layout);
-        EXPECT_EQ(Lines(layout), c.lines) << c.text << " at " << c.width;
-    }
+    ExpectWraps(cases);
 }
 
 TEST(TextLayoutTest, ChineseAndJapaneseLinesNeverStartWithAClosingMarkOrEndWithAnOpeningOne) {
@@ -69,14 +75,7 @@ TEST(TextLayoutTest, ChineseAndJapaneseLinesNeverStartWithAClosingMarkOrEndWithA
         {"车库(修理)", 30, {"车库", "(修理)"}},
         {"ok. 日本", 20, {"ok.", "日本"}},
     };
-    for (const auto& c : cases) {
-        TextLayout layout;
-        TextSettings s;
-        s.fontSize = 10;
-        s.truncate = false;
-        LayoutText(c.text, s, Rect{0, 0, c.width, 100}, layout);
-        EXPECT_EQ(Lines(layout), c.lines) << c.text << " at " << c.width;
-    }
+    ExpectWraps(cases);
 }
 
 TEST(TextLayoutTest, ColourTagsBecomeRuns) {
