@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
+#include "content/platform/PlatformArea.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
 #include "engine/audio/Audio.h"
@@ -31,7 +32,9 @@ namespace {
 void BuildMainScene(engine::Scene& scene) {
     BuildAudioArea(scene);
     BuildLevelArea(scene);
-    BuildMainCanvas(scene);
+    engine::GameObject* canvas = BuildMainCanvas(scene);
+    BuildPromotionPanels(canvas);
+    BuildPlatformArea(scene);
     // The camera and the workshop add their areas here.
 }
 
