@@ -14,6 +14,10 @@ bool IsPng(std::span<const std::uint8_t> b) {
     return b.size() >= 8 && std::memcmp(b.data(), kSignature, 8) == 0;
 }
 
+std::uint32_t BigEndian(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
 bool IsJpeg(std::span<const std::uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
 }  // namespace
@@ -34,16 +38,25 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string name, 
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
+    auto tooLarge = [&](long long width, long long height) {
+        out.error = "picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels is larger than " +
+                    std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
+        return out;
+    };
+    // A PNG states its size in its first chunk; read it before the decoder
+    // does, which refuses very large sizes with a less useful reason.
+    if (IsPng(bytes) && bytes.size() >= 24) {
+        const std::uint32_t pw = BigEndian(bytes.data() + 16), ph = BigEndian(bytes.data() + 20);
+        if (pw > static_cast<std::uint32_t>(limits.maxWidth) || ph > static_cast<std::uint32_t>(limits.maxHeight))
+            return tooLarge(pw, ph);
+    }
     int width = 0, height = 0, channels = 0;
     if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
         out.error = std::string("unreadable picture header: ") + stbi_failure_reason();
         return out;
     }
-    if (width <= 0 || height <= 0 || width > limits.maxWidth || height > limits.maxHeight) {
-        out.error = "picture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels is larger than " +
-                    std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
-        return out;
-    }
+    if (width <= 0 || height <= 0 || width > limits.maxWidth || height > limits.maxHeight)
+        return tooLarge(width, height);
     int w = 0, h = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (pixels == nullptr) {
