@@ -32,8 +32,7 @@ namespace {
 void BuildMainScene(engine::Scene& scene) {
     BuildAudioArea(scene);
     BuildLevelArea(scene);
-    engine::GameObject* canvas = BuildMainCanvas(scene);
-    BuildPromotionPanels(canvas);
+    BuildMainCanvas(scene);
     BuildPlatformArea(scene);
     // The camera and the workshop add their areas here.
 }

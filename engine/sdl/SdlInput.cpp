@@ -147,9 +147,12 @@ void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
                 if (event.type == SDL_FINGERUP) mDroppedFingers &= ~bit;
                 break;
             }
-            if (event.type == SDL_FINGERDOWN) Input::QueueTouchDown(id, p);
-            else if (event.type == SDL_FINGERMOTION) Input::QueueTouchMove(id, p);
-            else Input::QueueTouchUp(id, p);
+            // SDL stamps each event in milliseconds; the touch's time since
+            // its last change comes from these stamps, not from the frames.
+            const double at = static_cast<double>(event.tfinger.timestamp) / 1000.0;
+            if (event.type == SDL_FINGERDOWN) Input::QueueTouchDown(id, p, at);
+            else if (event.type == SDL_FINGERMOTION) Input::QueueTouchMove(id, p, at);
+            else Input::QueueTouchUp(id, p, false, at);
             break;
         }
         default: break;
