@@ -94,10 +94,10 @@ Color TileAt(float u, float v, int x, int y) {
 Color ConcreteAt(float /*u*/, float /*v*/, int x, int y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float n = Noise(fx, fy, 32.0f, 8, 1) * 0.55f + Noise(fx, fy, 8.0f, 32, 2) * 0.3f + Hash(x, y, 3) * 0.15f;
-    Color c = Scale(Rgb(138, 136, 130), 0.78f + n * 0.4f);
+    Color c = Scale(Rgb(138, 136, 130), 0.86f + n * 0.22f);
     // Old oil soaked in here and there.
     const float stain = Noise(fx, fy, 64.0f, 4, 9);
-    if (stain > 0.68f) c = Mix(c, Rgb(70, 66, 60), (stain - 0.68f) * 3.0f);
+    if (stain > 0.72f) c = Mix(c, Rgb(84, 80, 74), (stain - 0.72f) * 2.0f);
     return c;
 }
 
