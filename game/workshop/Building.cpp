@@ -142,8 +142,7 @@ void Building::Create() {
     SetMarkers();
     SetTool(ToolType::Toolbox, Career::mToolboxSet, CurrentWorkshop()->mToolsMarker.Get());
     SetTool(ToolType::Vulcanization, Career::mVulcanizationSet, CurrentWorkshop()->mVulcanizationMarker.Get());
-    // menus: PanelItemsUpgrade::Set(Career::mBuildings[index]) and PanelItemsUpgrade::SetSelected() bind
-    // the building-elements screen to the current building here.
+    // menus: PanelItemsUpgrade::Set(Career::mBuildings[index]) and PanelItemsUpgrade::SetSelected() here.
 }
 
 void Building::SetElement(BuildingElementType type, int index) {
@@ -187,8 +186,7 @@ void Building::SetTool(ToolType type, int index, Transform* marker) {
     }
     GameObject* piece = Place(workshop, Content::GetTool(name), name);
     if (piece == nullptr) return;
-    // workshop: Player::mToolbox = piece->GetComponent<Toolbox>() (tool cabinet) or Player::mVulcanization =
-    // piece->GetComponent<Vulcanization>() (tyre machine) once the stations are on their models, here.
+    // workshop: Player::mToolbox / Player::mVulcanization take the piece's Toolbox / Vulcanization here.
     piece->transform()->SetPositionAndRotation(marker->Position(), marker->Rotation());
 }
 
