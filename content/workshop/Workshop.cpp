@@ -134,7 +134,10 @@ void RegisterWorkshop() {
     if (engine::Resources::Contains("Prefabs/Tools/Narzedzia1")) return;
     for (int building : {1, 2})
         for (const std::string& word : PieceWords()) {
-            const std::string name = "W" + std::to_string(building) + "_" + word;
+            std::string name(1, 'W');
+            name += std::to_string(building);
+            name += '_';
+            name += word;
             engine::Resources::RegisterFactory("workshops/w" + std::to_string(building) + "/" + Lower(name),
                                                [name] { return Prefab([name] { return BuildPiece(name); }); });
         }

@@ -18,6 +18,14 @@ using engine::Transform;
 
 namespace {
 
+// "W1_": built step by step (GCC 12 at -O3 warns falsely on "W" + number + "_").
+std::string Prefix(int building) {
+    std::string prefix(1, 'W');
+    prefix += std::to_string(building);
+    prefix += '_';
+    return prefix;
+}
+
 // The six kinds whose grade the career stores, in the order Create places them.
 constexpr std::array<BuildingElementType, 6> kStoredKinds{
     BuildingElementType::Door,    BuildingElementType::Floor,    BuildingElementType::Wall,
@@ -94,7 +102,7 @@ std::string_view Building::Word(BuildingElementType type) {
 }
 
 std::vector<std::string> Building::PlacedNames(int building, BuildingElementType type, int index) {
-    const std::string prefix = "W" + std::to_string(building) + "_";
+    const std::string prefix = Prefix(building);
     const std::string grade = std::to_string(type == BuildingElementType::Details ? 1 : index);
     if (type == BuildingElementType::Wall) return {prefix + "ScianaA" + grade, prefix + "ScianaB" + grade};
     const std::string_view word = Word(type);
@@ -102,7 +110,7 @@ std::vector<std::string> Building::PlacedNames(int building, BuildingElementType
     return {prefix + std::string(word) + grade};
 }
 
-std::string Building::MarkerName(int building) { return "W" + std::to_string(building) + "_Marker_poz"; }
+std::string Building::MarkerName(int building) { return Prefix(building) + "Marker_poz"; }
 
 std::string Building::ToolName(ToolType type, int index) {
     switch (type) {
