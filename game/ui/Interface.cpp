@@ -69,7 +69,7 @@ void Interface::Awake() {
     Hold(mPanelQuestion, canvas, "PanelQuestion");
     // orders: mPanelOrders, mPanelStartOrder.
     // orders: mPanelEndOrder.
-    // orders: mPanelStatistics ("PanelStatistics").
+    Hold(mPanelStatistics, canvas, "PanelStatistics");
     // orders: mPanelService.
     // menus: mPanelWorkshop; orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
     Hold(mPanelRight, canvas, "PanelRight");
@@ -80,16 +80,16 @@ void Interface::Awake() {
     Hold(mPanelTop, canvas, "PanelTop");
     // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
     // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop).
-    // orders: mPanelTasks ("PanelTasks").
+    Hold(mPanelTasks, canvas, "PanelTasks");
     Hold(mPanelTutorial, canvas, "PanelTutorial");
     Hold(mPanelInfo, canvas, "PanelInfo");
     Hold(mPanelBuy, canvas, "PanelBuy");
     // menus: mPanelShop (under mPanelWorkshop).
-    // orders: mPanelLevel ("PanelLevel").
+    Hold(mPanelLevel, canvas, "PanelLevel");
     // menus: mPanelCoinsInstant, mPanelGameSettings (under mPanelOptions).
-    // orders: mPanelEndTask ("PanelEndTask").
+    Hold(mPanelEndTask, canvas, "PanelEndTask");
     // menus: mPanelTools (under mPanelWorkshop).
-    // orders: mPanelEndStatistics ("PanelEndStatistic").
+    Hold(mPanelEndStatistics, canvas, "PanelEndStatistic");
     // menus: mPanelRank ("PanelOptions/PanelRank").
 
     Hold(mTutorialArrow, canvas, "TutorialArrow");
