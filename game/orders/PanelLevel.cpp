@@ -14,7 +14,7 @@
 #include "game/orders/ListLayout.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
-#include "engine/scene/World.h"
+#include "game/workshop/PoolManager.h"
 
 namespace game {
 
@@ -154,14 +154,12 @@ void PanelLevel::Show() {
 
 void PanelLevel::RemoveItems() {
     for (auto& item : mItems)
-        // workshop: PoolManager::DestroyLevelItem gives the row back here once the pools exist.
-        if (item) engine::Destroy(item->gameObject());
+        if (item) PoolManager::DestroyLevelItem(item->gameObject());
     mItems.clear();
 }
 
 LevelItem* PanelLevel::CreateItem() {
-    // workshop: PoolManager::CreateLevelItem(mItemsContent) takes the row here once the pools exist.
-    engine::GameObject* row = engine::Instantiate(Content::mLevelItem, mItemsContent);
+    engine::GameObject* row = PoolManager::CreateLevelItem(mItemsContent);
     if (row == nullptr) return nullptr;
     row->transform()->SetLocalScale(engine::Vector3(1.0f));
     row->transform()->SetLocalPosition(engine::Vector3(0.0f));

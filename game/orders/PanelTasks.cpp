@@ -16,7 +16,7 @@
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
 #include "game/ui/UiUtil.h"
-#include "engine/scene/World.h"
+#include "game/workshop/PoolManager.h"
 
 namespace game {
 
@@ -81,8 +81,7 @@ void PanelTasks::Awake() {
 }
 
 void PanelTasks::Add(Task* task) {
-    // workshop: PoolManager::CreateTaskItem(mItemsContent) takes the row here once the pools exist.
-    engine::GameObject* row = engine::Instantiate(Content::mTaskItem, mItemsContent);
+    engine::GameObject* row = PoolManager::CreateTaskItem(mItemsContent);
     auto* item = row != nullptr ? row->GetComponent<TaskItem>() : nullptr;
     if (item == nullptr) return;
     item->Set(task);
@@ -96,8 +95,7 @@ void PanelTasks::Remove(const Task* task) {
     TaskItem* item = *it;
     item->mTask = nullptr;
     mItems.erase(it);
-    // workshop: PoolManager::DestroyTaskItem gives the row back here once the pools exist.
-    engine::Destroy(item->gameObject());
+    PoolManager::DestroyTaskItem(item->gameObject());
 }
 
 void PanelTasks::Show() {
