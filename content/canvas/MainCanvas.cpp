@@ -142,7 +142,7 @@ void BuildPanelTop(Transform* canvas) {
           Color::White());
     auto* statistics = go->AddComponent<engine::Button>();
     statistics->targetGraphic = playerBack;
-    // Statistics screen: wired by the statistics screen's issue.
+    // The statistics screen wires itself to this button.
 
     Counter("Cash", bar, 262.0f, 206.0f, art::kCash);
     Counter("Coins", bar, 498.0f, 150.0f, art::kCoin);

@@ -159,8 +159,9 @@ void BuildPanelStatistics(GameObject* canvas) {
     Label(Centred("Name", page, {260.0f, 96.0f}, {560.0f, 110.0f}), 34, kInk);
     Label(Centred("Info", page, {260.0f, -40.0f}, {560.0f, 150.0f}), 28, kInkSoft);
 
-    // The tile list shows first; the screen's own set-up finds both pages.
-    (void)screen;
+    // The top bar's level block opens the screen.
+    if (auto* bar = game::ui::Find<engine::Button>(canvas->transform(), "PanelTop"))
+        bar->onClick.AddListener(Bind(screen, &game::PanelStatistics::Show));
     AddToCanvas(canvas, go, CanvasLayer::MainScreen);
 }
 

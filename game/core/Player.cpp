@@ -102,14 +102,14 @@ void Player::SetWorkshopRank(int value) {
     Count(Achievement::mWorkshopRank, value);
 }
 
-void Player::SetRepaired(const Unit* /*unit*/) {
+void Player::SetRepaired(const Unit* unit) {
     Count(Achievement::mRepaired, 1);
-    // orders: Task::SetRepaired(unit) here.
+    Task::SetRepaired(unit);
 }
 
-void Player::SetReplaced(const Unit* /*unit*/) {
+void Player::SetReplaced(const Unit* unit) {
     Count(Achievement::mReplaced, 1);
-    // orders: Task::SetReplaced(unit) here.
+    Task::SetReplaced(unit);
 }
 
 void Player::SetVulcanized() {
@@ -193,7 +193,7 @@ void Player::ShowInfo() {
         mNewTasks = std::any_of(Task::mList.begin(), Task::mList.end(), [](const auto& t) { return t->mNew; });
         if (Interface::mPanelTop) Interface::mPanelTop->SetNew();
         mInfoTask = false;
-        return;
+        // No frame is lost: a pending trophy shows at once.
     }
     if (mInfoAchievement) {
         for (auto& a : Achievement::mList)

@@ -42,7 +42,10 @@ std::string TaskText(const Task& task) {
 
 // Row -------------------------------------------------------------------------
 
-void TaskItem::Awake() {
+void TaskItem::Awake() { FindParts(); }
+
+void TaskItem::FindParts() {
+    if (mBackground) return;
     mBackground = gameObject()->GetComponent<engine::Image>();
     mInfo = ui::Find<engine::Text>(transform(), "Info");
     mCoins = ui::Find<engine::Text>(transform(), "Coins/Count");
@@ -53,6 +56,7 @@ void TaskItem::Awake() {
 void TaskItem::Start() { ShowCashReward(transform(), mCoins); }
 
 void TaskItem::Set(Task* task) {
+    FindParts();
     mTask = task;
     Set();
     SetBackground();

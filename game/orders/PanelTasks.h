@@ -34,6 +34,11 @@ public:
     void Set(Task* task);
     void Set();
     void SetBackground();
+
+private:
+    // Rows are filled as tasks arrive, also while the screen is closed and
+    // the row has not woken yet.
+    void FindParts();
 };
 
 class PanelTasks : public PanelMain {

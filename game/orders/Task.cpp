@@ -10,6 +10,7 @@
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/workshop/Unit.h"
 #include "game/orders/PanelTasks.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
@@ -141,6 +142,14 @@ void Task::SetOrder(bool inTime, int cash) {
 }
 
 void Task::SetPlayerPoints(int count) { AdvanceCyclic(TaskCyclicState::PlayerPoints, count); }
+
+void Task::SetReplaced(const Unit* unit) {
+    if (unit != nullptr && unit->mData != nullptr) SetReplaced(unit->mData->mType);
+}
+
+void Task::SetRepaired(const Unit* unit) {
+    if (unit != nullptr && unit->mData != nullptr) SetRepaired(unit->mData->mType);
+}
 
 void Task::SetReplaced(UnitState kind) {
     AdvanceCyclic(TaskCyclicState::ReplaceUnits, 1);
