@@ -46,9 +46,9 @@ GameObject* MainScreen(const char* name, Transform* canvas) {
 
 // A heading picture at the sheet's top left, telling the screen at a glance.
 void Heading(GameObject* screen, std::string_view icon) {
-    GameObject* badge = Node("Heading", screen->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {22.0f, 26.0f}, {76.0f, 76.0f});
+    GameObject* badge = Node("Heading", screen->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -14.0f}, {64.0f, 64.0f});
     Picture(badge, art::kCircle, kChromeLight)->raycastTarget = false;
-    Icon(badge->transform(), icon, {0.0f, 0.0f}, 48.0f)->raycastTarget = false;
+    Icon(badge->transform(), icon, {0.0f, 0.0f}, 42.0f)->raycastTarget = false;
 }
 
 void OkButton(GameObject* dialog, std::function<void()> ok, float y) { AnswerButtons(dialog, std::move(ok), nullptr, y); }
@@ -127,12 +127,11 @@ void BuildPanelTasks(GameObject* canvas) {
 void BuildPanelStatistics(GameObject* canvas) {
     GameObject* go = MainScreen("PanelStatistics", canvas->transform());
     auto* screen = go->AddComponent<game::PanelStatistics>();
-    Heading(go, art::kStatistics);
 
     // The tile list is the child page itself, a scroll view of seven columns.
     const ScrollList list =
         Scroller("PanelStatisticsMain", go->transform(), {0.0f, -28.0f}, {1190.0f, 436.0f}, {0.5f, 1.0f}, false);
-    PopupAnimator(list.view);
+    // The pages switch silently, without an animation of their own.
     list.view->AddComponent<game::PanelStatisticsMain>();
     auto* grid = list.content->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {160.0f, 200.0f};
@@ -146,16 +145,16 @@ void BuildPanelStatistics(GameObject* canvas) {
 
     GameObject* info = GameObject::CreateWith<RectTransform>("PanelStatisticsInfo", go->transform());
     Rect(info)->Stretch();
-    PopupAnimator(info);
     info->AddComponent<game::PanelStatisticsInfo>();
     Transform* page = info->transform();
     GameObject* icon = Centred("Icon", page, {-360.0f, 20.0f}, {112.0f, 112.0f});
     Picture(icon, art::kWhite, Color::White())->raycastTarget = false;
     Label(Node("Count", icon->transform(), {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -12.0f}, {300.0f, 52.0f}), 36, kInk);
     GameObject* total = Centred("IconTotal", page, {-140.0f, 20.0f}, {112.0f, 112.0f});
-    Picture(total, art::kStar, Color::White())->raycastTarget = false;
+    // The target: a ring holding the percent reached.
+    Picture(total, art::kCircle, kChromeLight)->raycastTarget = false;
     Label(Node("Count", total->transform(), {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -12.0f}, {300.0f, 52.0f}), 36, kInkSoft);
-    Label(Centred("Percent", total->transform(), {0.0f, -2.0f}, {100.0f, 40.0f}), 26, Color(0.35f, 0.2f, 0.0f, 1.0f));
+    Label(Centred("Percent", total->transform(), {0.0f, 0.0f}, {104.0f, 44.0f}), 32, Color::White());
     Label(Centred("Name", page, {260.0f, 96.0f}, {560.0f, 110.0f}), 34, kInk);
     Label(Centred("Info", page, {260.0f, -40.0f}, {560.0f, 150.0f}), 28, kInkSoft);
 
@@ -189,15 +188,27 @@ void BuildPanelEndStatistic(GameObject* canvas) {
     AddToCanvas(canvas, go, CanvasLayer::Popup);
 }
 
+// A line across the top of a dialog that follows the dialog's width.
+engine::Text* TopLine(const char* name, GameObject* dialog, float top, float height, int size, Color color) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, dialog->transform());
+    RectTransform* rect = Rect(go);
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetOffsets({24.0f, -top - height}, {-24.0f, -top});
+    return Label(go, size, color);
+}
+
 void BuildPanelLevel(GameObject* canvas) {
+    // A tinted body, so the white rows stand out on it.
     GameObject* go = Dialog("PanelLevel", canvas->transform(), game::PanelLevel::kSizeFull);
+    go->GetComponent<engine::Image>()->color = Color(0.8f, 0.86f, 0.95f, 1.0f);
     auto* panel = go->AddComponent<game::PanelLevel>();
-    // Pinned to the top and bottom edges, so the empty pop-up keeps them in.
-    Label(Node("Title", go->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {430.0f, 60.0f}), 34, kInk);
-    Label(Node("Info", go->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -78.0f}, {800.0f, 40.0f}), 26, kInkSoft);
-    const ScrollList list = Scroller("Items", go->transform(), {0.0f, -6.0f}, {820.0f, 250.0f}, {0.5f, 0.5f}, true);
+    // Pinned to the top and bottom edges, so the small empty pop-up keeps them in.
+    TopLine("Title", go, 14.0f, 84.0f, 32, kInk);
+    TopLine("Info", go, 96.0f, 40.0f, 26, kInkSoft);
+    const ScrollList list = Scroller("Items", go->transform(), {0.0f, -10.0f}, {830.0f, 244.0f}, {0.5f, 0.5f}, true);
     RowLayout(list.content, true, 14.0f, 6);
-    GameObject* ok = Node("ButtonOk", go->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {210.0f, 86.0f});
+    GameObject* ok = Node("ButtonOk", go->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {210.0f, 86.0f});
     Picture(ok, kConfirm, Color::White());
     Icon(ok->transform(), art::kCheck, {0.0f, 2.0f}, 53.0f);
     Press(ok, Bind(panel, &game::PanelLevel::onAccept));

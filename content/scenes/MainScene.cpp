@@ -33,6 +33,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildAudioArea(scene);
     BuildLevelArea(scene);
     BuildMainCanvas(scene);
+    // /Pool   where the object pools park the rows, pictures and cars not in use
+    engine::GameObject::Create("Pool");
     // The camera and the workshop add their areas here.
 }
 

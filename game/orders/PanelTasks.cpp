@@ -88,6 +88,8 @@ void PanelTasks::Add(Task* task) {
     engine::GameObject* row = PoolManager::CreateTaskItem(mItemsContent);
     auto* item = row != nullptr ? row->GetComponent<TaskItem>() : nullptr;
     if (item == nullptr) return;
+    // A row parked under this list keeps its old place among its siblings.
+    row->transform()->SetAsLastSibling();
     item->Set(task);
     mItems.emplace_back(item);
 }

@@ -20,6 +20,25 @@
 
 namespace bhtest {
 
+// The catalogues, pictures, row templates, statistics and task table, as
+// the level builds them.
+inline void BuildProgressContent() {
+    LicenceData::Init();
+    ToolData::Init();
+    BuildingData::Init();
+    BuildingElementData::Init();
+    game::AchievementData::Init();
+    game::Career::Init();
+    game::TaskData::Init();
+    content::RegisterUnitPictures();
+    content::RegisterIcons();
+    content::RegisterProgressRows();
+    game::Content::Init();
+    CarData::Init();
+    ServiceData::Init();
+    game::Achievement::Load();
+}
+
 class ProgressTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -33,20 +52,7 @@ protected:
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
         engine::Files::SetPersistentDataPath(mDir);
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        game::AchievementData::Init();
-        game::Career::Init();
-        game::TaskData::Init();
-        content::RegisterUnitPictures();
-        content::RegisterIcons();
-        content::RegisterProgressRows();
-        game::Content::Init();
-        CarData::Init();
-        ServiceData::Init();
-        game::Achievement::Load();
+        BuildProgressContent();
     }
     void TearDown() override {
         UiFixture::TearDown();
