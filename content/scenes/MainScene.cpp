@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
 #include "content/icons/Icons.h"
+#include "content/platform/PlatformArea.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
 #include "engine/audio/Audio.h"
@@ -35,6 +36,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildMainCanvas(scene);
     // /Pool   where the object pools park the rows, pictures and cars not in use
     engine::GameObject::Create("Pool");
+    BuildPlatformArea(scene);
     // The camera and the workshop add their areas here.
 }
 

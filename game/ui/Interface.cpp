@@ -7,6 +7,7 @@
 #include "game/orders/PanelLevel.h"
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
+#include "game/platform/PromotionPanels.h"
 #include "game/texts/Localization.h"
 #include "game/ui/PanelBottom.h"
 #include "game/ui/Dialogs.h"
@@ -41,6 +42,7 @@ engine::Ref<PanelReplace> Interface::mPanelReplace;
 engine::Ref<PanelRight> Interface::mPanelRight;
 engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
 engine::Ref<PanelLeft> Interface::mPanelLeft;
+engine::Ref<PanelLeftGift> Interface::mPanelLeftGift;
 engine::Ref<PanelMissingChoose> Interface::mPanelMissingChoose;
 engine::Ref<PanelTop> Interface::mPanelTop;
 engine::Ref<PanelAttachDetach> Interface::mPanelAttachDetach;
@@ -75,8 +77,9 @@ void Interface::Awake() {
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
-    // workshop: mPanelLeftRepair; platform: mPanelLeftGift; orders: mPanelAuctions, mPanelAuction,
-    // mPanelMissingChoose.
+    // workshop: mPanelLeftRepair.
+    Hold(mPanelLeftGift, canvas, "PanelLeftGift");
+    // orders: mPanelAuctions, mPanelAuction, mPanelMissingChoose.
     Hold(mPanelTop, canvas, "PanelTop");
     // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
     // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop).
@@ -161,6 +164,7 @@ void Interface::Reset() {
     mPanelRightSingle = nullptr;
     mPanelLeft = nullptr;
     mPanelMissingChoose = nullptr;
+    mPanelLeftGift = nullptr;
     mPanelTop = nullptr;
     mPanelAttachDetach = nullptr;
     mPanelTasks = nullptr;

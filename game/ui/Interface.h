@@ -35,6 +35,7 @@ class PanelEndTask;
 class PanelInfo;
 class PanelLeft;
 class PanelLevel;
+class PanelLeftGift;
 class PanelMissingChoose;
 class PanelQuestion;
 class PanelReplace;
@@ -64,6 +65,7 @@ public:
     static engine::Ref<PanelRight> mPanelRight;
     static engine::Ref<PanelRightSingle> mPanelRightSingle;
     static engine::Ref<PanelLeft> mPanelLeft;
+    static engine::Ref<PanelLeftGift> mPanelLeftGift;
     static engine::Ref<PanelMissingChoose> mPanelMissingChoose;
     static engine::Ref<PanelTop> mPanelTop;
     static engine::Ref<PanelAttachDetach> mPanelAttachDetach;

@@ -147,7 +147,8 @@ TEST_F(CanvasTest, HubHoldsItsScreensAndStartsWithBlockersAndArrowOff) {
 TEST_F(CanvasTest, DrawsBackToFrontInTheFixedOrder) {
     Build();
     const std::vector<std::string> expected = {
-        "TextDown",     "PanelLeft",   "PanelRight",        "PanelRightSingle", "RaycastBlockPanel",
+        "TextDown",     "PanelLeft",   "PanelRight",        "PanelRightSingle", "PanelLeftGift",
+        "PanelZarnholt", "RaycastBlockPanel", "PanelMoreGames",
         "PanelBottom",  "PanelTop",    "RaycastBlock",      "PanelBuy",         "PanelQuestionGift",
         "PanelQuestion", "PanelInfo",  "PanelTutorial",     "TutorialArrow"};
     // The screens built elsewhere sit in their layers between these.
@@ -168,7 +169,7 @@ TEST_F(CanvasTest, ScreensAddedLaterTakeTheirLayersPlace) {
     auto index = [&](const char* name) { return Object(name)->transform()->GetSiblingIndex(); };
     EXPECT_EQ(index("Side") + 1, index("RaycastBlockPanel"));
     EXPECT_EQ(index("Main") + 1, index("PanelBottom"));
-    EXPECT_LT(index("RaycastBlockPanel"), index("Main"));
+    EXPECT_LT(index("RaycastBlockPanel"), index("Main")) << "over the blocker, after the screens already there";
     EXPECT_EQ(index("Popup") + 1, index("PanelQuestion"));
     EXPECT_LT(index("PanelQuestionGift"), index("Popup"));
 }
