@@ -15,6 +15,8 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/Task.h"
+#include "game/orders/TaskData.h"
 #include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
@@ -57,7 +59,8 @@ void Level::Build() {
     BuildingElementData::Init();
     AchievementData::Init();
     Career::Init();
-    // orders: TaskData::Init() runs here (its career tasks refer to the career lists).
+    // Its career rows refer to the career lists.
+    TaskData::Init();
     Localization::Prepare(engine::Platform::GetSystemLanguage());
     Content::Init();
     // Every part definition checks that its picture exists.
@@ -79,7 +82,9 @@ void Level::Load() {
     Player::Load();
     Achievement::Load();
     Career::Load();
-    // orders: TaskData::Load(), Task::Load() and Order::Load() read their files here, in that order.
+    TaskData::Load();
+    Task::Load();
+    // orders: Order::Load() reads its file here.
 }
 
 void Level::Save() {
@@ -87,12 +92,14 @@ void Level::Save() {
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
     SaveStep("career", [] { Career::Save(); });
-    // orders: TaskData::Save(), Task::Save() and Order::Save() write their files here, in that order.
+    SaveStep("task table", [] { TaskData::Save(); });
+    SaveStep("tasks", [] { Task::Save(); });
+    // orders: Order::Save() writes its file here.
 }
 
 void Level::Update() {
     UpdateTime();
-    // orders: Task::UpdateTime() runs the task timer here.
+    Task::UpdateTime();
     Player::ShowInfo();
     // orders: with a car in the workshop (Player::mCar), Order::UpdateBonusTime() runs here.
     DeveloperKeys();

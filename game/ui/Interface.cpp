@@ -4,6 +4,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/orders/PanelLevel.h"
+#include "game/orders/PanelStatistics.h"
+#include "game/orders/PanelTasks.h"
 #include "game/platform/PromotionPanels.h"
 #include "game/texts/Localization.h"
 #include "game/ui/PanelBottom.h"
@@ -31,14 +34,25 @@ engine::Ref<engine::CanvasGroup> Interface::mRaycastBlockPanel;
 engine::Ref<Panel> Interface::mActivePanel;
 engine::Ref<PanelBottom> Interface::mPanelBottom;
 engine::Ref<PanelQuestion> Interface::mPanelQuestion;
+engine::Ref<PanelEndOrder> Interface::mPanelEndOrder;
+engine::Ref<PanelStatistics> Interface::mPanelStatistics;
+engine::Ref<PanelService> Interface::mPanelService;
+engine::Ref<PanelDetached> Interface::mPanelDetached;
+engine::Ref<PanelReplace> Interface::mPanelReplace;
 engine::Ref<PanelRight> Interface::mPanelRight;
 engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
 engine::Ref<PanelLeft> Interface::mPanelLeft;
 engine::Ref<PanelLeftGift> Interface::mPanelLeftGift;
+engine::Ref<PanelMissingChoose> Interface::mPanelMissingChoose;
 engine::Ref<PanelTop> Interface::mPanelTop;
+engine::Ref<PanelAttachDetach> Interface::mPanelAttachDetach;
+engine::Ref<PanelTasks> Interface::mPanelTasks;
 engine::Ref<PanelTutorial> Interface::mPanelTutorial;
 engine::Ref<PanelInfo> Interface::mPanelInfo;
 engine::Ref<PanelBuy> Interface::mPanelBuy;
+engine::Ref<PanelLevel> Interface::mPanelLevel;
+engine::Ref<PanelEndTask> Interface::mPanelEndTask;
+engine::Ref<PanelEndStatistic> Interface::mPanelEndStatistics;
 engine::Ref<engine::RectTransform> Interface::mTutorialArrow;
 engine::Ref<engine::Text> Interface::mTextDown;
 const engine::Color Interface::mColorDesabled{1.0f, 1.0f, 1.0f, 0.2f};
@@ -55,7 +69,10 @@ void Interface::Awake() {
     Hold(mPanelBottom, canvas, "PanelBottom");
     // menus: mPanelOptions ("PanelOptions"), mPanelOptionsMain ("PanelOptions/PanelOptionsMain").
     Hold(mPanelQuestion, canvas, "PanelQuestion");
-    // orders: mPanelOrders, mPanelStartOrder, mPanelEndOrder, mPanelStatistics, mPanelService;
+    // orders: mPanelOrders, mPanelStartOrder.
+    // orders: mPanelEndOrder.
+    Hold(mPanelStatistics, canvas, "PanelStatistics");
+    // orders: mPanelService.
     // menus: mPanelWorkshop; orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
@@ -65,13 +82,17 @@ void Interface::Awake() {
     // orders: mPanelAuctions, mPanelAuction, mPanelMissingChoose.
     Hold(mPanelTop, canvas, "PanelTop");
     // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
-    // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop); orders: mPanelTasks.
+    // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop).
+    Hold(mPanelTasks, canvas, "PanelTasks");
     Hold(mPanelTutorial, canvas, "PanelTutorial");
     Hold(mPanelInfo, canvas, "PanelInfo");
     Hold(mPanelBuy, canvas, "PanelBuy");
-    // menus: mPanelShop (under mPanelWorkshop); orders: mPanelLevel; menus: mPanelCoinsInstant,
-    // mPanelGameSettings (under mPanelOptions); orders: mPanelEndTask; menus: mPanelTools
-    // (under mPanelWorkshop); orders: mPanelEndStatistics ("PanelEndStatistic");
+    // menus: mPanelShop (under mPanelWorkshop).
+    Hold(mPanelLevel, canvas, "PanelLevel");
+    // menus: mPanelCoinsInstant, mPanelGameSettings (under mPanelOptions).
+    Hold(mPanelEndTask, canvas, "PanelEndTask");
+    // menus: mPanelTools (under mPanelWorkshop).
+    Hold(mPanelEndStatistics, canvas, "PanelEndStatistic");
     // menus: mPanelRank ("PanelOptions/PanelRank").
 
     Hold(mTutorialArrow, canvas, "TutorialArrow");
@@ -134,14 +155,25 @@ void Interface::Reset() {
     mActivePanel = nullptr;
     mPanelBottom = nullptr;
     mPanelQuestion = nullptr;
+    mPanelEndOrder = nullptr;
+    mPanelStatistics = nullptr;
+    mPanelService = nullptr;
+    mPanelDetached = nullptr;
+    mPanelReplace = nullptr;
     mPanelRight = nullptr;
     mPanelRightSingle = nullptr;
     mPanelLeft = nullptr;
+    mPanelMissingChoose = nullptr;
     mPanelLeftGift = nullptr;
     mPanelTop = nullptr;
+    mPanelAttachDetach = nullptr;
+    mPanelTasks = nullptr;
     mPanelTutorial = nullptr;
     mPanelInfo = nullptr;
     mPanelBuy = nullptr;
+    mPanelLevel = nullptr;
+    mPanelEndTask = nullptr;
+    mPanelEndStatistics = nullptr;
     mTutorialArrow = nullptr;
     mTextDown = nullptr;
 }

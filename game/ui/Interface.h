@@ -25,12 +25,23 @@ class Transform;
 namespace game {
 
 class Panel;
+class PanelAttachDetach;
 class PanelBottom;
 class PanelBuy;
+class PanelDetached;
+class PanelEndOrder;
+class PanelEndStatistic;
+class PanelEndTask;
 class PanelInfo;
 class PanelLeft;
+class PanelLevel;
 class PanelLeftGift;
+class PanelMissingChoose;
 class PanelQuestion;
+class PanelReplace;
+class PanelService;
+class PanelStatistics;
+class PanelTasks;
 class PanelRight;
 class PanelRightSingle;
 class PanelTop;
@@ -46,14 +57,25 @@ public:
 
     static engine::Ref<PanelBottom> mPanelBottom;
     static engine::Ref<PanelQuestion> mPanelQuestion;
+    static engine::Ref<PanelEndOrder> mPanelEndOrder;
+    static engine::Ref<PanelStatistics> mPanelStatistics;
+    static engine::Ref<PanelService> mPanelService;
+    static engine::Ref<PanelDetached> mPanelDetached;
+    static engine::Ref<PanelReplace> mPanelReplace;
     static engine::Ref<PanelRight> mPanelRight;
     static engine::Ref<PanelRightSingle> mPanelRightSingle;
     static engine::Ref<PanelLeft> mPanelLeft;
     static engine::Ref<PanelLeftGift> mPanelLeftGift;
+    static engine::Ref<PanelMissingChoose> mPanelMissingChoose;
     static engine::Ref<PanelTop> mPanelTop;
+    static engine::Ref<PanelAttachDetach> mPanelAttachDetach;
+    static engine::Ref<PanelTasks> mPanelTasks;
     static engine::Ref<PanelTutorial> mPanelTutorial;
     static engine::Ref<PanelInfo> mPanelInfo;
     static engine::Ref<PanelBuy> mPanelBuy;
+    static engine::Ref<PanelLevel> mPanelLevel;
+    static engine::Ref<PanelEndTask> mPanelEndTask;
+    static engine::Ref<PanelEndStatistic> mPanelEndStatistics;
 
     static engine::Ref<engine::RectTransform> mTutorialArrow;
     static engine::Ref<engine::Text> mTextDown;

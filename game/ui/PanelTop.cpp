@@ -12,6 +12,8 @@
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/PanelTasks.h"
+#include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
 
 namespace game {
@@ -151,7 +153,7 @@ void PanelTop::OnWorkshop() {
 
 void PanelTop::OnTasks() {
     Audio::PlayOneTime(SoundType::Tap);
-    // orders: Interface.mPanelTasks shows here.
+    if (Interface::mPanelTasks) Interface::mPanelTasks->Show();
 }
 
 void PanelTop::OnOrders() {

@@ -112,6 +112,11 @@ TEST_F(TopBarTest, EveryNavigationButtonIsWired) {
         const int before = Taps();
         Tap(std::string("PanelTop/") + kNav[i]);
         EXPECT_EQ(Taps(), before + 1) << kNav[i];
+        // A screen that opened locks the bar until it closes again.
+        if (game::PanelMain::mPanelSelected) {
+            game::PanelMain::mPanelSelected->Back();
+            Settle();
+        }
     }
 }
 
