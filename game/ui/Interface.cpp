@@ -15,6 +15,14 @@
 #include "game/ui/PanelTop.h"
 #include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
+#include "game/screens/PanelCoins.h"
+#include "game/screens/PanelGameSettings.h"
+#include "game/screens/PanelItemsUpgrade.h"
+#include "game/screens/PanelOptions.h"
+#include "game/screens/PanelShop.h"
+#include "game/screens/PanelTools.h"
+#include "game/screens/PanelWorkshop.h"
+#include "game/screens/PanelWorkshopUpgrade.h"
 
 namespace game {
 
@@ -53,6 +61,17 @@ engine::Ref<PanelBuy> Interface::mPanelBuy;
 engine::Ref<PanelLevel> Interface::mPanelLevel;
 engine::Ref<PanelEndTask> Interface::mPanelEndTask;
 engine::Ref<PanelEndStatistic> Interface::mPanelEndStatistics;
+engine::Ref<PanelOptions> Interface::mPanelOptions;
+engine::Ref<PanelOptionsMain> Interface::mPanelOptionsMain;
+engine::Ref<PanelWorkshop> Interface::mPanelWorkshop;
+engine::Ref<PanelWorkshopUpgrade> Interface::mPanelWorkshopUpgrade;
+engine::Ref<PanelItemsUpgrade> Interface::mPanelItemsUpgrade;
+engine::Ref<PanelParts> Interface::mPanelParts;
+engine::Ref<PanelShop> Interface::mPanelShop;
+engine::Ref<PanelCoinsInstant> Interface::mPanelCoinsInstant;
+engine::Ref<PanelGameSettings> Interface::mPanelGameSettings;
+engine::Ref<PanelTools> Interface::mPanelTools;
+engine::Ref<PanelRank> Interface::mPanelRank;
 engine::Ref<engine::RectTransform> Interface::mTutorialArrow;
 engine::Ref<engine::Text> Interface::mTextDown;
 const engine::Color Interface::mColorDesabled{1.0f, 1.0f, 1.0f, 0.2f};
@@ -67,13 +86,15 @@ void Interface::Awake() {
     // The screens, in the hub's fixed order; the lookups see inactive
     // screens too, so it does not matter which was created first.
     Hold(mPanelBottom, canvas, "PanelBottom");
-    // menus: mPanelOptions ("PanelOptions"), mPanelOptionsMain ("PanelOptions/PanelOptionsMain").
+    Hold(mPanelOptions, canvas, "PanelOptions");
+    Hold(mPanelOptionsMain, canvas, "PanelOptions/PanelOptionsMain");
     Hold(mPanelQuestion, canvas, "PanelQuestion");
     // orders: mPanelOrders, mPanelStartOrder.
     // orders: mPanelEndOrder.
     Hold(mPanelStatistics, canvas, "PanelStatistics");
     // orders: mPanelService.
-    // menus: mPanelWorkshop; orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
+    Hold(mPanelWorkshop, canvas, "PanelWorkshop");
+    // orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
@@ -81,19 +102,23 @@ void Interface::Awake() {
     Hold(mPanelLeftGift, canvas, "PanelLeftGift");
     // orders: mPanelAuctions, mPanelAuction, mPanelMissingChoose.
     Hold(mPanelTop, canvas, "PanelTop");
-    // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
-    // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop).
+    // orders: mPanelParking.
+    Hold(mPanelWorkshopUpgrade, canvas, "PanelWorkshop/PanelWorkshopUpgrade");
+    Hold(mPanelItemsUpgrade, canvas, "PanelWorkshop/PanelItemsUpgrade");
+    // orders: mPanelAttachDetach.
+    Hold(mPanelParts, canvas, "PanelWorkshop/PanelParts");
     Hold(mPanelTasks, canvas, "PanelTasks");
     Hold(mPanelTutorial, canvas, "PanelTutorial");
     Hold(mPanelInfo, canvas, "PanelInfo");
     Hold(mPanelBuy, canvas, "PanelBuy");
-    // menus: mPanelShop (under mPanelWorkshop).
+    Hold(mPanelShop, canvas, "PanelWorkshop/PanelShop");
     Hold(mPanelLevel, canvas, "PanelLevel");
-    // menus: mPanelCoinsInstant, mPanelGameSettings (under mPanelOptions).
+    Hold(mPanelCoinsInstant, canvas, "PanelCoinsInstant");
+    Hold(mPanelGameSettings, canvas, "PanelOptions/PanelGameSettings");
     Hold(mPanelEndTask, canvas, "PanelEndTask");
-    // menus: mPanelTools (under mPanelWorkshop).
+    Hold(mPanelTools, canvas, "PanelWorkshop/PanelTools");
     Hold(mPanelEndStatistics, canvas, "PanelEndStatistic");
-    // menus: mPanelRank ("PanelOptions/PanelRank").
+    Hold(mPanelRank, canvas, "PanelOptions/PanelRank");
 
     Hold(mTutorialArrow, canvas, "TutorialArrow");
     if (mTutorialArrow) mTutorialArrow->gameObject()->SetActive(false);
@@ -146,10 +171,21 @@ void Interface::SetButton(engine::Button* button, engine::Image* icon, bool stat
 }
 
 void Interface::SetCoins() {
-    // menus: PanelCoinsInstant::SetCoins of mPanelCoinsInstant refreshes its coin items here.
+    if (mPanelCoinsInstant) mPanelCoinsInstant->SetCoins();
 }
 
 void Interface::Reset() {
+    mPanelOptions = nullptr;
+    mPanelOptionsMain = nullptr;
+    mPanelWorkshop = nullptr;
+    mPanelWorkshopUpgrade = nullptr;
+    mPanelItemsUpgrade = nullptr;
+    mPanelParts = nullptr;
+    mPanelShop = nullptr;
+    mPanelCoinsInstant = nullptr;
+    mPanelGameSettings = nullptr;
+    mPanelTools = nullptr;
+    mPanelRank = nullptr;
     mRaycastBlock = nullptr;
     mRaycastBlockPanel = nullptr;
     mActivePanel = nullptr;
