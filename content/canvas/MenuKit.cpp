@@ -41,8 +41,9 @@ engine::Button* Entry(std::string name, Transform* parent, Vector2 position, Vec
     const float iconSize = std::min(size.x, size.y) * (labelled ? 0.5f : 0.62f);
     Icon(go->transform(), icon, {0.0f, labelled ? size.y * 0.12f : 2.0f}, iconSize);
     if (labelled)
+        // White reads on the blue and red faces only; the light ones take ink.
         KeyLabel(Centred("Label", go->transform(), {0.0f, -size.y * 0.3f}, {size.x - 20.0f, 56.0f}), label, 30,
-                 Color::White());
+                 face == kNavigate || face == kRefuse ? Color::White() : kSheetInk);
     return Press(go, std::move(action));
 }
 
