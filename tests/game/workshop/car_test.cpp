@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Player.h"
+#include "game/screens/Tutorial.h"
 #include "game/ui/Interface.h"
 #include "game/ui/SideBars.h"
 #include "game/workshop/Door.h"
@@ -213,6 +214,22 @@ TEST_F(CarTest, DetachedPartsButtonFollowsDetachedAndMissingParts) {
         EXPECT_FLOAT_EQ(game::Interface::mPanelRight->mIconDetached->color.a, c.enabled ? 1.0f : 0.25f) << c.name;
         mCar->SetBaseValues();
     }
+}
+
+TEST_F(CarTest, TheGuidedTutorialSelectsOnlyWheelsAndShowsTheLeftBarOnlyForARedOne) {
+    game::Tutorial::mActive = true;
+    Prepare({{"C1_K4_Kolo", 20}, {"C1_K1_Kolo", 50}});
+    mCar->SelectGroup(Object("Body/K4")->transform());
+    ASSERT_EQ(mCar->mSelectedUnit.Get(), U("C1_K4_Kolo"));
+    EXPECT_TRUE(game::Interface::mPanelLeft->gameObject()->ActiveSelf());
+    mCar->SelectUnit(U("C1_K4_Tarcza"));
+    EXPECT_EQ(mCar->mSelectedUnit.Get(), U("C1_K4_Kolo")) << "a disc is not for the tutorial";
+    mCar->ShowBody();
+    Frames(30);
+    mCar->SelectGroup(Object("Body/K1")->transform());
+    EXPECT_EQ(mCar->mSelectedUnit.Get(), U("C1_K1_Kolo"));
+    EXPECT_FALSE(game::Interface::mPanelLeft->gameObject()->ActiveSelf()) << "a yellow wheel gets no left bar";
+    game::Tutorial::mActive = false;
 }
 
 TEST_F(CarTest, StartingAFinishedOrderGoesStraightToTheWholeCarView) {
