@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/Level.h"
 #include "game/core/Player.h"
 #include "game/screens/Tutorial.h"
 #include "game/ui/Interface.h"
@@ -271,6 +272,25 @@ TEST_F(CarTest, DoorsOpenInOnePointSixSecondsAndReverseFromWhereTheyAre) {
     Frames(30);
     EXPECT_EQ(right->mAngle, 0.0f);
     EXPECT_FALSE(right->Enabled());
+}
+
+// F10 on the desktop: engine, chassis and wheels on view, the cabin, doors,
+// lights, windows and the body shell off.
+TEST_F(CarTest, TheDeveloperKeyShowsTheEngineChassisAndWheelParts) {
+    Prepare({});
+    engine::Input::QueueKey(engine::KeyCode::F10, true);
+    Frames(1);
+    game::Level level;
+    level.Update();
+    EXPECT_TRUE(Object("Body/S")->ActiveSelf());
+    EXPECT_TRUE(Object("Body/P")->ActiveSelf());
+    EXPECT_FALSE(Object("Body/W")->ActiveSelf());
+    EXPECT_FALSE(Object("Body/D")->ActiveSelf());
+    EXPECT_TRUE(U("C1_S_Akumulator")->gameObject()->ActiveSelf());
+    EXPECT_TRUE(U("C1_K4_Kolo")->gameObject()->ActiveSelf());
+    EXPECT_FALSE(U("C1_R_Swiatla1")->gameObject()->ActiveSelf());
+    EXPECT_FALSE(Object("Body/N/N_Karoseria")->ActiveSelf());
+    EXPECT_TRUE(Object("Body/K4/C_Piasta")->ActiveSelf());
 }
 
 TEST_F(CarTest, TheResetClosesDoorsAndPutsPartsAtTheirBasePose) {
