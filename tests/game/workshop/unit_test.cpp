@@ -305,6 +305,80 @@ TEST_F(UnitTest, PartsNoRowNamesAreSkipped) {
     EXPECT_NE(U("C1_K4_Kolo")->mOrderUnit, nullptr);
 }
 
+// Chrome shines on sound wheel parts and on lights, nowhere else; at high
+// quality with the specular shader.
+TEST_F(UnitTest, ChromeReflectionsFollowTheGroupTheConditionAndTheQuality) {
+    const struct {
+        const char* name;
+        const char* group;
+        int condition;  // -1: no order entry
+        int quality;
+        bool state;
+        const char* shader;
+    } cases[] = {
+        {"sound wheel", "K4", -1, 1, true, "Reflective/Diffuse"},
+        {"sound wheel, high", "K4", 90, 2, true, "Reflective/Specular"},
+        {"worn wheel", "K4", 20, 1, true, "Diffuse"},
+        {"reflections off", "K4", -1, 1, false, "Diffuse"},
+        {"light group", "R", 20, 1, true, "Reflective/Diffuse"},
+        {"engine group", "S", -1, 1, true, "Diffuse"},
+    };
+    Prepare({}, false);
+    Unit* wheel = U("C1_K4_Kolo");
+    game::OrderUnit entry(wheel->mData);
+    for (const auto& c : cases) {
+        wheel->transform()->SetParent(Object(std::string("Body/") + c.group)->transform(), false);
+        entry.mStatus = c.condition;
+        entry.mStatusType = Unit::GetStatusType(c.condition);
+        wheel->mOrderUnit = c.condition < 0 ? nullptr : &entry;
+        game::Player::mQuality = c.quality;
+        game::UnitObject& rim = wheel->mObjects.front();
+        rim.mMaterial->SetShader(engine::Shader::Find("Diffuse"));
+        rim.SetReflection(c.state, wheel);
+        EXPECT_EQ(rim.mMaterial->GetShader()->Name(), c.shader) << c.name;
+    }
+    wheel->mOrderUnit = nullptr;
+}
+
+// The worn look darkens everything but the tyre of a wheel; a light shows no damage.
+TEST_F(UnitTest, DamageLooksByKind) {
+    Prepare({{"C1_K4_Kolo", 20}, {"C1_R_Swiatla1", 20}, {"C1_S_Akumulator", 40}}, false);
+    const engine::Color worn = engine::Color::FromBytes(60, 40, 30, 255);
+    const auto colour = [](const game::UnitObject& o) { return o.mRenderer->SharedMaterial()->MainColor(); };
+    const Unit* wheel = U("C1_K4_Kolo");
+    EXPECT_EQ(colour(wheel->mObjects[0]), worn);
+    EXPECT_NE(colour(wheel->mObjects[1]), worn) << wheel->mObjects[1].mObject->Name();
+    EXPECT_NE(colour(U("C1_R_Swiatla1")->mObjects[0]), worn);
+    EXPECT_EQ(colour(U("C1_S_Akumulator")->mObjects[0]), worn);
+    EXPECT_EQ(colour(U("C1_S_Akumulator")->mObjects[1]), worn);
+}
+
+TEST_F(UnitTest, AnUnknownDetachDirectionKeepsTheDetachedPositionItHad) {
+    Prepare({}, false);
+    Unit* battery = U("C1_S_Akumulator");
+    const engine::Vector3 before = battery->mDetachedPosition;
+    EXPECT_NE(before, engine::Vector3(0.0f)) << "\"Y\" gave it one";
+    const UnitData odd("C1_S_Akumulator", "Q", "", "", 1, 10, "ODD", TranslateState::Empty, "");
+    battery->Set(&odd);
+    EXPECT_EQ(battery->mDetachedPosition, before);
+}
+
+TEST_F(UnitTest, PadsArmsHubsAndKnucklesWaitForTheirGroup) {
+    Prepare({}, false);
+    EXPECT_FALSE(U("C1_K4_KlocekA")->gameObject()->ActiveSelf());
+    EXPECT_FALSE(Object("Body/K4/C_Piasta")->ActiveSelf());
+    mCar->SelectGroup(Object("Body/K4")->transform());
+    EXPECT_TRUE(U("C1_K4_KlocekA")->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Object("Body/K4/C_Piasta")->ActiveSelf());
+}
+
+TEST_F(UnitTest, AMissingWheelIsHiddenInItsGroupAndNotSelected) {
+    Prepare({{"C1_K4_Kolo", 0}});
+    mCar->SelectGroup(Object("Body/K4")->transform());
+    EXPECT_FALSE(U("C1_K4_Kolo")->gameObject()->ActiveSelf());
+    EXPECT_EQ(mCar->mSelectedUnit.Get(), nullptr);
+}
+
 TEST_F(UnitTest, LowQualityStillPaintsTheBody) {
     game::Player::mQuality = 0;
     Prepare({}, false);
