@@ -38,6 +38,7 @@
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
+#include "tests/support/CarView.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/ObjectTap.h"
 #include "tests/support/UiTap.h"
@@ -55,20 +56,7 @@ constexpr const char* kMissing = "C1_R_Swiatla4";
 class CarViewE2E : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Platform::Reset();
-        engine::Screen::SetSize(1280, 720);
-        engine::Input::Reset();
-        engine::Time::Reset();
-        engine::Random::Reset();
-        engine::AudioSystem::Reset();
-        game::Player::Reset();
-        game::Audio::Reset();
-        game::Interface::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
-        game::PoolManager::Reset();
-        game::GameInput::Reset();
-        game::Order::Reset();
+        bhtest::ResetCarViewStatics();
         CarData::Init();
         Localization::Prepare(engine::SystemLanguage::English);
         content::cars::RegisterCars();
@@ -77,22 +65,8 @@ protected:
         // The test world: the main canvas, "/CarPivot", "/Camera", "Pool" and
         // "GameInput"; the workshop scene puts them in the main scene.
         world->BuildScene("Main", [&](engine::Scene& scene) {
-            game::Audio::mSound = GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
-            game::Audio::mSounds.assign(static_cast<std::size_t>(game::SoundType::Count), nullptr);
-            for (int i = 0; i < static_cast<int>(game::SoundType::Count); ++i)
-                game::Audio::mSounds[static_cast<std::size_t>(i)] = std::make_shared<engine::AudioClip>(
-                    std::string(game::SoundTypeName(static_cast<game::SoundType>(i))),
-                    std::vector<std::int16_t>(441, 0));
-            game::Audio::mInit = true;
             content::BuildMainCanvas(scene);
-            GameObject* camera = GameObject::Create("Camera");
-            camera->SetTag("MainCamera");
-            camera->AddComponent<engine::Camera>();
-            camera->transform()->SetPosition({4.2f, 2.2f, -2.6f});
-            camera->transform()->LookAt(Vector3(0.0f, 0.8f, 0.0f));
-            GameObject::Create("CarPivot");
-            GameObject::Create("Pool");
-            GameObject::Create("GameInput")->AddComponent<game::GameInput>();
+            bhtest::BuildCarViewArea({4.2f, 2.2f, -2.6f});
         });
         world->Step(bhtest::kFrame);
         // As the workshop takes it: from the car pool, by the model's name.
@@ -117,14 +91,7 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        game::PoolManager::Reset();
-        game::GameInput::Reset();
-        game::Interface::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
-        game::Order::Reset();
-        game::Content::Reset();
-        game::Player::Reset();
+        bhtest::ResetCarViewStatics();
         engine::Resources::Clear();
         CarData::Reset();
     }

@@ -31,10 +31,13 @@
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
+#include "tests/support/CarView.h"
 
 namespace {
 
 using engine::GameObject;
+
+constexpr engine::Color kBackground = engine::Color::FromBytes(70, 74, 80, 255);
 
 // Brings the car in once every component has started, as the workshop does.
 class Stage : public engine::Behaviour {
@@ -86,18 +89,10 @@ Picture Take(const std::string& name, bool select) {
         engine::World world;
         world.BuildScene("Main", [&](engine::Scene& scene) {
             content::BuildMainCanvas(scene);
-            GameObject* camera = GameObject::Create("Camera");
-            camera->SetTag("MainCamera");
-            auto* cam = camera->AddComponent<engine::Camera>();
-            cam->SetBackgroundColor(engine::Color::FromBytes(70, 74, 80, 255));
-            camera->transform()->SetPosition({4.2f, 2.2f, -2.6f});
-            camera->transform()->LookAt(engine::Vector3(0.0f, 0.8f, 0.0f));
+            bhtest::BuildCarViewArea({4.2f, 2.2f, -2.6f})->SetBackgroundColor(kBackground);
             GameObject* sun = GameObject::Create("Light");
             sun->AddComponent<engine::Light>();
             sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
-            GameObject::Create("CarPivot");
-            GameObject::Create("Pool");
-            GameObject::Create("GameInput")->AddComponent<game::GameInput>();
             GameObject::Create("Stage")->AddComponent<Stage>()->mSelect = select;
         });
         engine::sdl::DesktopSettings settings;
@@ -106,13 +101,8 @@ Picture Take(const std::string& name, bool select) {
         settings.frames = 110;  // the door is open, the bars have slid in
         settings.audio = false;
         EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
-        game::Interface::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
-        game::PoolManager::Reset();
-        game::GameInput::Reset();
-        game::Player::Reset();
     }
+    bhtest::ResetCarViewStatics();
     Picture picture;
     int channels = 0;
     std::uint8_t* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
@@ -120,7 +110,6 @@ Picture Take(const std::string& name, bool select) {
         picture.rgba.assign(data, data + picture.width * picture.height * 4);
         stbi_image_free(data);
     }
-    game::Content::Reset();
     engine::Resources::Clear();
     CarData::Reset();
     return picture;
@@ -128,7 +117,7 @@ Picture Take(const std::string& name, bool select) {
 
 // Share of the middle third of the view that is not the background.
 float CarCover(const Picture& p) {
-    const engine::Color back = engine::Color::FromBytes(70, 74, 80, 255);
+    const engine::Color back = kBackground;
     int covered = 0, all = 0;
     for (int y = p.height / 3; y < 2 * p.height / 3; y += 4)
         for (int x = p.width / 3; x < 2 * p.width / 3; x += 4) {

@@ -20,6 +20,7 @@
 #include "game/workshop/Door.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
+#include "tests/support/CarView.h"
 #include "tests/support/ObjectTap.h"
 
 namespace bhtest {
@@ -160,30 +161,10 @@ GameObject* BuildCar() {
     return root;
 }
 
-// The game's statics that a car test touches, as a fresh process has them.
-void ResetGameStatics() {
-    game::Player::Reset();
-    game::Audio::Reset();
-    game::Content::Reset();
-    game::Interface::Reset();
-    game::Panel::Reset();
-    game::PanelMain::Reset();
-    game::PoolManager::Reset();
-    game::GameInput::Reset();
-    game::Order::Reset();
-}
-
 }  // namespace
 
 void CarFixture::SetUp() {
-    engine::Platform::Reset();
-    engine::Screen::SetSize(1280, 720);
-    engine::Input::Reset();
-    engine::Time::Reset();
-    engine::Random::Reset();
-    engine::AudioSystem::Reset();
-    engine::Physics::Reset();
-    ResetGameStatics();
+    ResetCarViewStatics();
     CarData::Init();
     Localization::Prepare(engine::SystemLanguage::English);
     using game::Content;
@@ -200,28 +181,14 @@ void CarFixture::SetUp() {
 
 void CarFixture::TearDown() {
     mWorld.reset();
-    ResetGameStatics();
+    ResetCarViewStatics();
     CarData::Reset();
 }
 
 void CarFixture::Build(bool canvas) {
     mWorld->BuildScene("Main", [&](engine::Scene& scene) {
-        auto* sound = GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
-        game::Audio::mSound = sound;
-        game::Audio::mSounds.assign(static_cast<std::size_t>(game::SoundType::Count), nullptr);
-        for (int i = 0; i < static_cast<int>(game::SoundType::Count); ++i)
-            game::Audio::mSounds[static_cast<std::size_t>(i)] = std::make_shared<engine::AudioClip>(
-                std::string(game::SoundTypeName(static_cast<game::SoundType>(i))), std::vector<std::int16_t>(441, 0));
-        game::Audio::mInit = true;
         if (canvas) mCanvas = content::BuildMainCanvas(scene);
-        GameObject* camera = GameObject::Create("Camera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<engine::Camera>();
-        camera->transform()->SetPosition({4.0f, 2.5f, -3.0f});
-        camera->transform()->LookAt(Vector3(0.0f, 0.8f, 0.0f));
-        GameObject::Create("CarPivot");
-        GameObject::Create("Pool");
-        GameObject::Create("GameInput")->AddComponent<game::GameInput>();
+        BuildCarViewArea({4.0f, 2.5f, -3.0f});
         mCar = BuildCar()->GetComponent<game::Car>();
     });
     mWorld->Step(1.0f / 60.0f);
