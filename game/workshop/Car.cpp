@@ -128,10 +128,14 @@ void Car::SetOrder(std::unique_ptr<Order> order) {
 
     for (OrderUnit& entry : mOrder->mUnits) {
         if (entry.mData == nullptr) continue;
+        Unit* base = nullptr;
         if (entry.mData->mPremium == PremiumState::Part && entry.mData->mPremiumGroup) {
-            if (Unit* base = GetUnitByName(*entry.mData->mPremiumGroup)) base->ChangeTo(entry.mData);
+            if ((base = GetUnitByName(*entry.mData->mPremiumGroup))) base->ChangeTo(entry.mData);
         }
+        // A variant whose model could not be swapped in keeps its damage on
+        // the base part's place, so the order can still be finished.
         Unit* unit = GetUnitByName(entry.mData->mName);
+        if (unit == nullptr) unit = base;
         if (unit == nullptr) {
             engine::Log::Info("Can't find unit for order part: " + entry.mData->mName);
             continue;
