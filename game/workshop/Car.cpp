@@ -253,8 +253,8 @@ void Car::BackShowBody() {
 
 bool Car::SelectGroup(Transform* group) {
     if (group == nullptr) return false;
-    // screens: while Tutorial.mActive, a group not named Tutorial.mGroup is refused (false); an allowed one
-    // calls Tutorial::PanelRight(true, false, false) and Tutorial::SetNext("SelectGroup") here.
+    // screens: while Tutorial.mActive, a group not named Tutorial.mGroup is refused (false) here.
+    // screens: for the allowed group, Tutorial::PanelRight(true, false, false) and SetNext("SelectGroup") here.
     if (mSelectedGroup.Get() == group) return false;
     // The whole-car pose is what the whole-car view returns to; a step from
     // one group to another must not overwrite it with a group's pose.
