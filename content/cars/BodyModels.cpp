@@ -318,10 +318,11 @@ void BodyModels::BuildLamps() {
         const float yaw = side * (front ? 14.0f : -14.0f);
         const float out = front ? -1.0f : 1.0f;
         const Matrix4x4 place = Placement(p.anchor, {0, yaw, 0});
+        // The housing behind, the reflector bowls on its face, the lens over them.
         MeshData housing = Extrude(outline, depth, {.bevel = 0.012f, .bevelSteps = 2});
-        Transform(housing, place * Placement({0, 0, -out * 0.02f}, {}, {1.04f, 1.06f, 1.0f}));
+        Transform(housing, place * Placement({0, 0, -out * (depth * 0.5f + 0.004f)}, {}, {1.05f, 1.08f, 1.0f}));
         MeshData lens = Extrude(outline, 0.03f, {.bevel = 0.01f, .bevelSteps = 2});
-        Transform(lens, place * Placement({0, 0, out * 0.03f}));
+        Transform(lens, place * Placement({0, 0, out * 0.027f}));
         // Reflector bowls behind the lens.
         MeshData reflector;
         const int bowls = front ? 2 : 1;
@@ -330,7 +331,7 @@ void BodyModels::BuildLamps() {
             const std::vector<engine::Vector2> cup{{r * 0.2f, 0.0f}, {r * 0.55f, 0.012f}, {r, 0.035f}, {r * 1.02f, 0.04f}};
             MeshData bowl = Lathe(cup, {.segments = 16});
             const float x = bowls == 1 ? 0.0f : (static_cast<float>(k) - 0.5f) * width * 0.46f * side;
-            Transform(bowl, place * Placement({x, 0, out * 0.012f}, {out * -90.0f, 0, 0}));
+            Transform(bowl, place * Placement({x, 0, -out * 0.002f}, {out * 90.0f, 0, 0}));
             Append(reflector, bowl);
         }
         const Finish lensFinish = front ? Finish::LensClear : Finish::LensRed;
@@ -439,9 +440,9 @@ void BodyModels::BuildInterior(const BodyPiece& piece) {
         MeshData cushion = RoundedBox({width, 0.12f, 0.5f}, 0.04f, 3);
         Transform(cushion, Placement({x, floor + 0.26f, z}));
         MeshData back = RoundedBox({width, 0.56f, 0.13f}, 0.05f, 3);
-        Transform(back, Placement({x, floor + 0.56f, z + 0.27f}, {-12, 0, 0}));
+        Transform(back, Placement({x, floor + 0.56f, z + 0.27f}, {12, 0, 0}));
         MeshData head = RoundedBox({width * 0.5f, 0.15f, 0.1f}, 0.04f, 3);
-        Transform(head, Placement({x, floor + 0.92f, z + 0.33f}, {-8, 0, 0}));
+        Transform(head, Placement({x, floor + 0.92f, z + 0.35f}, {8, 0, 0}));
         MeshData base = Box({width * 0.6f, 0.14f, 0.36f});
         Transform(base, Placement({x, floor + 0.13f, z}));
         Append(seats, cushion);
@@ -500,6 +501,11 @@ engine::GameObject* MakePiece(CarState model, const std::string& key) {
 }
 
 }  // namespace
+
+void ReleaseBodyModels(CarState model) {
+    const int i = static_cast<int>(model);
+    if (i >= 0 && i < 7) Cache()[static_cast<std::size_t>(i)].reset();
+}
 
 void RegisterBodyParts(CarState model) {
     for (const BodyPiece& piece : PlanOf(model).pieces)

@@ -186,10 +186,12 @@ Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
     if (!cutArches || std::fabs(p.x) <= innerX) return p;
     // Inside an arch the surface is pushed out onto the arch's circle, so the
     // cells that stay trace a round opening.
+    // Points just outside are drawn onto it too, so the rim is round rather
+    // than stepped by the grid.
     for (float axle : {spec.FrontAxleZ(), spec.RearAxleZ()}) {
         const engine::Vector2 d(p.z - axle, p.y - spec.wheelRadius);
         const float len = glm::length(d);
-        if (len >= spec.archRadius) continue;
+        if (len >= spec.archRadius + 0.022f) continue;
         const engine::Vector2 dir = len > 1e-4f ? d / len : engine::Vector2(0.0f, 1.0f);
         p.z = axle + dir.x * spec.archRadius;
         p.y = spec.wheelRadius + dir.y * spec.archRadius;

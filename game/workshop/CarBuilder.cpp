@@ -84,18 +84,14 @@ engine::GameObject* CarBuilder::Build() {
     // An earlier build is replaced; the markers themselves stay, and so does
     // anything they hang under.
     if (world != nullptr) {
-        std::vector<GameObject*> earlier;
+        std::vector<engine::Ref<GameObject>> earlier;
         world->ForEachObject([&](GameObject& go) {
             if (go.Name() == model && &go != self && !self->transform()->IsChildOf(go.transform()) &&
                 !go.transform()->IsChildOf(self->transform()))
-                earlier.push_back(&go);
+                earlier.emplace_back(&go);
         }, true);
-        for (GameObject* go : earlier) {
-            // A nested one may have gone with its parent already.
-            bool gone = true;
-            world->ForEachObject([&](GameObject& live) { gone = gone && &live != go; }, true);
-            if (!gone) engine::DestroyImmediate(go);
-        }
+        // A nested one may have gone with its parent already; its handle reads null then.
+        for (const auto& go : earlier) engine::DestroyImmediate(go.Get());
     }
 
     GameObject* root = GameObject::Create(model);

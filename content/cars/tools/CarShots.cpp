@@ -157,6 +157,37 @@ int main(int argc, char** argv) {
             sdl::SaveScreenshot(file, kWidth, kHeight);
             window->Swap();
         }
+        // Each group on its own at the car's origin, as the car view shows it.
+        Transform* body = car->gameObject()->transform()->Find("Body");
+        std::vector<GameObject*> groups;
+        for (Transform* g : body->Children()) groups.push_back(g->gameObject());
+        for (GameObject* g : groups) {
+            if (g->transform()->ChildCount() == 0) continue;
+            std::vector<bool> active;
+            for (GameObject* o : groups) {
+                active.push_back(o->ActiveSelf());
+                o->SetActive(o == g);
+            }
+            for (Transform* c : g->transform()->Children()) c->gameObject()->SetActive(true);
+            const Vector3 at = g->transform()->LocalPosition();
+            g->transform()->SetLocalPosition(Vector3(0.0f));
+            Bounds b;
+            bool first = true;
+            for (auto* r : g->GetComponentsInChildren<MeshRenderer>())
+                if (r->Enabled()) {
+                    if (first) b = r->WorldBounds();
+                    else b.Encapsulate(r->WorldBounds());
+                    first = false;
+                }
+            const float reach = std::max(0.4f, glm::length(b.extents)) * 2.6f;
+            cameraObject->transform()->SetLocalPosition(b.center + glm::normalize(Vector3(0.8f, 0.55f, -0.9f)) * reach);
+            cameraObject->transform()->LookAt(b.center);
+            renderer.Render(world, kWidth, kHeight);
+            sdl::SaveScreenshot((out / (std::string(ToString(model)) + "_group_" + g->Name() + ".png")).string(), kWidth, kHeight);
+            window->Swap();
+            g->transform()->SetLocalPosition(at);
+            for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetActive(active[i]);
+        }
         std::size_t triangles = 0;
         for (auto* f : car->gameObject()->GetComponentsInChildren<MeshFilter>(true))
             if (f->SharedMesh() && f->gameObject()->GetComponent<MeshRenderer>() && f->gameObject()->GetComponent<MeshRenderer>()->Enabled())
