@@ -3,6 +3,7 @@
 // each cut from the model's body surfaces and placed in its marker's frame.
 
 #include <array>
+#include <span>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -107,8 +108,13 @@ private:
         Piece(piece).collisions.emplace_back(std::move(name), std::move(hull));
     }
 
-    static MeshData Finish3(MeshData surface, float thickness, float crease = 32.0f) {
+    // An open surface made a panel: normals, then occlusion baked on the
+    // outer skin alone (the inner copy takes its colours), then the shell.
+    static MeshData Finish3(MeshData surface, float thickness, float crease = 32.0f,
+                            const OcclusionOptions* occlusion = nullptr,
+                            std::span<const MeshData* const> occluders = {}) {
         CreaseNormals(surface, crease);
+        if (occlusion != nullptr) BakeOcclusion(surface, *occlusion, occluders);
         return Shell(surface, thickness, 55.0f);
     }
 
@@ -169,8 +175,6 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
     };
     Append(skin, endCap(s.NoseZ(), true));
     Append(skin, endCap(s.TailZ(), false));
-    MeshData paint = Finish3(skin, 0.018f);
-    MeshData house = Finish3(glasshouse, 0.02f, 28.0f);
     MeshData under = Finish3(floor, 0.02f);
 
     // Wheel-well liners: a dark half drum over each wheel and a wall inside it.
@@ -193,10 +197,14 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
         }
 
     // Occlusion: sills and arches darken, and so do the seams against the glasshouse.
-    const std::array<const MeshData*, 2> others{&house, &liners};
-    BakeOcclusion(paint, {.rays = 10, .distance = 0.22f, .strength = 0.45f, .floorHeight = 0.0f}, others);
+    const OcclusionOptions skinShade{.rays = 8, .distance = 0.22f, .strength = 0.45f, .floorHeight = 0.0f};
+    const OcclusionOptions houseShade{.rays = 6, .distance = 0.18f, .strength = 0.35f};
+    MeshData glassSurface = glasshouse;
+    CreaseNormals(glassSurface, 28.0f);
+    const std::array<const MeshData*, 2> others{&glassSurface, &liners};
+    MeshData paint = Finish3(skin, 0.018f, 32.0f, &skinShade, others);
     const std::array<const MeshData*, 1> body{&paint};
-    BakeOcclusion(house, {.rays = 8, .distance = 0.18f, .strength = 0.35f}, body);
+    MeshData house = Finish3(glasshouse, 0.02f, 28.0f, &houseShade, body);
     Add(piece, "Karoseria", std::move(paint), Finish::Paint);
     Add(piece, "KaroseriaDach", std::move(house), Finish::Paint);
     Add(piece, "Podwozie", std::move(under), Finish::Underbody);
@@ -226,8 +234,8 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
 void BodyModels::BuildPanels() {
     for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind == PieceKind::Bonnet) {
-            MeshData bonnet = Finish3(mShape.lower.Cells([&](float z, float t) { return InBonnet(z, t); }), 0.015f);
-            BakeOcclusion(bonnet, {.rays = 6, .distance = 0.1f, .strength = 0.3f});
+            const OcclusionOptions shade{.rays = 6, .distance = 0.1f, .strength = 0.3f};
+            MeshData bonnet = Finish3(mShape.lower.Cells([&](float z, float t) { return InBonnet(z, t); }), 0.015f, 32.0f, &shade);
             MeshData hull = HullOf(bonnet, 26);
             Add(p, "Karoseria", std::move(bonnet), Finish::Paint);
             Collide(p, "Kolizja_Silnik", std::move(hull));
@@ -251,8 +259,8 @@ void BodyModels::BuildDoors() {
         if (p.kind != PieceKind::Door) continue;
         const int door = p.index;
         MeshData outer = mShape.lower.Cells([&](float z, float t) { return InDoor(z, t, door); });
-        outer = Finish3(std::move(outer), 0.03f);
-        BakeOcclusion(outer, {.rays = 6, .distance = 0.08f, .strength = 0.3f, .floorHeight = 0.0f});
+        const OcclusionOptions shade{.rays = 6, .distance = 0.08f, .strength = 0.3f, .floorHeight = 0.0f};
+        outer = Finish3(std::move(outer), 0.03f, 32.0f, &shade);
         MeshData hull = HullOf(outer, 26);
         const engine::Bounds b = BoundsOf(outer);
         // Inside: a trim card with an armrest; outside a handle, and a mirror on a front door.

@@ -47,7 +47,7 @@ void RegisterCars() {
     RegisterCarParts();
     for (int i = 0; i < 7; ++i) {
         const auto model = static_cast<CarState>(i);
-        engine::Resources::RegisterFactory("Prefabs/Cars/" + std::string(ToString(model)), [model] {
+        engine::Resources::RegisterFactory(std::string("Prefabs/Cars/") + std::string(ToString(model)), [model] {
             auto prefab = std::make_shared<engine::Prefab>([model] {
                 engine::GameObject* car = BuildCar(model);
                 ReleaseBodyModels(model);
