@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
+#include "content/cars/CarModels.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
 #include "engine/audio/Audio.h"
@@ -41,7 +42,7 @@ void RegisterScenes() {
     if (engine::World::HasScene(kMainScene)) return;
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
-    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterSounds, RegisterMusic}, BuildMainScene});
+    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterSounds, RegisterMusic, cars::RegisterCars}, BuildMainScene});
 }
 
 void StartGame(engine::World& world) {
