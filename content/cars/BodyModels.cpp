@@ -2,6 +2,7 @@
 // bonnet, boot lid, bumpers, grille, doors, glass, lamps and the interior,
 // each cut from the model's body surfaces and placed in its marker's frame.
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <cmath>
@@ -327,10 +328,12 @@ void BodyModels::BuildLamps() {
         const float out = front ? -1.0f : 1.0f;
         const Matrix4x4 place = Placement(p.anchor, {0, yaw, 0});
         // The housing behind, the reflector bowls on its face, the lens over them.
+        // Tail lamps show their red from the side too: the lens wraps the housing.
         MeshData housing = Extrude(outline, depth, {.bevel = 0.012f, .bevelSteps = 2});
-        Transform(housing, place * Placement({0, 0, -out * (depth * 0.5f + 0.004f)}, {}, {1.05f, 1.08f, 1.0f}));
-        MeshData lens = Extrude(outline, 0.03f, {.bevel = 0.01f, .bevelSteps = 2});
-        Transform(lens, place * Placement({0, 0, out * 0.027f}));
+        const float rim = front ? 1.05f : 0.9f;
+        Transform(housing, place * Placement({0, 0, -out * (depth * 0.5f + 0.004f)}, {}, {rim, rim, 1.0f}));
+        MeshData lens = Extrude(outline, front ? 0.03f : 0.06f, {.bevel = 0.01f, .bevelSteps = 2});
+        Transform(lens, place * Placement({0, 0, out * (front ? 0.027f : 0.012f)}));
         // Reflector bowls behind the lens.
         MeshData reflector;
         const int bowls = front ? 2 : 1;
@@ -447,15 +450,19 @@ void BodyModels::BuildInterior(const BodyPiece& piece) {
     auto seat = [&](float x, float z, float width) {
         MeshData cushion = RoundedBox({width, 0.12f, 0.5f}, 0.04f, 3);
         Transform(cushion, Placement({x, floor + 0.26f, z}));
-        MeshData back = RoundedBox({width, 0.56f, 0.13f}, 0.05f, 3);
-        Transform(back, Placement({x, floor + 0.56f, z + 0.27f}, {12, 0, 0}));
+        // Under a falling roof the backrest is shorter and the headrest goes.
+        const float room = s.openTop ? 1.0f : mShape.GlassTop(z + 0.35f) - 0.07f - floor;
+        const bool headrest = room > 1.0f;
+        const float backHeight = std::clamp(headrest ? 0.56f : room - 0.34f, 0.3f, 0.56f);
+        MeshData back = RoundedBox({width, backHeight, 0.13f}, 0.05f, 3);
+        Transform(back, Placement({x, floor + 0.28f + backHeight * 0.5f, z + 0.27f}, {12, 0, 0}));
         MeshData head = RoundedBox({width * 0.5f, 0.15f, 0.1f}, 0.04f, 3);
         Transform(head, Placement({x, floor + 0.92f, z + 0.35f}, {8, 0, 0}));
         MeshData base = Box({width * 0.6f, 0.14f, 0.36f});
         Transform(base, Placement({x, floor + 0.13f, z}));
         Append(seats, cushion);
         Append(seats, back);
-        if (!s.openTop || z < s.doorRear) Append(seats, head);
+        if (headrest) Append(seats, head);
         Append(trim, base);
     };
     const float seatX = s.width * 0.22f;

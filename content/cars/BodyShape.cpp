@@ -183,7 +183,9 @@ Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
     const float w = HalfWidth(z), yb = Bottom(z), yt = Top(z);
     const float c = (yb + yt) * 0.5f, b = (yt - yb) * 0.5f, n = spec.squareness;
     Vector3 p(w * Sc(std::cos(theta), n), c + b * Sc(std::sin(theta), n), z);
-    if (!cutArches || std::fabs(p.x) <= innerX) return p;
+    // The sides are cut wherever they pass an arch; the floor only outside
+    // the wheels' inner faces.
+    if (!cutArches || (SideOf(theta) == 0 && std::fabs(p.x) <= innerX)) return p;
     // Inside an arch the surface is pushed out onto the arch's circle, so the
     // cells that stay trace a round opening.
     // Points just outside are drawn onto it too, so the rim is round rather
@@ -201,7 +203,7 @@ Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
 
 bool BodyShape::InArch(float z, float theta) const {
     const Vector3 p = Lower(z, theta, false);
-    if (std::fabs(p.x) <= innerX) return false;
+    if (SideOf(theta) == 0 && std::fabs(p.x) <= innerX) return false;
     for (float axle : {spec.FrontAxleZ(), spec.RearAxleZ()})
         if (glm::length(engine::Vector2(p.z - axle, p.y - spec.wheelRadius)) < spec.archRadius) return true;
     return false;

@@ -146,12 +146,14 @@ int main(int argc, char** argv) {
                                       {"rear34", {-3.0f, 1.7f, L * 0.9f}, false},
                                       {"side", {6.5f, 1.0f, 0.0f}, false},
                                       {"top", {0.5f, 7.5f, 0.8f}, false},
-                                      {"doors", {3.4f, 1.9f, -L * 0.55f}, true}};
+                                      {"doors", {3.4f, 1.9f, -L * 0.55f}, true},
+                                      {"arch", {2.6f, 0.6f, spec.FrontAxleZ() - 0.8f}, false}};
         for (const View& v : views) {
             for (auto* door : car->gameObject()->GetComponentsInChildren<game::Door>(true))
                 door->transform()->SetLocalEulerAngles({0, v.doors ? 70.0f * (door->transform()->LocalPosition().x > 0 ? 1.0f : -1.0f) : 0.0f, 0});
             cameraObject->transform()->SetLocalPosition(v.eye);
-            cameraObject->transform()->LookAt(Vector3(0, 0.6f, 0));
+            cameraObject->transform()->LookAt(std::string(v.name) == "arch" ? Vector3(spec.width * 0.5f, spec.wheelRadius, spec.FrontAxleZ())
+                                                                               : Vector3(0, 0.6f, 0));
             renderer.Render(world, kWidth, kHeight);
             const std::string file = (out / (std::string(ToString(model)) + "_" + v.name + ".png")).string();
             sdl::SaveScreenshot(file, kWidth, kHeight);
