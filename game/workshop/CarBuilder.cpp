@@ -125,6 +125,9 @@ engine::GameObject* CarBuilder::Build() {
     for (GameObject* g : groups) g->transform()->SetLocalPosition(g->transform()->LocalPosition() - offset);
 
     LinkUnits(*car);
+    // The fields only serve the build.
+    mCar = nullptr;
+    mBody = nullptr;
     return root;
 }
 
@@ -188,6 +191,8 @@ void CarBuilder::Classify(Car& car, engine::GameObject& copy, const std::string&
     const bool part = Contains(placementName, "K_") || Contains(placementName, "S_") || Contains(placementName, "P_") ||
                       Contains(placementName, "O_") || Contains(placementName, "R_") || Contains(placementName, "W_");
     if (part) {
+        // The car's views read every part's collision tag and switch its collider.
+        if (collision == nullptr) engine::Log::Info("Car builder: part " + copy.Name() + " has no collision object");
         Unit* unit = copy.AddComponent<Unit>();
         unit->mCollision = collision;
         unit->mBasePosition = copy.transform()->LocalPosition();
