@@ -148,12 +148,27 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
         return !mShape.IsBottom(t) && !mShape.InArch(z, t) && !InAnyDoor(z, t) && !InBonnet(z, t) && !InBoot(z, t) &&
                !InCabinTop(z, t);
     });
-    MeshData glasshouse = mShape.glass.Cells([&](float z, float p) {
+    auto glassCell = [&](float z, float p) {
         if (s.openTop) return p > 0.45f && p < kPi - 0.45f && z < s.roofFront + 0.001f && !(p > kScreenEdge && p < kPi - kScreenEdge);
         for (const BodyPiece& w : mPlan.pieces)
             if (w.kind == PieceKind::Window && InWindow(z, p, w)) return false;
         return true;
-    });
+    };
+    // Black seals under the side glass and black pillars between door
+    // windows, as on most cars; they also tell the doors' glass apart.
+    auto trimCell = [&](float z, float p) {
+        if (s.openTop || !glassCell(z, p)) return false;
+        const float q = p < kPi * 0.5f ? p : kPi - p;
+        if (q > kSideGlassTop) return false;
+        const int side = p < kPi * 0.5f ? 1 : -1;
+        for (const BodyPiece& w : mPlan.pieces) {
+            if (w.kind != PieceKind::Window || w.side != side || w.door.empty()) continue;
+            if (q < kSideGlassLow && z > w.cut.zFront && z < w.cut.zRear) return true;  // seal under the glass
+        }
+        return s.doorsPerSide == 2 && q > kSideGlassLow && z > s.doorSplit - 0.06f && z < s.doorSplit + 0.06f;  // B pillar
+    };
+    MeshData glasshouse = mShape.glass.Cells([&](float z, float p) { return glassCell(z, p) && !trimCell(z, p); });
+    MeshData trims = mShape.glass.Cells(trimCell);
     MeshData floor = mShape.lower.Cells([&](float z, float t) { return mShape.IsBottom(t) && !mShape.InArch(z, t); });
     // The ends of the tub: a panel behind the grille and one behind the rear bumper.
     auto endCap = [&](float z, bool front) {
@@ -206,10 +221,12 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
     MeshData paint = Finish3(skin, 0.018f, 32.0f, &skinShade, others);
     const std::array<const MeshData*, 1> body{&paint};
     MeshData house = Finish3(glasshouse, 0.02f, 28.0f, &houseShade, body);
+    MeshData seals = trims.Empty() ? MeshData{} : Finish3(trims, 0.021f, 28.0f);
     Add(piece, "Karoseria", std::move(paint), Finish::Paint);
     Add(piece, "KaroseriaDach", std::move(house), Finish::Paint);
     Add(piece, "Podwozie", std::move(under), Finish::Underbody);
     Add(piece, "Nadkola_Plastik", std::move(liners), Finish::PlasticBlack);
+    Add(piece, "Uszczelki_Plastik", std::move(seals), Finish::PlasticBlack);
 
     // Tap targets of the body: the roof, the wings and quarters, the ends
     // between the lamps; the bonnet, doors, glass, lamps, the cabin and the
