@@ -132,6 +132,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no car %d\n", number);
             continue;
         }
+        // As the whole-car view shows it: the engine, chassis and dashboard
+        // groups and the construction pieces hidden, parts inside groups hidden
+        // but for the wheel's own.
+        for (const char* g : {"Body/S", "Body/P", "Body/W"})
+            if (Transform* t = car->gameObject()->transform()->Find(g)) t->gameObject()->SetActive(false);
+        for (const auto& c : car->mConstructions)
+            if (c.Get() != nullptr) c.Get()->SetActive(false);
+        for (const auto& ref : car->mUnits) {
+            game::Unit* u = ref.Get();
+            if (u == nullptr || u->mCollision.Get() == nullptr) continue;
+            const std::string& n = u->gameObject()->Name();
+            const bool wheelPart = n.find("Tarcza") != std::string::npos || n.find("Szczeki") != std::string::npos ||
+                                   n.find("KlocekA") != std::string::npos || n.find("Kolo") != std::string::npos;
+            u->gameObject()->SetActive(u->mCollision.Get()->Tag() != "Collision" || wheelPart);
+        }
         CarColors::Reset();
         CarColors::Set();
         Paint(*car, CarColors::mColors[static_cast<std::size_t>((number * 3) % 14)]);
