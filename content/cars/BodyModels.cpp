@@ -24,6 +24,7 @@ using engine::math::kPi;
 namespace {
 
 constexpr float kDeg = kPi / 180.0f;
+constexpr float kPillar = 0.04f;  // half the B pillar's width
 
 struct Look {
     std::string name;
@@ -63,9 +64,10 @@ private:
         const float u = side > 0 ? t : kPi - t;
         const float a = u > kPi ? u - 2.0f * kPi : u;
         if (a < mShape.sill + 6.0f * kDeg) return false;
+        // Two doors a side leave the B pillar standing between them.
         const bool front = door <= 2;
-        const float from = front ? s.doorFront : s.doorSplit;
-        const float to = s.doorsPerSide == 1 || !front ? s.doorRear : s.doorSplit;
+        const float from = front ? s.doorFront : s.doorSplit + kPillar;
+        const float to = s.doorsPerSide == 1 || !front ? s.doorRear : s.doorSplit - kPillar;
         return z > from && z < to;
     }
     bool InAnyDoor(float z, float t) const {

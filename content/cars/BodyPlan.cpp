@@ -55,8 +55,8 @@ BodyPlan Make(const CarSpec& s) {
     b.AddDoor(1, 1, s.doorFront);
     b.AddDoor(2, -1, s.doorFront);
     if (s.doorsPerSide == 2) {
-        b.AddDoor(3, 1, s.doorSplit);
-        b.AddDoor(4, -1, s.doorSplit);
+        b.AddDoor(3, 1, s.doorSplit + 0.04f);
+        b.AddDoor(4, -1, s.doorSplit + 0.04f);
     }
 
     // Glass.

@@ -74,7 +74,7 @@ BodyShape::BodyShape(const CarSpec& s) : spec(s) {
     // Lower body: along z every line a panel or an arch is cut at.
     std::vector<float> cuts{s.NoseZ() + 0.15f, s.doorFront, s.doorRear, s.windscreenBase - 0.03f, s.windscreenBase,
                             s.rearWindowBase, s.rearWindowBase + 0.03f, s.TailZ() - 0.12f};
-    if (s.doorsPerSide == 2) cuts.push_back(s.doorSplit);
+    if (s.doorsPerSide == 2) cuts.insert(cuts.end(), {s.doorSplit - 0.04f, s.doorSplit, s.doorSplit + 0.04f});
     std::vector<float> fine;
     for (float axle : {s.FrontAxleZ(), s.RearAxleZ()})
         for (float k = -1.1f; k <= 1.1f; k += 0.1f) cuts.push_back(axle + k * s.archRadius);

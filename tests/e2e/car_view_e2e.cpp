@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -209,14 +212,13 @@ TEST_F(CarViewE2E, TheBonnetOpensTheEngineGroup) {
 
 // Every part has a view (the whole car with its doors open, or its group) in
 // which a tap at some point of it selects it, or for a wheel opens its group.
+// A part that sits inside others (a pad in its caliper) is reached as a
+// player reaches it: with the parts that must come off first taken off.
 TEST_F(CarViewE2E, EveryPartCanBeReachedByATap) {
     for (engine::Transform* t : car->mDoors->transform()->Children())
         if (auto* d = t->gameObject()->GetComponent<game::Door>()) d->Selected();
     world->StepFrames(120);
-    std::vector<std::string> unreachable;
-    for (Unit* unit : car->mUnits) {
-        if (unit == nullptr || unit->GetStatus() == game::UnitStatus::Miss) continue;
-        const auto* collider = unit->mCollision ? unit->mCollision->GetComponent<engine::Collider>() : nullptr;
+    auto tryReach = [&](Unit* unit, const engine::Collider* collider) {
         bool reached = false;
         for (int view = 0; view < 2 && !reached && collider != nullptr; ++view) {
             car->ShowBody();
@@ -243,6 +245,35 @@ TEST_F(CarViewE2E, EveryPartCanBeReachedByATap) {
                     }
                     break;
                 }
+        }
+        return reached;
+    };
+    std::vector<std::string> unreachable;
+    for (Unit* unit : car->mUnits) {
+        if (unit == nullptr || unit->GetStatus() == game::UnitStatus::Miss) continue;
+        const auto* collider = unit->mCollision ? unit->mCollision->GetComponent<engine::Collider>() : nullptr;
+        bool reached = tryReach(unit, collider);
+        if (!reached) {
+            std::vector<Unit*> inTheWay;
+            std::function<void(const Unit*)> gather = [&](const Unit* u) {
+                for (const auto& c : u->mChilds)
+                    if (Unit* child = c.Get(); child != nullptr && std::find(inTheWay.begin(), inTheWay.end(), child) == inTheWay.end()) {
+                        inTheWay.push_back(child);
+                        gather(child);
+                    }
+            };
+            gather(unit);
+            for (Unit* u : inTheWay) {
+                u->mAttached = false;
+                car->mOrder->AddDetached(u);
+                u->SetDetached();
+            }
+            if (!inTheWay.empty()) reached = tryReach(unit, collider);
+            for (Unit* u : inTheWay) {
+                car->mOrder->RemoveDetached(u);
+                u->mAttached = true;
+                u->SetAttached();
+            }
         }
         if (!reached) unreachable.push_back(unit->gameObject()->Name());
     }
