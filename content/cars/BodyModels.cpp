@@ -2,7 +2,9 @@
 // bonnet, boot lid, bumpers, grille, doors, glass, lamps and the interior,
 // each cut from the model's body surfaces and placed in its marker's frame.
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -22,6 +24,7 @@ using engine::math::kPi;
 namespace {
 
 constexpr float kDeg = kPi / 180.0f;
+constexpr float kPillar = 0.04f;  // half the B pillar's width
 
 struct Look {
     std::string name;
@@ -61,9 +64,10 @@ private:
         const float u = side > 0 ? t : kPi - t;
         const float a = u > kPi ? u - 2.0f * kPi : u;
         if (a < mShape.sill + 6.0f * kDeg) return false;
+        // Two doors a side leave the B pillar standing between them.
         const bool front = door <= 2;
-        const float from = front ? s.doorFront : s.doorSplit;
-        const float to = s.doorsPerSide == 1 || !front ? s.doorRear : s.doorSplit;
+        const float from = front ? s.doorFront : s.doorSplit + kPillar;
+        const float to = s.doorsPerSide == 1 || !front ? s.doorRear : s.doorSplit - kPillar;
         return z > from && z < to;
     }
     bool InAnyDoor(float z, float t) const {
@@ -107,8 +111,13 @@ private:
         Piece(piece).collisions.emplace_back(std::move(name), std::move(hull));
     }
 
-    static MeshData Finish3(MeshData surface, float thickness, float crease = 32.0f) {
+    // An open surface made a panel: normals, then occlusion baked on the
+    // outer skin alone (the inner copy takes its colours), then the shell.
+    static MeshData Finish3(MeshData surface, float thickness, float crease = 32.0f,
+                            const OcclusionOptions* occlusion = nullptr,
+                            std::span<const MeshData* const> occluders = {}) {
         CreaseNormals(surface, crease);
+        if (occlusion != nullptr) BakeOcclusion(surface, *occlusion, occluders);
         return Shell(surface, thickness, 55.0f);
     }
 
@@ -141,12 +150,27 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
         return !mShape.IsBottom(t) && !mShape.InArch(z, t) && !InAnyDoor(z, t) && !InBonnet(z, t) && !InBoot(z, t) &&
                !InCabinTop(z, t);
     });
-    MeshData glasshouse = mShape.glass.Cells([&](float z, float p) {
+    auto glassCell = [&](float z, float p) {
         if (s.openTop) return p > 0.45f && p < kPi - 0.45f && z < s.roofFront + 0.001f && !(p > kScreenEdge && p < kPi - kScreenEdge);
         for (const BodyPiece& w : mPlan.pieces)
             if (w.kind == PieceKind::Window && InWindow(z, p, w)) return false;
         return true;
-    });
+    };
+    // Black seals under the side glass and black pillars between door
+    // windows, as on most cars; they also tell the doors' glass apart.
+    auto trimCell = [&](float z, float p) {
+        if (s.openTop || !glassCell(z, p)) return false;
+        const float q = p < kPi * 0.5f ? p : kPi - p;
+        if (q > kSideGlassTop) return false;
+        const int side = p < kPi * 0.5f ? 1 : -1;
+        for (const BodyPiece& w : mPlan.pieces) {
+            if (w.kind != PieceKind::Window || w.side != side || w.door.empty()) continue;
+            if (q < kSideGlassLow && z > w.cut.zFront && z < w.cut.zRear) return true;  // seal under the glass
+        }
+        return s.doorsPerSide == 2 && q > kSideGlassLow && z > s.doorSplit - 0.06f && z < s.doorSplit + 0.06f;  // B pillar
+    };
+    MeshData glasshouse = mShape.glass.Cells([&](float z, float p) { return glassCell(z, p) && !trimCell(z, p); });
+    MeshData trims = mShape.glass.Cells(trimCell);
     MeshData floor = mShape.lower.Cells([&](float z, float t) { return mShape.IsBottom(t) && !mShape.InArch(z, t); });
     // The ends of the tub: a panel behind the grille and one behind the rear bumper.
     auto endCap = [&](float z, bool front) {
@@ -169,8 +193,6 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
     };
     Append(skin, endCap(s.NoseZ(), true));
     Append(skin, endCap(s.TailZ(), false));
-    MeshData paint = Finish3(skin, 0.018f);
-    MeshData house = Finish3(glasshouse, 0.02f, 28.0f);
     MeshData under = Finish3(floor, 0.02f);
 
     // Wheel-well liners: a dark half drum over each wheel and a wall inside it.
@@ -193,14 +215,20 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
         }
 
     // Occlusion: sills and arches darken, and so do the seams against the glasshouse.
-    const std::array<const MeshData*, 2> others{&house, &liners};
-    BakeOcclusion(paint, {.rays = 10, .distance = 0.22f, .strength = 0.45f, .floorHeight = 0.0f}, others);
+    const OcclusionOptions skinShade{.rays = 8, .distance = 0.22f, .strength = 0.45f, .floorHeight = 0.0f};
+    const OcclusionOptions houseShade{.rays = 6, .distance = 0.18f, .strength = 0.35f};
+    MeshData glassSurface = glasshouse;
+    CreaseNormals(glassSurface, 28.0f);
+    const std::array<const MeshData*, 2> others{&glassSurface, &liners};
+    MeshData paint = Finish3(skin, 0.018f, 32.0f, &skinShade, others);
     const std::array<const MeshData*, 1> body{&paint};
-    BakeOcclusion(house, {.rays = 8, .distance = 0.18f, .strength = 0.35f}, body);
+    MeshData house = Finish3(glasshouse, 0.02f, 28.0f, &houseShade, body);
+    MeshData seals = trims.Empty() ? MeshData{} : Finish3(trims, 0.021f, 28.0f);
     Add(piece, "Karoseria", std::move(paint), Finish::Paint);
     Add(piece, "KaroseriaDach", std::move(house), Finish::Paint);
     Add(piece, "Podwozie", std::move(under), Finish::Underbody);
     Add(piece, "Nadkola_Plastik", std::move(liners), Finish::PlasticBlack);
+    Add(piece, "Uszczelki_Plastik", std::move(seals), Finish::PlasticBlack);
 
     // Tap targets of the body: the roof, the wings and quarters, the ends
     // between the lamps; the bonnet, doors, glass, lamps, the cabin and the
@@ -226,8 +254,8 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
 void BodyModels::BuildPanels() {
     for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind == PieceKind::Bonnet) {
-            MeshData bonnet = Finish3(mShape.lower.Cells([&](float z, float t) { return InBonnet(z, t); }), 0.015f);
-            BakeOcclusion(bonnet, {.rays = 6, .distance = 0.1f, .strength = 0.3f});
+            const OcclusionOptions shade{.rays = 6, .distance = 0.1f, .strength = 0.3f};
+            MeshData bonnet = Finish3(mShape.lower.Cells([&](float z, float t) { return InBonnet(z, t); }), 0.015f, 32.0f, &shade);
             MeshData hull = HullOf(bonnet, 26);
             Add(p, "Karoseria", std::move(bonnet), Finish::Paint);
             Collide(p, "Kolizja_Silnik", std::move(hull));
@@ -251,8 +279,8 @@ void BodyModels::BuildDoors() {
         if (p.kind != PieceKind::Door) continue;
         const int door = p.index;
         MeshData outer = mShape.lower.Cells([&](float z, float t) { return InDoor(z, t, door); });
-        outer = Finish3(std::move(outer), 0.03f);
-        BakeOcclusion(outer, {.rays = 6, .distance = 0.08f, .strength = 0.3f, .floorHeight = 0.0f});
+        const OcclusionOptions shade{.rays = 6, .distance = 0.08f, .strength = 0.3f, .floorHeight = 0.0f};
+        outer = Finish3(std::move(outer), 0.03f, 32.0f, &shade);
         MeshData hull = HullOf(outer, 26);
         const engine::Bounds b = BoundsOf(outer);
         // Inside: a trim card with an armrest; outside a handle, and a mirror on a front door.
@@ -318,10 +346,13 @@ void BodyModels::BuildLamps() {
         const float yaw = side * (front ? 14.0f : -14.0f);
         const float out = front ? -1.0f : 1.0f;
         const Matrix4x4 place = Placement(p.anchor, {0, yaw, 0});
+        // The housing behind, the reflector bowls on its face, the lens over them.
+        // Tail lamps show their red from the side too: the lens wraps the housing.
         MeshData housing = Extrude(outline, depth, {.bevel = 0.012f, .bevelSteps = 2});
-        Transform(housing, place * Placement({0, 0, -out * 0.02f}, {}, {1.04f, 1.06f, 1.0f}));
-        MeshData lens = Extrude(outline, 0.03f, {.bevel = 0.01f, .bevelSteps = 2});
-        Transform(lens, place * Placement({0, 0, out * 0.03f}));
+        const float rim = front ? 1.05f : 0.9f;
+        Transform(housing, place * Placement({0, 0, -out * (depth * 0.5f + 0.004f)}, {}, {rim, rim, 1.0f}));
+        MeshData lens = Extrude(outline, front ? 0.03f : 0.06f, {.bevel = 0.01f, .bevelSteps = 2});
+        Transform(lens, place * Placement({0, 0, out * (front ? 0.027f : 0.012f)}));
         // Reflector bowls behind the lens.
         MeshData reflector;
         const int bowls = front ? 2 : 1;
@@ -330,7 +361,7 @@ void BodyModels::BuildLamps() {
             const std::vector<engine::Vector2> cup{{r * 0.2f, 0.0f}, {r * 0.55f, 0.012f}, {r, 0.035f}, {r * 1.02f, 0.04f}};
             MeshData bowl = Lathe(cup, {.segments = 16});
             const float x = bowls == 1 ? 0.0f : (static_cast<float>(k) - 0.5f) * width * 0.46f * side;
-            Transform(bowl, place * Placement({x, 0, out * 0.012f}, {out * -90.0f, 0, 0}));
+            Transform(bowl, place * Placement({x, 0, -out * 0.002f}, {out * 90.0f, 0, 0}));
             Append(reflector, bowl);
         }
         const Finish lensFinish = front ? Finish::LensClear : Finish::LensRed;
@@ -438,15 +469,19 @@ void BodyModels::BuildInterior(const BodyPiece& piece) {
     auto seat = [&](float x, float z, float width) {
         MeshData cushion = RoundedBox({width, 0.12f, 0.5f}, 0.04f, 3);
         Transform(cushion, Placement({x, floor + 0.26f, z}));
-        MeshData back = RoundedBox({width, 0.56f, 0.13f}, 0.05f, 3);
-        Transform(back, Placement({x, floor + 0.56f, z + 0.27f}, {-12, 0, 0}));
+        // Under a falling roof the backrest is shorter and the headrest goes.
+        const float room = s.openTop ? 1.0f : mShape.GlassTop(z + 0.35f) - 0.07f - floor;
+        const bool headrest = room > 1.0f;
+        const float backHeight = std::clamp(headrest ? 0.56f : room - 0.34f, 0.3f, 0.56f);
+        MeshData back = RoundedBox({width, backHeight, 0.13f}, 0.05f, 3);
+        Transform(back, Placement({x, floor + 0.28f + backHeight * 0.5f, z + 0.27f}, {12, 0, 0}));
         MeshData head = RoundedBox({width * 0.5f, 0.15f, 0.1f}, 0.04f, 3);
-        Transform(head, Placement({x, floor + 0.92f, z + 0.33f}, {-8, 0, 0}));
+        Transform(head, Placement({x, floor + 0.92f, z + 0.35f}, {8, 0, 0}));
         MeshData base = Box({width * 0.6f, 0.14f, 0.36f});
         Transform(base, Placement({x, floor + 0.13f, z}));
         Append(seats, cushion);
         Append(seats, back);
-        if (!s.openTop || z < s.doorRear) Append(seats, head);
+        if (headrest) Append(seats, head);
         Append(trim, base);
     };
     const float seatX = s.width * 0.22f;
@@ -500,6 +535,11 @@ engine::GameObject* MakePiece(CarState model, const std::string& key) {
 }
 
 }  // namespace
+
+void ReleaseBodyModels(CarState model) {
+    const int i = static_cast<int>(model);
+    if (i >= 0 && i < 7) Cache()[static_cast<std::size_t>(i)].reset();
+}
 
 void RegisterBodyParts(CarState model) {
     for (const BodyPiece& piece : PlanOf(model).pieces)

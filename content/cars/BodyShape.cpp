@@ -74,7 +74,7 @@ BodyShape::BodyShape(const CarSpec& s) : spec(s) {
     // Lower body: along z every line a panel or an arch is cut at.
     std::vector<float> cuts{s.NoseZ() + 0.15f, s.doorFront, s.doorRear, s.windscreenBase - 0.03f, s.windscreenBase,
                             s.rearWindowBase, s.rearWindowBase + 0.03f, s.TailZ() - 0.12f};
-    if (s.doorsPerSide == 2) cuts.push_back(s.doorSplit);
+    if (s.doorsPerSide == 2) cuts.insert(cuts.end(), {s.doorSplit - 0.04f, s.doorSplit, s.doorSplit + 0.04f});
     std::vector<float> fine;
     for (float axle : {s.FrontAxleZ(), s.RearAxleZ()})
         for (float k = -1.1f; k <= 1.1f; k += 0.1f) cuts.push_back(axle + k * s.archRadius);
@@ -183,13 +183,17 @@ Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
     const float w = HalfWidth(z), yb = Bottom(z), yt = Top(z);
     const float c = (yb + yt) * 0.5f, b = (yt - yb) * 0.5f, n = spec.squareness;
     Vector3 p(w * Sc(std::cos(theta), n), c + b * Sc(std::sin(theta), n), z);
-    if (!cutArches || std::fabs(p.x) <= innerX) return p;
+    // The sides are cut wherever they pass an arch; the floor only outside
+    // the wheels' inner faces.
+    if (!cutArches || (SideOf(theta) == 0 && std::fabs(p.x) <= innerX)) return p;
     // Inside an arch the surface is pushed out onto the arch's circle, so the
     // cells that stay trace a round opening.
+    // Points just outside are drawn onto it too, so the rim is round rather
+    // than stepped by the grid.
     for (float axle : {spec.FrontAxleZ(), spec.RearAxleZ()}) {
         const engine::Vector2 d(p.z - axle, p.y - spec.wheelRadius);
         const float len = glm::length(d);
-        if (len >= spec.archRadius) continue;
+        if (len >= spec.archRadius + 0.022f) continue;
         const engine::Vector2 dir = len > 1e-4f ? d / len : engine::Vector2(0.0f, 1.0f);
         p.z = axle + dir.x * spec.archRadius;
         p.y = spec.wheelRadius + dir.y * spec.archRadius;
@@ -199,7 +203,7 @@ Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
 
 bool BodyShape::InArch(float z, float theta) const {
     const Vector3 p = Lower(z, theta, false);
-    if (std::fabs(p.x) <= innerX) return false;
+    if (SideOf(theta) == 0 && std::fabs(p.x) <= innerX) return false;
     for (float axle : {spec.FrontAxleZ(), spec.RearAxleZ()})
         if (glm::length(engine::Vector2(p.z - axle, p.y - spec.wheelRadius)) < spec.archRadius) return true;
     return false;

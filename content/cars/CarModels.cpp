@@ -47,8 +47,12 @@ void RegisterCars() {
     RegisterCarParts();
     for (int i = 0; i < 7; ++i) {
         const auto model = static_cast<CarState>(i);
-        engine::Resources::RegisterFactory("Prefabs/Cars/" + std::string(ToString(model)), [model] {
-            auto prefab = std::make_shared<engine::Prefab>([model] { return BuildCar(model); });
+        engine::Resources::RegisterFactory(std::string("Prefabs/Cars/") + std::string(ToString(model)), [model] {
+            auto prefab = std::make_shared<engine::Prefab>([model] {
+                engine::GameObject* car = BuildCar(model);
+                ReleaseBodyModels(model);
+                return car;
+            });
             prefab->SetName(std::string(ToString(model)));
             return prefab;
         });

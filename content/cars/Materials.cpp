@@ -155,7 +155,7 @@ void RegisterCarMaterials() {
     Resources::Register("Materials/Reflection", WorkshopReflection());
     for (int i = 0; i < 7; ++i) {
         const auto model = static_cast<CarState>(i);
-        const std::string folder = "Parts/" + std::string(ToString(model)) + "/Materials/";
+        const std::string folder = std::string("Parts/") + std::string(ToString(model)) + "/Materials/";
         Resources::RegisterFactory(folder + "SzkloSzyba_Metal_mat", [model] { return WindowGlass(model, false); });
         Resources::RegisterFactory(folder + "SzybaRozbita1_Plastik_mat", [model] { return WindowGlass(model, true); });
     }

@@ -8,7 +8,7 @@
 namespace content::cars {
 
 std::string PartPath(CarState model, std::string_view key) {
-    return "Parts/" + std::string(ToString(model)) + "/" + std::string(key);
+    return std::string("Parts/") + std::string(ToString(model)) + std::string("/") + std::string(key);
 }
 
 void RegisterPart(CarState model, std::string_view key, std::function<engine::GameObject*()> build) {

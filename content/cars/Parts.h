@@ -36,5 +36,8 @@ void RegisterCarParts();
 void RegisterMechanicalParts(CarState model);
 // The body's part models of one model (shell, panels, doors, glass, lamps, interior).
 void RegisterBodyParts(CarState model);
+// The body's pieces share their surfaces while they are made; once the car
+// is built (every piece loaded) that scratch work is let go.
+void ReleaseBodyModels(CarState model);
 
 }  // namespace content::cars

@@ -84,18 +84,14 @@ engine::GameObject* CarBuilder::Build() {
     // An earlier build is replaced; the markers themselves stay, and so does
     // anything they hang under.
     if (world != nullptr) {
-        std::vector<GameObject*> earlier;
+        std::vector<engine::Ref<GameObject>> earlier;
         world->ForEachObject([&](GameObject& go) {
             if (go.Name() == model && &go != self && !self->transform()->IsChildOf(go.transform()) &&
                 !go.transform()->IsChildOf(self->transform()))
-                earlier.push_back(&go);
+                earlier.emplace_back(&go);
         }, true);
-        for (GameObject* go : earlier) {
-            // A nested one may have gone with its parent already.
-            bool gone = true;
-            world->ForEachObject([&](GameObject& live) { gone = gone && &live != go; }, true);
-            if (!gone) engine::DestroyImmediate(go);
-        }
+        // A nested one may have gone with its parent already; its handle reads null then.
+        for (const auto& go : earlier) engine::DestroyImmediate(go.Get());
     }
 
     GameObject* root = GameObject::Create(model);
@@ -129,6 +125,9 @@ engine::GameObject* CarBuilder::Build() {
     for (GameObject* g : groups) g->transform()->SetLocalPosition(g->transform()->LocalPosition() - offset);
 
     LinkUnits(*car);
+    // The fields only serve the build.
+    mCar = nullptr;
+    mBody = nullptr;
     return root;
 }
 
@@ -192,6 +191,8 @@ void CarBuilder::Classify(Car& car, engine::GameObject& copy, const std::string&
     const bool part = Contains(placementName, "K_") || Contains(placementName, "S_") || Contains(placementName, "P_") ||
                       Contains(placementName, "O_") || Contains(placementName, "R_") || Contains(placementName, "W_");
     if (part) {
+        // The car's views read every part's collision tag and switch its collider.
+        if (collision == nullptr) engine::Log::Info("Car builder: part " + copy.Name() + " has no collision object");
         Unit* unit = copy.AddComponent<Unit>();
         unit->mCollision = collision;
         unit->mBasePosition = copy.transform()->LocalPosition();

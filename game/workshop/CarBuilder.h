@@ -33,7 +33,7 @@ class CarBuilder : public engine::Behaviour {
     BH_COMPONENT(CarBuilder)
 
 public:
-    // The tree under construction; kept only until the next build.
+    // The tree under construction; set only while a build runs.
     engine::Ref<engine::GameObject> mCar;
     engine::Ref<engine::GameObject> mBody;
 

@@ -13,6 +13,7 @@
 #include "content/cars/CarModels.h"
 #include "content/cars/CarSpec.h"
 #include "content/cars/Layout.h"
+#include "content/cars/Materials.h"
 #include "content/mesh/Check.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -252,5 +253,38 @@ std::string ModelName(const ::testing::TestParamInfo<int>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, CarModel, ::testing::Range(0, 7), ModelName);
+
+}  // namespace
+
+namespace {
+
+// The state materials, the reflection and each model's glass are where the
+// registry loads them, with the shaders the part looks rely on.
+TEST(CarMaterials, StateMaterialsReflectionAndGlassAreRegistered) {
+    content::cars::RegisterCars();
+    for (const char* name : {"Selected", "DetachAttach", "NeedDetach"}) {
+        auto plain = engine::Resources::Load<engine::Material>(std::string("Materials/") + name);
+        auto glass = engine::Resources::Load<engine::Material>(std::string("Materials/") + name + "Glass");
+        ASSERT_NE(plain, nullptr) << name;
+        ASSERT_NE(glass, nullptr) << name;
+        EXPECT_FALSE(plain->GetShader()->IsTransparent()) << name;
+        EXPECT_NE(glass->GetShader()->Name().find("Transparent"), std::string::npos) << name;
+    }
+    for (const char* name : {"Missing", "Detached", "Diagnosed"})
+        EXPECT_NE(engine::Resources::Load<engine::Material>(std::string("Materials/") + name), nullptr) << name;
+    EXPECT_NE(engine::Resources::Load<engine::CubeMap>("Materials/Reflection"), nullptr);
+    for (int i = 0; i < 7; ++i) {
+        const std::string folder = "Parts/" + std::string(ToString(static_cast<CarState>(i))) + "/Materials/";
+        auto whole = engine::Resources::Load<engine::Material>(folder + "SzkloSzyba_Metal_mat");
+        auto broken = engine::Resources::Load<engine::Material>(folder + "SzybaRozbita1_Plastik_mat");
+        ASSERT_NE(whole, nullptr) << folder;
+        ASSERT_NE(broken, nullptr) << folder;
+        EXPECT_NE(whole->GetShader()->Name().find("Transparent"), std::string::npos);
+        EXPECT_NE(broken->MainTexture(), nullptr);  // the cracks
+    }
+    // Chrome is found by its name, paint by its object's.
+    EXPECT_NE(content::cars::Mat(content::cars::Finish::Chrome)->Name().find("Chrom"), std::string::npos);
+    engine::Resources::Clear();
+}
 
 }  // namespace

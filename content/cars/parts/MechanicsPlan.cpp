@@ -113,7 +113,7 @@ MechPiece& Builder::Part(std::string_view group, std::string_view word, const Ve
 
 MechPiece& Builder::Construction(std::string_view group, std::string_view word, const Vector3& position, const Vector3& rotation) {
     MechPiece p;
-    p.key = "C_" + std::string(word);
+    p.key = std::string("C_") + std::string(word);
     p.group = std::string(group);
     p.position = position;
     p.rotation = rotation;
@@ -135,7 +135,7 @@ void AddWheels(Builder& b) {
         const bool left = n % 2 == 1, front = n <= 2;
         const float side = left ? 1.0f : -1.0f;
         const float track = (front ? s.trackFront : s.trackRear) * 0.5f;
-        const std::string group = "K" + std::to_string(n);
+        const std::string group = std::string("K") + std::to_string(n);
         b.Group(group, {side * track, s.wheelRadius, front ? s.FrontAxleZ() : s.RearAxleZ()});
         // x measured outboard from the wheel's centre.
         auto out = [side](float x, float y, float z) { return Vector3(side * x, y, z); };

@@ -132,6 +132,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no car %d\n", number);
             continue;
         }
+        // As the whole-car view shows it: the engine, chassis and dashboard
+        // groups and the construction pieces hidden, parts inside groups hidden
+        // but for the wheel's own.
+        for (const char* g : {"Body/S", "Body/P", "Body/W"})
+            if (Transform* t = car->gameObject()->transform()->Find(g)) t->gameObject()->SetActive(false);
+        for (const auto& c : car->mConstructions)
+            if (c.Get() != nullptr) c.Get()->SetActive(false);
+        for (const auto& ref : car->mUnits) {
+            game::Unit* u = ref.Get();
+            if (u == nullptr || u->mCollision.Get() == nullptr) continue;
+            const std::string& n = u->gameObject()->Name();
+            const bool wheelPart = n.find("Tarcza") != std::string::npos || n.find("Szczeki") != std::string::npos ||
+                                   n.find("KlocekA") != std::string::npos || n.find("Kolo") != std::string::npos;
+            u->gameObject()->SetActive(u->mCollision.Get()->Tag() != "Collision" || wheelPart);
+        }
         CarColors::Reset();
         CarColors::Set();
         Paint(*car, CarColors::mColors[static_cast<std::size_t>((number * 3) % 14)]);
@@ -146,16 +161,49 @@ int main(int argc, char** argv) {
                                       {"rear34", {-3.0f, 1.7f, L * 0.9f}, false},
                                       {"side", {6.5f, 1.0f, 0.0f}, false},
                                       {"top", {0.5f, 7.5f, 0.8f}, false},
-                                      {"doors", {3.4f, 1.9f, -L * 0.55f}, true}};
+                                      {"doors", {3.4f, 1.9f, -L * 0.55f}, true},
+                                      {"arch", {2.6f, 0.6f, spec.FrontAxleZ() - 0.8f}, false}};
         for (const View& v : views) {
             for (auto* door : car->gameObject()->GetComponentsInChildren<game::Door>(true))
                 door->transform()->SetLocalEulerAngles({0, v.doors ? 70.0f * (door->transform()->LocalPosition().x > 0 ? 1.0f : -1.0f) : 0.0f, 0});
             cameraObject->transform()->SetLocalPosition(v.eye);
-            cameraObject->transform()->LookAt(Vector3(0, 0.6f, 0));
+            cameraObject->transform()->LookAt(std::string(v.name) == "arch" ? Vector3(spec.width * 0.5f, spec.wheelRadius, spec.FrontAxleZ())
+                                                                               : Vector3(0, 0.6f, 0));
             renderer.Render(world, kWidth, kHeight);
             const std::string file = (out / (std::string(ToString(model)) + "_" + v.name + ".png")).string();
             sdl::SaveScreenshot(file, kWidth, kHeight);
             window->Swap();
+        }
+        // Each group on its own at the car's origin, as the car view shows it.
+        Transform* body = car->gameObject()->transform()->Find("Body");
+        std::vector<GameObject*> groups;
+        for (Transform* g : body->Children()) groups.push_back(g->gameObject());
+        for (GameObject* g : groups) {
+            if (g->transform()->ChildCount() == 0) continue;
+            std::vector<bool> active;
+            for (GameObject* o : groups) {
+                active.push_back(o->ActiveSelf());
+                o->SetActive(o == g);
+            }
+            for (Transform* c : g->transform()->Children()) c->gameObject()->SetActive(true);
+            const Vector3 at = g->transform()->LocalPosition();
+            g->transform()->SetLocalPosition(Vector3(0.0f));
+            Bounds b;
+            bool first = true;
+            for (auto* r : g->GetComponentsInChildren<MeshRenderer>())
+                if (r->Enabled()) {
+                    if (first) b = r->WorldBounds();
+                    else b.Encapsulate(r->WorldBounds());
+                    first = false;
+                }
+            const float reach = std::max(0.4f, glm::length(b.extents)) * 2.6f;
+            cameraObject->transform()->SetLocalPosition(b.center + glm::normalize(Vector3(0.8f, 0.55f, -0.9f)) * reach);
+            cameraObject->transform()->LookAt(b.center);
+            renderer.Render(world, kWidth, kHeight);
+            sdl::SaveScreenshot((out / (std::string(ToString(model)) + "_group_" + g->Name() + ".png")).string(), kWidth, kHeight);
+            window->Swap();
+            g->transform()->SetLocalPosition(at);
+            for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetActive(active[i]);
         }
         std::size_t triangles = 0;
         for (auto* f : car->gameObject()->GetComponentsInChildren<MeshFilter>(true))

@@ -250,7 +250,7 @@ TEST_F(CarBuilderTest, BuildingTwiceReplacesTheEarlierCarAndKeepsTheMarkers) {
     world.ForEachObject([&](GameObject& go) { named += go.Name() == "Car_1" ? 1 : 0; }, true);
     EXPECT_EQ(named, 2);  // the markers and the one car
     EXPECT_EQ(builder->gameObject(), markers);
-    EXPECT_EQ(builder->mCar.Get(), second->gameObject());
+    EXPECT_EQ(builder->mCar.Get(), nullptr);
 }
 
 }  // namespace
