@@ -13,7 +13,7 @@ MechanicsPlan MechanicsPlan1(const CarSpec& spec) {
     e.alternatorSide = 1;
     e.batterySide = -1;
     e.manifoldSide = -1;
-    e.starterSide = -1;
+    e.starterSide = 1;
     const Vector3 exhaust = planning::AddEngine(b, e);
     planning::AddExhaust(b, {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f}, exhaust);
     planning::AddDashboard(b);

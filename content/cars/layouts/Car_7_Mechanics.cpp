@@ -11,9 +11,10 @@ MechanicsPlan MechanicsPlan7(const CarSpec& spec) {
     planning::EngineLayout e;
     e.intakeSide = 1;
     e.alternatorSide = 1;
+    e.alternatorFront = true;
     e.batterySide = -1;
     e.manifoldSide = -1;
-    e.starterSide = -1;
+    e.starterSide = 1;
     const Vector3 exhaust = planning::AddEngine(b, e);
     planning::AddExhaust(b, {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f}, exhaust);
     planning::AddDashboard(b);

@@ -76,19 +76,6 @@ PartShape MakeCatalytic(const PartRequest& r) {
 PartShape MakePipe(const PartRequest& r) {
     const MechPiece& p = *r.piece;
     MeshData m;
-    if (r.word == "Rozdzielacz" && p.path.size() >= 3) {
-        // The splitter: one inlet, two branches to the rear pair.
-        for (std::size_t branch = 1; branch < 3; ++branch) {
-            const Vector3 in = p.path[0] + Vector3(0.0f, 0.0f, 0.002f * static_cast<float>(branch));
-            const std::vector<Vector3> run{in, in + Vector3(0, 0, 0.08f), p.path[branch] - Vector3(0, 0, 0.06f), p.path[branch]};
-            Add(m, mesh::Tube(mesh::CatmullRom(run, 3), kPipeRadius, {.sides = 8}), kExhaust);
-            AddFlange(m, p.path[branch]);
-        }
-        AddFlange(m, p.path[0]);
-        PartShape out;
-        out.looks.push_back(Look("Rozdzielacz", std::move(m), PaintedMetal(), 0.03f));
-        return out;
-    }
     if (p.path.size() >= 2) {
         const std::vector<Vector3> path = mesh::CatmullRom(p.path, 5);
         Add(m, mesh::Tube(path, kPipeRadius, {.sides = 10}), kExhaust);
@@ -104,15 +91,17 @@ PartShape MakePipe(const PartRequest& r) {
     return out;
 }
 
-// Silencers. Style 0: the middle box, in and out on its centre line; 1 and
-// 2: a rear box of a pair, its inlet towards the middle of the car and its
-// chrome tailpipe on the outer side (1 left, 2 right); 3: one wide rear box
-// with a tailpipe at each side. Size: (width, height, length).
+// Silencers. Style 0: the middle box, in and out on its centre line; 4: the
+// same, its outlet splitting to the rear pair's inlets (path: the outlet,
+// then the two inlets); 1 and 2: a rear box of a pair, its inlet towards the
+// middle of the car and its chrome tailpipe on the outer side (1 left, 2
+// right); 3: one wide rear box with a tailpipe at each side. Size: (width,
+// height, length).
 PartShape MakeSilencer(const PartRequest& r) {
     const MechPiece& p = *r.piece;
     const Vector3 s = SizeOr(p, {0.22f, 0.14f, 0.42f});
     const float h = s.z * 0.5f;
-    MeshData m;
+    MeshData m, branches;
     Add(m, Drum(s.x * 0.5f, s.y * 0.5f, {{-h, 0.75f}, {-h + 0.02f, 0.97f}, {-h + 0.04f, 1.0f}, {h - 0.04f, 1.0f}, {h - 0.02f, 0.97f}, {h, 0.75f}}, 3.0f),
         kExhaust);
     // Seams round both ends.
@@ -125,9 +114,21 @@ PartShape MakeSilencer(const PartRequest& r) {
     };
     switch (p.style) {
         case 0:
+        case 4:
             AddStub(m, {0, 0, -h - 0.05f}, {0, 0, -h + 0.01f});
-            AddStub(m, {0, 0, h - 0.01f}, {0, 0, h + 0.05f});
             AddFlange(m, {0, 0, -h - 0.05f});
+            if (p.style == 0 || p.path.size() < 3) {
+                AddStub(m, {0, 0, h - 0.01f}, {0, 0, h + 0.05f});
+                break;
+            }
+            for (std::size_t branch = 1; branch < 3; ++branch) {
+                const Vector3 out = p.path[0] + Vector3(0.0f, 0.0f, -0.01f + 0.002f * static_cast<float>(branch));
+                const std::vector<Vector3> run = mesh::CatmullRom(std::vector<Vector3>{out, out + Vector3(0, 0, 0.08f), p.path[branch] - Vector3(0, 0, 0.06f), p.path[branch]}, 3);
+                Add(m, mesh::Tube(run, kPipeRadius, {.sides = 8}), kExhaust);
+                AddFlange(m, p.path[branch]);
+                // The branches' own hulls: one round the box and its branches would cover the gap between them.
+                mesh::Append(branches, TubeHull(run, kPipeRadius * 1.5f, 3));
+            }
             break;
         case 1:
         case 2: {
@@ -144,7 +145,13 @@ PartShape MakeSilencer(const PartRequest& r) {
             tail(-s.x * 0.36f);
             break;
     }
-    return Single("Tlumik", std::move(m), 0.04f);
+    if (branches.Empty()) return Single("Tlumik", std::move(m), 0.04f);
+    PartShape out;
+    out.hull = mesh::HullOf(Drum(s.x * 0.5f, s.y * 0.5f, {{-h - 0.06f, 0.2f}, {-h, 1.0f}, {h, 1.0f}, {h + 0.01f, 0.2f}}), 20);
+    mesh::Append(out.hull, branches);
+    out.collision = "Kolizja";
+    out.looks.push_back(Look("Tlumik", std::move(m), PaintedMetal(), 0.04f));
+    return out;
 }
 
 // The fuel pump's module in the top of the tank: its flange ring, the cap
@@ -163,14 +170,16 @@ PartShape MakeFuelPump(const PartRequest& r) {
     return Single("PompaPaliwa", std::move(m), 0.03f);
 }
 
-// The fuel tank under the rear seat, with its filler neck to the right-hand
-// side. Size: (width, height, length).
+// The fuel tank under the rear seat, with its filler neck leaving towards
+// the side style names (+1 left, -1 right). Size: (width, height, length).
 PartShape MakeFuelTank(const PartRequest& r) {
     const Vector3 s = SizeOr(*r.piece, {0.8f, 0.2f, 0.5f});
     MeshData m;
     Add(m, mesh::RoundedBox(s, 0.05f, 2), kBlack);
     Add(m, mesh::Box({s.x * 0.5f, s.y * 0.3f, s.z * 0.7f}), kBlack, At({0, -s.y * 0.55f, 0}));
-    const std::vector<Vector3> neck{{-s.x * 0.45f, s.y * 0.2f, s.z * 0.2f}, {-s.x * 0.55f, s.y * 0.6f, s.z * 0.45f}, {-s.x * 0.62f, s.y * 1.4f, s.z * 0.6f}};
+    const float side = r.piece->style < 0 ? -1.0f : 1.0f;
+    const std::vector<Vector3> neck{{side * s.x * 0.45f, s.y * 0.2f, s.z * 0.2f}, {side * s.x * 0.55f, s.y * 0.6f, s.z * 0.45f},
+                                    {side * s.x * 0.62f, s.y * 1.4f, s.z * 0.6f}};
     Add(m, mesh::Tube(mesh::CatmullRom(neck, 4), 0.025f, {.sides = 8}), kRubber);
     for (float x : {-s.x * 0.3f, s.x * 0.3f})
         Add(m, mesh::Box({0.03f, 0.006f, s.z * 1.05f}), kDarkSteel, At({x, -s.y * 0.5f - 0.002f, 0}));

@@ -37,21 +37,33 @@ void AddVent(MeshData& into, const Vector3& at, float width, float height) {
 // The dashboard, its instrument hood and dials, vents and centre stack.
 // Size: (width, height, depth).
 PartShape MakeDashboard(const PartRequest& r) {
-    const Vector3 s = r.piece->size == Vector3(0.0f) ? Vector3(1.5f, 0.34f, 0.5f) : r.piece->size;
+    const MechPiece& p = *r.piece;
+    const Vector3 s = p.size == Vector3(0.0f) ? Vector3(1.5f, 0.34f, 0.3f) : p.size;
     const float d = s.z, w = s.x, driver = w * 0.25f;
-    const std::vector<Vector2> section{{0.03f, s.y * 0.3f},   {0.06f, -s.y * 0.42f}, {0.0f, -s.y * 0.6f},  {-d * 0.8f, -s.y * 0.48f},
-                                       {-d, 0.02f},          {-d * 0.95f, s.y * 0.2f}, {-d * 0.4f, s.y * 0.38f}, {-0.02f, s.y * 0.41f}};
+    // Under the windscreen's line (path: its foot, its top), a few centimetres clear of the glass.
+    auto under = [&](float z, float want) {
+        if (p.path.size() < 2) return want;
+        const Vector3 a = p.path[0], b = p.path[1];
+        const float t = (z - a.z) / (b.z - a.z);
+        return std::min(want, a.y + (b.y - a.y) * t - 0.035f);
+    };
+    const float low = -s.y * 0.6f;
+    const std::vector<Vector2> section{{0.03f, under(0.03f, s.y * 0.3f)}, {0.06f, -s.y * 0.42f},  {0.0f, low},
+                                       {-d * 0.8f, -s.y * 0.5f},        {-d, std::max(low + 0.05f, under(-d, 0.0f) - 0.02f)},
+                                       {-d * 0.6f, under(-d * 0.6f, s.y * 0.3f)}, {-d * 0.25f, under(-d * 0.25f, s.y * 0.38f)},
+                                       {-0.02f, under(-0.02f, s.y * 0.41f)}};
     MeshData m;
     Add(m, AcrossX(section, w, 0.03f), kTrim);
     // The instruments under their hood, in front of the driver.
-    Add(m, mesh::RoundedBox({0.34f, 0.1f, 0.16f}, 0.04f, 2), kTrimDark, At({driver, s.y * 0.42f, -0.05f}));
+    const float hood = under(0.0f, s.y * 0.47f) - 0.04f;
+    Add(m, mesh::RoundedBox({0.34f, 0.08f, 0.12f}, 0.03f, 2), kTrimDark, At({driver, hood, 0.0f}));
     for (float dx : {-0.075f, 0.075f}) {
         Add(m, mesh::Cylinder(0.052f, 0.01f, 14), kBlack, AlongZ({driver + dx, s.y * 0.22f, 0.028f}));
         Add(m, mesh::Box({0.006f, 0.04f, 0.004f}), kOrange, At({driver + dx, s.y * 0.22f + 0.015f, 0.04f}, {0, 0, 35}));
         Add(m, mesh::Lathe(std::vector<Vector2>{{0.056f, 0.0f}, {0.056f, 0.008f}, {0.05f, 0.008f}, {0.05f, 0.002f}}, {.segments = 14}), kBrightSteel,
             AlongZ({driver + dx, s.y * 0.22f, 0.036f}));
     }
-    for (float x : {-0.09f, 0.09f}) AddVent(m, {x, s.y * 0.18f, 0.045f}, 0.12f, 0.06f);
+    for (float x : {-0.2f, 0.2f}) AddVent(m, {x, s.y * 0.18f, 0.045f}, 0.1f, 0.06f);
     for (float x : {-w * 0.5f + 0.1f, w * 0.5f - 0.1f}) AddVent(m, {x, s.y * 0.15f, 0.045f}, 0.1f, 0.07f);
     // Centre stack and the glovebox lid.
     Add(m, mesh::RoundedBox({0.26f, s.y * 0.9f, 0.22f}, 0.03f, 2), kTrimDark, At({0, -s.y * 0.55f, -0.04f}));
@@ -83,11 +95,11 @@ PartShape MakeSteeringWheel(const PartRequest& r) {
     return out;
 }
 
-// The on-board computer: its screen unit standing on the dashboard, a trace
-// on the screen, the buttons under it and the cable behind.
+// The on-board computer: its screen unit in the dashboard's face, a trace
+// on the screen and the buttons under it.
 PartShape MakeComputer(const PartRequest& /*r*/) {
     MeshData m;
-    const Matrix4x4 lean = At({}, {-12, 0, 0});
+    const Matrix4x4 lean = At({}, {-8, 0, 0});
     MeshData unit;
     Add(unit, mesh::RoundedBox({0.25f, 0.155f, 0.032f}, 0.01f, 2), kTrimDark);
     Add(unit, mesh::Box({0.205f, 0.1f, 0.004f}), kScreen, At({0, 0.016f, 0.016f}));
@@ -100,9 +112,6 @@ PartShape MakeComputer(const PartRequest& /*r*/) {
     for (int i = 0; i < 4; ++i)
         Add(unit, mesh::Box({0.03f, 0.014f, 0.012f}), kSteel, At({-0.06f + 0.04f * static_cast<float>(i), -0.056f, 0.017f}));
     mesh::Append(m, unit, lean);
-    Add(m, mesh::Box({0.08f, 0.04f, 0.07f}), kTrimDark, At({0, -0.09f, -0.015f}));
-    const std::vector<Vector3> cable{{0.05f, -0.03f, -0.03f}, {0.08f, -0.08f, -0.06f}, {0.09f, -0.1f, -0.12f}};
-    Add(m, mesh::Tube(mesh::CatmullRom(cable, 3), 0.005f, {.sides = 6}), kBlack);
     PartShape out;
     out.hull = mesh::HullOf(m, 26);
     out.collision = "Kolizja";

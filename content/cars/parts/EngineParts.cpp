@@ -369,18 +369,20 @@ PartShape MakeRadiator(const PartRequest& r) {
     for (float side : {-1.0f, 1.0f})
         Add(m, mesh::Cylinder(0.022f, 0.05f, 10), kBlack, AlongZ({side * (coreW * 0.5f + tank * 0.5f), -side * s.y * 0.3f, s.z * 0.5f}));
     if (fan) {
-        Add(m, mesh::Lathe(std::vector<Vector2>{{s.y * 0.46f, 0.0f}, {s.y * 0.46f, 0.05f}, {s.y * 0.4f, 0.06f}}, {.segments = 16}), kBlack,
+        Add(m, mesh::Lathe(std::vector<Vector2>{{s.y * 0.46f, 0.0f}, {s.y * 0.46f, 0.035f}, {s.y * 0.4f, 0.04f}}, {.segments = 16}), kBlack,
             AlongZ({0, 0, s.z * 0.5f}));
-        Add(m, mesh::Cylinder(0.05f, 0.06f, 10), kDarkSteel, AlongZ({0, 0, s.z * 0.5f + 0.02f}));
+        Add(m, mesh::Cylinder(0.05f, 0.045f, 10), kDarkSteel, AlongZ({0, 0, s.z * 0.5f}));
     }
     return Single(cooler ? "Chlodnica_Turbo" : "Chlodnica", std::move(m), PaintedMetal(), 0.04f, !fan);
 }
 
-// The turbocharger: the turbine's snail of cast iron, the compressor's of
-// aluminium on one shaft along x, the compressor's outlet and the turbine's flange.
+// The turbocharger on one shaft along z: the compressor's snail of
+// aluminium at the front with its inlet facing forward and its outlet up,
+// the turbine's of cast iron behind it, bolted by its flange to the
+// manifold side of the head (-x), the downpipe's flange under it.
 PartShape MakeTurbo(const PartRequest& /*r*/) {
     MeshData m;
-    auto snail = [&](float x, float radius, Color c) {
+    auto snail = [&](float z, float radius, Color c) {
         const auto ring = mesh::Circle(radius * 0.42f, 10);
         std::vector<Vector2> prof;
         for (const auto& q : ring) prof.push_back(q + Vector2(radius * 0.62f, 0.0f));
@@ -388,15 +390,16 @@ PartShape MakeTurbo(const PartRequest& /*r*/) {
         o.segments = 14;
         o.closeLoop = true;
         o.offset = [radius](std::size_t, float angle) { return radius * 0.18f * angle / (2.0f * kPi); };
-        Add(m, mesh::Lathe(prof, o), c, AlongX({x, 0, 0}));
-        Add(m, mesh::Cylinder(radius * 0.5f, radius * 0.5f, 10), c, AlongX({x - radius * 0.25f, 0, 0}));
+        Add(m, mesh::Lathe(prof, o), c, AlongZ({0, 0, z}));
+        Add(m, mesh::Cylinder(radius * 0.5f, radius * 0.5f, 10), c, AlongZ({0, 0, z - radius * 0.25f}));
     };
-    snail(0.06f, 0.085f, kRust);
     snail(-0.06f, 0.08f, kAluminium);
-    Add(m, mesh::Cylinder(0.035f, 0.08f, 12), kDarkSteel, AlongX({-0.04f, 0, 0}));
-    Add(m, mesh::Cylinder(0.032f, 0.07f, 12), kAluminium, AlongX({-0.13f, 0, 0}));
-    Add(m, mesh::Tube(std::vector<Vector3>{{-0.06f, 0.07f, 0.0f}, {-0.06f, 0.12f, 0.0f}}, 0.026f, {.sides = 10}), kAluminium);
-    Add(m, mesh::Box({0.09f, 0.012f, 0.09f}), kRust, At({0.06f, -0.1f, 0}));
+    snail(0.06f, 0.085f, kRust);
+    Add(m, mesh::Cylinder(0.035f, 0.08f, 12), kDarkSteel, AlongZ({0, 0, -0.04f}));
+    Add(m, mesh::Cylinder(0.032f, 0.07f, 12), kAluminium, AlongZ({0, 0, -0.16f}));
+    Add(m, mesh::Tube(std::vector<Vector3>{{0.0f, 0.07f, -0.06f}, {0.0f, 0.12f, -0.06f}}, 0.026f, {.sides = 10}), kAluminium);
+    Add(m, mesh::Box({0.012f, 0.08f, 0.08f}), kRust, At({-0.1f, 0.0f, 0.06f}));
+    Add(m, mesh::Box({0.08f, 0.012f, 0.08f}), kRust, At({0.0f, -0.1f, 0.06f}));
     return Single("Turbo", std::move(m), PaintedMetal(), 0.04f);
 }
 

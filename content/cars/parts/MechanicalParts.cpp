@@ -9,6 +9,7 @@
 #include "content/cars/parts/Planning.h"
 #include "content/cars/parts/PartShapes.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace content::cars {
@@ -62,8 +63,18 @@ engine::GameObject* Build(CarState model, const Entry& entry) {
     request.badge = entry.badge;
     PartShape shape = MakePart(request);
     engine::GameObject* root = engine::GameObject::Create(entry.key);
-    // Looks first: a premium swap takes the first mesh and material it finds.
-    for (const PartLook& look : shape.looks) AddLook(root, look.name, look.mesh, look.material);
+    if (shape.looks.size() == 1) {
+        // One look goes on the part's own object: a premium swap changes that
+        // mesh even before the part's group has ever been shown (the engine
+        // and chassis groups start hidden), and base and variant share one
+        // material, their colours being in the mesh.
+        const PartLook& look = shape.looks.front();
+        root->AddComponent<engine::MeshFilter>(mesh::ToMesh(look.mesh, entry.key));
+        root->AddComponent<engine::MeshRenderer>(look.material);
+    } else {
+        // Looks first: a premium swap takes the first mesh and material it finds.
+        for (const PartLook& look : shape.looks) AddLook(root, look.name, look.mesh, look.material);
+    }
     if (!shape.collision.empty() && !shape.hull.Empty()) AddCollision(root, shape.collision, shape.hull);
     return root;
 }
@@ -82,7 +93,6 @@ PartShape MakePart(const PartRequest& r) {
         if (Has(w, "BlokSilnika")) return MakeEngineBlock(r);
         if (Has(w, "Chlodnica")) return MakeRadiator(r);
         if (Has(w, "Zbiornik")) return MakeFuelTank(r);
-        if (Has(w, "Rozdzielacz")) return MakePipe(r);
         if (Has(w, "Deska")) return MakeDashboard(r);
         if (Has(w, "Kierownica")) return MakeSteeringWheel(r);
         return {};

@@ -165,11 +165,16 @@ void AddWheels(Builder& b) {
         MechPiece& a = b.Part(group, arm, out((knuckle + inner) * 0.5f, -0.14f, front ? 0.03f : 0.0f));
         a.size = {knuckle - inner, 0, 0.36f};
         a.mirrored = !left;
-        constexpr float kLean = 7.0f, kStrut = 0.46f;
-        const Vector3 strut = out(knuckle - 0.072f, 0.17f + kStrut * 0.5f * std::cos(kLean * engine::math::kDeg2Rad), 0);
+        // The strut stays under the wing: its top a hand below the bonnet
+        // (or the rear deck), so it never shows through the body.
+        constexpr float kLean = 7.0f;
+        const float cosLean = std::cos(kLean * engine::math::kDeg2Rad);
+        const float ceiling = (front ? s.bonnetHeight : std::min(s.tailHeight, s.beltHeight)) - 0.1f - s.wheelRadius;
+        const float strutLength = std::clamp((ceiling - 0.17f) / cosLean, 0.2f, 0.46f);
+        const Vector3 strut = out(knuckle - 0.072f, 0.17f + strutLength * 0.5f * cosLean, 0);
         for (const char* word : {"Amortyzator", "Sprezyna"}) {
             MechPiece& st = b.Construction(group, word, strut, turned);
-            st.size = {kLean, kStrut, 0};
+            st.size = {kLean, strutLength, 0};
         }
         if (front) {
             const float rackEnd = -(track - 0.34f);
@@ -266,7 +271,7 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     const float across = trans ? 0.38f : 0.4f;
     const float along = trans ? 0.52f : std::min(0.56f, h.z * 0.9f);
     const Vector3 blockAt = trans ? Vector3(-0.12f, -h.y - 0.03f + 0.56f * height, -0.02f)
-                                  : Vector3(0.0f, -h.y - 0.03f + 0.56f * height, -h.z + 0.24f + along * 0.5f);
+                                  : Vector3(0.0f, -h.y - 0.03f + 0.56f * height, -h.z + 0.3f + along * 0.5f);
     MechPiece& block = b.Construction("S", "BlokSilnika", blockAt);
     block.style = style;
     block.size = trans ? Vector3(along, height, across) : Vector3(across, height, along);
@@ -299,12 +304,12 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
 
     // Radiator across the front (a part in some models), the intercooler ahead of it.
     const Vector3 radiatorSize(std::min(0.62f, h.x * 2.0f - 0.3f), std::min(0.38f, h.y * 1.6f), 0.05f);
-    if (b.Has('S', "Chlodnica")) b.Part("S", "Chlodnica", {0.0f, -0.02f, -h.z + 0.06f}).size = radiatorSize;
-    else if (e.radiator) b.Construction("S", "ChlodnicaWody", {0.0f, -0.02f, -h.z + 0.08f}).size = radiatorSize;
+    if (b.Has('S', "Chlodnica")) b.Part("S", "Chlodnica", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
+    else if (e.radiator) b.Construction("S", "ChlodnicaWody", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
 
-    // Battery in a front corner, its top level with the bay's.
+    // Battery in a rear corner under the scuttle, its top level with the bay's.
     if (b.Has('S', "Akumulator"))
-        b.Part("S", "Akumulator", {static_cast<float>(e.batterySide) * (h.x - 0.16f), h.y - 0.12f, -h.z + 0.34f}).size = {0.25f, 0.18f, 0.175f};
+        b.Part("S", "Akumulator", {static_cast<float>(e.batterySide) * (h.x - 0.16f), h.y - 0.12f, h.z - 0.2f}).size = {0.25f, 0.18f, 0.175f};
 
     // Belt drive: crank, water pump, alternator and two idlers in one plane
     // at the block's belt end (two belts side by side where there are two).
@@ -313,9 +318,10 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     std::vector<std::pair<Vector3, float>> alternatorLoop{{crankAt, 0.07f}, {pumpAt, 0.07f * 0.62f}};
     std::vector<std::pair<Vector3, float>> idlerLoop;
     if (b.Has('S', "Alternator")) {
-        constexpr float len = 0.14f, pulley = 0.032f;
+        const float len = trans ? 0.11f : 0.14f, pulley = 0.032f;
         Vector3 at;
-        if (trans) at = {beltAt + innerPlane + 0.03f + len * 0.5f, blockAt.y + 0.08f, blockAt.z - across * 0.5f - 0.08f};
+        // Across the car it sits high on the block's front, over the manifold's runners.
+        if (trans) at = {beltAt + innerPlane + 0.02f + len * 0.5f, blockAt.y + 0.2f, blockAt.z - across * 0.5f - 0.08f};
         else if (e.alternatorFront) at = {e.alternatorSide * (across * 0.5f + 0.04f), blockAt.y - 0.1f * height, beltAt + 0.03f + len * 0.5f};
         else at = {e.alternatorSide * (across * 0.5f + 0.07f), blockAt.y + 0.14f * height, beltAt + 0.03f + len * 0.5f};
         MechPiece& alt = b.Part("S", "Alternator", at);
@@ -360,7 +366,7 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     if (b.Has('S', "Rozrusznik")) {
         Vector3 at;
         if (trans) at = {blockAt.x + along * 0.5f - 0.12f, blockBottom + 0.12f, blockAt.z + across * 0.5f + 0.06f};
-        else at = {e.starterSide * (across * 0.5f + 0.045f), blockBottom + 0.1f, blockAt.z + along * 0.5f - 0.1f};
+        else at = {e.starterSide * (across * 0.5f + 0.045f), blockBottom + 0.085f, blockAt.z + along * 0.5f - 0.1f};
         MechPiece& st = b.Part("S", "Rozrusznik", at);
         st.style = style;
         st.size = {0, 0, 0.17f};
@@ -368,8 +374,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
 
     // Air intake: filter, flow meter behind it, then the pipe to the throttle.
     const float si = static_cast<float>(e.intakeSide);
-    Vector3 filterAt = trans ? Vector3(blockAt.x + along * 0.5f + 0.26f, h.y - 0.12f, blockAt.z - 0.05f)
-                             : Vector3(si * (h.x - 0.12f), 0.02f, -h.z + 0.42f);
+    Vector3 filterAt = trans ? Vector3(blockAt.x + along * 0.5f + 0.26f, h.y - 0.085f, blockAt.z - 0.05f)
+                             : Vector3(si * (h.x - 0.12f), 0.02f, -h.z + e.filterAt);
     filterAt.x = std::clamp(filterAt.x, -h.x + 0.09f, h.x - 0.09f);
     const char* filterWord = b.Has('S', "FiltrPowietrza") ? "FiltrPowietrza" : "FiltrPow";
     if (b.Has('S', filterWord)) b.Part("S", filterWord, filterAt).size = {0.15f, 0, 0.17f};
@@ -411,7 +417,7 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
         std::vector<Vector3> ports;
         for (int i = 0; i < 4; ++i) {
             const float t = -0.33f + 0.22f * static_cast<float>(i);
-            ports.push_back(trans ? Vector3(blockAt.x + along * t, blockAt.y + 0.2f * height, blockAt.z - across * 0.44f)
+            ports.push_back(trans ? Vector3(blockAt.x + along * t * 0.75f, blockAt.y + 0.2f * height, blockAt.z - across * 0.44f)
                                   : Vector3(blockAt.x + sm * across * 0.44f, blockAt.y + 0.2f * height, blockAt.z + along * t));
         }
         const Vector3 collector = trans ? Vector3(blockAt.x - 0.04f, blockAt.y - 0.12f, blockAt.z - across * 0.5f - 0.1f)
@@ -468,7 +474,7 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
 
     float z = front;
     bool firstPipe = true;
-    bool rearPair = false;
+    const bool rearPair = b.Has('P', "TlumikA1");
     for (const Span& sp : spans) {
         if (sp.word == "TlumikA1" || sp.word == "TlumikA2") {
             // The rear pair side by side, fed by one splitter.
@@ -476,7 +482,6 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
             MechPiece& p = b.Part("P", sp.word, local({x * 0.5f + side * 0.2f, y, tail}));
             p.style = sp.word == "TlumikA1" ? 1 : 2;
             p.size = {0.2f, 0.13f, 0.36f};
-            rearPair = true;
             continue;
         }
         if (sp.word == "TlumikA") {
@@ -488,6 +493,11 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
         if (sp.length > 0.0f) {
             MechPiece& p = b.Part("P", sp.word, local({x, y, z + sp.length * 0.5f}));
             p.size = sp.word == "Katalizator" ? Vector3(0.2f, 0.11f, sp.length) : Vector3(0.24f, 0.14f, sp.length);
+            if (sp.word == "TlumikB" && rearPair) {
+                // Its outlet splits to the inlets of the rear pair, which sit towards the pair's middle.
+                p.style = 4;
+                SetPath(p, {local({x, y, z + sp.length}), local({x * 0.5f + 0.14f, y, tail - 0.24f}), local({x * 0.5f - 0.14f, y, tail - 0.24f})});
+            }
             z += sp.length;
             continue;
         }
@@ -504,15 +514,12 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
         SetPath(p, path);
         z += pipe;
     }
-    if (rearPair) {
-        MechPiece& split = b.Construction("P", "Rozdzielacz", local({x * 0.5f, y, tail - 0.3f}));
-        // Into each box's inlet, which sits towards the middle of the pair.
-        SetPath(split, {local({x, y, tail - 0.5f}), local({x * 0.5f + 0.14f, y, tail - 0.24f}), local({x * 0.5f - 0.14f, y, tail - 0.24f})});
-    }
 
     // The tank ahead of the rear axle, clear of the exhaust, its pump on top.
     const Vector3 tank(-x * 0.55f, s.rideHeight + 0.12f, s.RearAxleZ() - 0.45f);
-    b.Construction("P", "Zbiornik", local(tank)).size = {0.6f, 0.2f, 0.46f};
+    MechPiece& t = b.Construction("P", "Zbiornik", local(tank));
+    t.size = {0.6f, 0.2f, 0.46f};
+    t.style = tank.x > 0.0f ? 1 : -1;  // the filler neck leaves on the tank's side, away from the exhaust
     if (b.Has('P', "PompaPaliwa")) b.Part("P", "PompaPaliwa", local(tank + Vector3(0.12f, 0.106f, 0.0f)));
 }
 
@@ -521,10 +528,16 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
 void AddDashboard(Builder& b) {
     const CarSpec& s = b.spec;
     b.Group("W", s.dashboard);
-    b.Construction("W", "Deska", Vector3(0.0f)).size = {s.cabin.size.x - 0.06f, 0.34f, 0.42f};
-    b.Construction("W", "Kierownica", {s.cabin.size.x * 0.25f, -0.02f, 0.27f}).radius = 0.185f;
-    if (b.Has('W', "Komputer")) b.Part("W", "Komputer", {0.0f, 0.17f, -0.03f});
-    if (b.Has('W', "Klimatyzator")) b.Part("W", "Klimatyzator", {0.0f, -0.06f, 0.072f});
+    MechPiece& dash = b.Construction("W", "Deska", Vector3(0.0f));
+    dash.size = {std::min(s.cabin.size.x - 0.06f, s.width - 0.3f), 0.34f, 0.3f};
+    // The windscreen's line over the dashboard (its foot, then where it meets
+    // the roof): the dashboard's top stays under it.
+    dash.path = {Vector3(0.0f, s.bonnetHeight, s.windscreenBase) - s.dashboard, Vector3(0.0f, s.roofHeight, s.roofFront) - s.dashboard};
+    b.Construction("W", "Kierownica", {dash.size.x * 0.25f, -0.02f, 0.27f}).radius = 0.185f;
+    // The computer's screen and the climate unit below it in the dashboard's face.
+    // The climate unit slides up when it comes off, so it sits a slide's length below the screen.
+    if (b.Has('W', "Komputer")) b.Part("W", "Komputer", {0.0f, 0.05f, 0.07f});
+    if (b.Has('W', "Klimatyzator")) b.Part("W", "Klimatyzator", {0.0f, -0.145f, 0.09f});
 }
 
 }  // namespace planning

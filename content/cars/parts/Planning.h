@@ -54,6 +54,7 @@ struct EngineLayout {
     int starterSide = -1;
     bool starterSideways = false;  // slides out sideways rather than forward
     bool radiator = true;      // the water radiator as a construction piece
+    float filterAt = 0.42f;    // the air filter's distance behind the bay's front
 };
 
 // The bay's centre and half size in the car frame.

@@ -115,18 +115,19 @@ PartShape MakeWheel(const PartRequest& r) {
             spokes(5, 0.034f, 0.016f, 0.02f, 9.0f);
             break;
         case RimStyle::Steel: {
-            // A pressed steel face behind a trim with ribs.
-            const std::vector<Vector2> disc{{0.0f, m.mount + 0.004f}, {rim - 0.02f, lip - 0.012f}, {rim - 0.01f, lip - 0.02f},
-                                            {0.0f, m.mount - 0.006f}};
-            Add(wheel, mesh::Lathe(disc, {.segments = 16}), kDarkSteel, AlongX());
-            mesh::LatheOptions trim;
-            trim.segments = 24;
-            trim.offset = [](std::size_t point, float angle) {
-                return point == 2 && std::cos(angle * 8.0f) > 0.3f ? 0.006f : 0.0f;
-            };
-            const std::vector<Vector2> cap{{0.0f, lip + 0.006f}, {0.06f, lip + 0.004f}, {rim - 0.05f, lip - 0.004f},
-                                           {rim - 0.018f, lip - 0.01f}, {rim - 0.02f, lip - 0.018f}, {0.0f, lip - 0.012f}};
-            Add(wheel, mesh::Lathe(cap, trim), kBrightSteel, AlongX());
+            // A pressed steel face painted dark, its slots showing round a
+            // small chrome hubcap.
+            const std::vector<Vector2> disc{{0.0f, m.mount + 0.012f}, {0.085f, m.mount + 0.012f}, {rim - 0.03f, lip - 0.006f},
+                                            {rim - 0.01f, lip - 0.016f}, {0.0f, m.mount - 0.004f}};
+            Add(wheel, mesh::Lathe(disc, {.segments = 16}), Color(0.36f, 0.37f, 0.39f, 1.0f), AlongX());
+            const float slope = (lip - 0.006f - m.mount - 0.012f) / (rim - 0.115f);
+            for (int i = 0; i < 8; ++i) {
+                const float a = 2.0f * kPi * static_cast<float>(i) / 8.0f;
+                const float rr = rim * 0.62f, x = m.mount + 0.012f + slope * (rr - 0.085f);
+                Add(wheel, mesh::Box({0.006f, 0.026f, 0.05f}), kBlack, At({x + 0.001f, rr * std::sin(a), rr * std::cos(a)}, {-a * engine::math::kRad2Deg, 0, 0}));
+            }
+            const std::vector<Vector2> cap{{0.0f, m.mount + 0.04f}, {0.04f, m.mount + 0.036f}, {0.062f, m.mount + 0.02f}, {0.064f, m.mount + 0.008f}};
+            Add(wheel, mesh::Lathe(cap, {.segments = 14}), kBrightSteel, AlongX());
             break;
         }
     }
