@@ -1,18 +1,33 @@
 // The workshop in the real main scene, started as the executable starts the
-// game: a new game's building, and a saved career with the second building,
-// every piece at grade 3 and both tiers 3 standing in place from the start.
+// game: a new game's building; a Car_1 order whose car comes in, is tapped,
+// served, deleted from the right bar and comes back from the pool for the
+// next order; the car view's starting distance; and a saved career with the
+// second building, every piece at grade 3 and both tiers 3 standing in place
+// from the start.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "content/scenes/Scenes.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/core/Level.h"
+#include "game/orders/Order.h"
+#include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
+#include "game/ui/PanelTop.h"
+#include "game/ui/SideBars.h"
+#include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/game/workshop/WorkshopOrder.h"
+#include "tests/support/ObjectTap.h"
+#include "tests/support/UiTap.h"
 
 namespace game::test {
 namespace {
@@ -53,6 +68,35 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    static engine::Transform* Named(std::string_view path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go != nullptr ? go->transform() : nullptr;
+    }
+    // The car's body hull: what a player taps to pick the car.
+    static const engine::GameObject* BodyOf(const Car* car) {
+        for (const auto* collider : car->gameObject()->GetComponentsInChildren<engine::Collider>())
+            if (collider->gameObject()->CompareTag("CollisionBody")) return collider->gameObject();
+        return nullptr;
+    }
+    static bool Asking(TranslateState text) {
+        const PanelQuestion* question = Interface::mPanelQuestion.Get();
+        return question != nullptr && Panel::IsShowed(question) && question->mQuestion &&
+               question->mQuestion->GetText() == Localization::Get(text);
+    }
+    // Taps the dialog's Yes once it has come in.
+    void Yes() {
+        mWorld.StepFrames(30);
+        ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelQuestion/ButtonOk"));
+    }
+    // The order's car, tapped in the overview, and the service confirmed.
+    void StartService(Car* car) {
+        const engine::GameObject* body = BodyOf(car);
+        ASSERT_NE(body, nullptr) << "the car has no body hull";
+        ASSERT_TRUE(bhtest::TapObject(mWorld, body)) << "the car is not on screen";
+        ASSERT_TRUE(Asking(TranslateState::ServiceStart));
+        Yes();
+    }
+
     static std::vector<std::string> Sorted(std::vector<std::string> names) {
         std::sort(names.begin(), names.end());
         return names;
@@ -71,6 +115,110 @@ TEST_F(WorkshopGame, ANewGameStandsInTheFirstBuildingAtTheFirstGrades) {
     mWorld.StepFrames(30);
     EXPECT_GT(glm::distance(engine::GameObject::Find("/Camera")->transform()->Position(), before), 0.05f);
 }
+
+TEST_F(WorkshopGame, ACar1OrderIsServedDeletedAndItsCarServesTheNextOrder) {
+    StartGame();
+    Workshop* workshop = Player::mWorkshop.Get();
+    ASSERT_NE(workshop, nullptr);
+    ASSERT_TRUE(workshop->SetOrder(bhtest::MakeOrder(CarState::Car_1, {{"C1_K4_Kolo", 18}})));
+    Car* car = Player::mCar.Get();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->gameObject()->Name(), "Car_1");
+    EXPECT_EQ(car->transform()->Parent(), nullptr);
+    // The car waits in the overview; the single bar offers the parking.
+    mWorld.StepFrames(20);
+    EXPECT_FALSE(car->Enabled());
+    EXPECT_TRUE(workshop->Enabled());
+    EXPECT_TRUE(Interface::mPanelRightSingle->gameObject()->ActiveSelf());
+    ASSERT_FALSE(Order::mService);
+
+    ASSERT_NO_FATAL_FAILURE(StartService(car));
+    EXPECT_FALSE(workshop->gameObject()->ActiveSelf());
+    EXPECT_FALSE(workshop->Enabled());
+    EXPECT_TRUE(Interface::mPanelRight->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Interface::mPanelTop->mServiceEnabled);
+    EXPECT_TRUE(Order::mService);
+    EXPECT_TRUE(car->Enabled());
+    EXPECT_TRUE(engine::Camera::main()->HasCustomProjection());
+    Unit* wheel = car->GetUnitByName("C1_K4_Kolo");
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(wheel->mOrderUnit, nullptr);
+    EXPECT_EQ(wheel->mOrderUnit->mStatus, 18);
+
+    // The right bar's delete, and Yes: the car goes back to the pool.
+    mWorld.StepFrames(30);
+    ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelRight/ButtonDelete"));
+    ASSERT_TRUE(Asking(TranslateState::CarDelete));
+    Yes();
+    EXPECT_EQ(Player::mCar.Get(), nullptr);
+    EXPECT_FALSE(car->gameObject()->ActiveSelf());
+    EXPECT_EQ(car->transform()->Parent(), Named("/Pool"));
+    EXPECT_EQ(PoolManager::mCar.size(), 1u);
+    EXPECT_FALSE(Order::mService);
+    // The overview is back: the workshop, its camera pose and projection, no bars.
+    EXPECT_TRUE(workshop->gameObject()->ActiveSelf());
+    EXPECT_TRUE(workshop->Enabled());
+    EXPECT_FALSE(engine::Camera::main()->HasCustomProjection());
+    // (a frame of the orbit has run since)
+    EXPECT_LT(glm::distance(Named("/Camera")->Position(), Workshop::mBaseCameraPos), 0.05f);
+    EXPECT_EQ(Named("/CameraPivot")->Position(), Workshop::mBasePivotPos);
+    EXPECT_FALSE(Interface::mPanelTop->mServiceEnabled);
+    mWorld.StepFrames(30);
+    EXPECT_FALSE(Interface::mPanelRight->gameObject()->ActiveSelf());
+
+    // The next Car_1 order takes the same object out of the pool, without the
+    // last order's damage, and it is served the same way.
+    ASSERT_TRUE(workshop->SetOrder(bhtest::MakeOrder(CarState::Car_1)));
+    EXPECT_EQ(Player::mCar.Get(), car);
+    EXPECT_TRUE(PoolManager::mCar.empty());
+    EXPECT_TRUE(car->gameObject()->ActiveSelf());
+    EXPECT_EQ(car->transform()->Parent(), nullptr);
+    EXPECT_EQ(wheel->mOrderUnit, nullptr);
+    EXPECT_TRUE(wheel->gameObject()->ActiveSelf());
+    mWorld.StepFrames(20);
+    ASSERT_NO_FATAL_FAILURE(StartService(car));
+    EXPECT_TRUE(Order::mService);
+    EXPECT_FALSE(workshop->gameObject()->ActiveSelf());
+}
+
+// Where the car view starts: on the ray from "/CarPivot" through the camera,
+// at the camera's distance when that lies in 3..5, else at 5.
+struct StartCase {
+    const char* name;
+    float distance;  // 0: where the overview has the camera
+    float zoom;      // 0: the same distance
+};
+
+class CarViewStart : public WorkshopGame, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(CarViewStart, OnTheRayAtItsDistanceWhenWithinThreeToFive) {
+    StartGame();
+    Workshop* workshop = Player::mWorkshop.Get();
+    ASSERT_TRUE(workshop->SetOrder(bhtest::MakeOrder(CarState::Car_1)));
+    Car* car = Player::mCar.Get();
+    mWorld.StepFrames(10);
+    engine::Transform* camera = Named("/Camera");
+    const engine::Vector3 pivot = Named("/CarPivot")->Position();
+    if (GetParam().distance > 0.0f)
+        camera->SetPosition(pivot + glm::normalize(camera->Position() - pivot) * GetParam().distance);
+    const engine::Vector3 ray = glm::normalize(camera->Position() - pivot);
+    const float distance = glm::distance(camera->Position(), pivot);
+    workshop->OrderStart();
+    mWorld.StepFrames(30);
+    const float expected = GetParam().zoom > 0.0f ? GetParam().zoom : distance;
+    EXPECT_NEAR(car->mZoom, expected, 1e-3f);
+    EXPECT_NEAR(glm::distance(camera->Position(), pivot), expected, 1e-3f);
+    EXPECT_GT(glm::dot(glm::normalize(camera->Position() - pivot), ray), 0.9999f);
+    EXPECT_GT(glm::dot(camera->Forward(), -ray), 0.9999f) << "the camera looks at the car";
+}
+
+INSTANTIATE_TEST_SUITE_P(Workshop, CarViewStart,
+                         ::testing::Values(StartCase{"FromTheOverview", 0.0f, 0.0f},
+                                           StartCase{"JustInsideThree", 3.05f, 0.0f},
+                                           StartCase{"JustInsideFive", 4.95f, 0.0f},
+                                           StartCase{"FartherThanFive", 6.5f, 5.0f},
+                                           StartCase{"NearerThanThree", 2.2f, 5.0f}),
+                         [](const ::testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
 
 TEST_F(WorkshopGame, ASavedCareerStartsWithTheSecondBuildingAtGrade3AndTiers3) {
     const std::string all = ":1:1:1";

@@ -43,6 +43,7 @@
 #include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Workshop.h"
+#include "tests/game/workshop/WorkshopOrder.h"
 
 namespace bhtest {
 
@@ -61,14 +62,6 @@ inline engine::GameObject* BuildFixtureCar(const std::string& name) {
     hull->AddComponent<engine::BoxCollider>(engine::Vector3(0.0f, 0.7f, 0.0f), engine::Vector3(1.8f, 1.4f, 4.4f));
     root->AddComponent<game::Car>();
     return root;
-}
-
-// The one place tests make an order: the real model, its car set.
-inline std::unique_ptr<game::Order> MakeOrder(CarState car = CarState::Car_1) {
-    auto order = std::make_unique<game::Order>();
-    order->mType = game::OrderState::Client;
-    order->mCar = car;
-    return order;
 }
 
 class WorkshopFixture : public ::testing::Test {

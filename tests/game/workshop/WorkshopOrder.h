@@ -1,0 +1,41 @@
+#pragma once
+// The one place the workshop tests make an order: the real order model of a
+// client, its car model (with the model's catalogue entry once the car
+// catalogue is built), a paint colour, and the damaged parts by unit name
+// and condition percent.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Math.h"
+#include "game/catalogues/CarData.h"
+#include "game/orders/Order.h"
+#include "game/workshop/Unit.h"
+
+namespace bhtest {
+
+inline std::unique_ptr<game::Order> MakeOrder(CarState car = CarState::Car_1,
+                                              std::initializer_list<std::pair<std::string_view, int>> damaged = {}) {
+    auto order = std::make_unique<game::Order>();
+    order->mType = game::OrderState::Client;
+    order->mCar = car;
+    order->mCarData = CarData::Get(car);
+    order->mColor = engine::Color::FromBytes(38, 86, 168, 255);
+    for (const auto& [name, condition] : damaged) {
+        const UnitData* data = order->mCarData != nullptr ? order->mCarData->GetUnit(name) : nullptr;
+        if (data == nullptr) {
+            ADD_FAILURE() << "no part " << name << " in the catalogue of " << ToString(car);
+            continue;
+        }
+        game::OrderUnit& entry = order->mUnits.emplace_back(data);
+        entry.mStatus = condition;
+        entry.mStatusType = entry.mStatusBaseType = game::Unit::GetStatusType(condition);
+    }
+    return order;
+}
+
+}  // namespace bhtest
