@@ -15,15 +15,20 @@ void BuildCameraArea(engine::Scene& /*scene*/) {
     GameObject* go = GameObject::Create("Camera");
     go->SetTag("MainCamera");
     auto* camera = go->AddComponent<engine::Camera>();
-    camera->SetFieldOfView(55.0f);
+    camera->SetFieldOfView(60.0f);
     camera->SetNearClipPlane(0.05f);
     camera->SetFarClipPlane(200.0f);
     camera->SetBackgroundColor(engine::Color(0.2f, 0.22f, 0.26f));
     go->AddComponent<game::WorkshopCamera>();
-    // A three-quarter view of the car's front, inside the smaller hall's walls.
-    go->transform()->SetLocalPosition(Vector3(-3.2f, 2.3f, -2.9f));
+    // A three-quarter view of the car's front from a little above, inside the
+    // smaller hall's walls: the circle (4.3 m round, 2.6 m up) keeps the
+    // longest car whole on screen, clears the lamps of every ceiling grade and
+    // starts the car view 4.7 m from "/CarPivot", inside its 3..5.
+    go->transform()->SetLocalPosition(Vector3(-3.2f, 2.6f, -2.9f));
 
-    GameObject::Create("CameraPivot")->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+    // Just below the car's middle, so the car sits in the picture's middle
+    // under the top bar.
+    GameObject::Create("CameraPivot")->transform()->SetLocalPosition(Vector3(0.0f, 0.7f, 0.0f));
     GameObject::Create("CarPivot")->transform()->SetLocalPosition(Vector3(0.0f, 0.8f, 0.0f));
 }
 

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/scenes/Scenes.h"
+#include "content/workshop/Workshop.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -68,6 +71,17 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // "Career.dat" with the second building, every piece bought and at grade
+    // 3, and both tiers 3.
+    void WriteTopCareer() const {
+        const std::string all = ":1:1:1";
+        WritePlain("Career.dat", "|Licences^L1:1|Workshop^Main:2^Toolbox:3^Vulcanization:3"
+                                 "|W1^Bought:1^Set:1:1:1:1:1:1"
+                                 "|W2^Bought:1^Doors" + all + "^Floors" + all + "^Walls" + all + "^Ceilings" + all +
+                                     "^Cabinets" + all + "^Ventilations" + all + "^Set:3:3:3:3:3:3"
+                                 "|Tools^T1:1^T2:1^T3:1^V1:1^V2:1^V3:1|X");
+    }
+
     static engine::Transform* Named(std::string_view path) {
         engine::GameObject* go = engine::GameObject::Find(path);
         return go != nullptr ? go->transform() : nullptr;
@@ -220,13 +234,86 @@ INSTANTIATE_TEST_SUITE_P(Workshop, CarViewStart,
                                            StartCase{"NearerThanThree", 2.2f, 5.0f}),
                          [](const ::testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
 
+// The overview's whole circle, in 5 degree steps, with the longest and
+// tallest car: the camera stays inside the hall, clear of its walls and
+// under its lamps; every drawn point of the car is on screen, below the top
+// bar and left of the side bar; each piece of equipment is in view for at
+// least a quarter of the circle.
+struct CircleCase {
+    const char* name;
+    bool topCareer;
+    CarState car;
+};
+
+class OverviewCircle : public WorkshopGame, public ::testing::WithParamInterface<CircleCase> {
+protected:
+    // The screen rectangle of the object's drawn vertices (every third).
+    static engine::Vector4 ScreenRect(const engine::Camera& camera, const engine::GameObject* object) {
+        engine::Vector4 r(1e9f, 1e9f, -1e9f, -1e9f);
+        for (const auto* renderer : object->GetComponentsInChildren<engine::MeshRenderer>()) {
+            const auto* filter = renderer->gameObject()->GetComponent<engine::MeshFilter>();
+            if (!renderer->gameObject()->ActiveInHierarchy() || filter == nullptr || !filter->SharedMesh()) continue;
+            const engine::Matrix4x4& world = renderer->transform()->LocalToWorldMatrix();
+            const auto& vertices = filter->SharedMesh()->vertices;
+            for (std::size_t i = 0; i < vertices.size(); i += 3) {
+                const engine::Vector3 s = camera.WorldToScreenPoint(engine::Vector3(world * engine::Vector4(vertices[i], 1.0f)));
+                if (s.z <= 0.0f) return engine::Vector4(-1e9f, -1e9f, 1e9f, 1e9f);
+                r = engine::Vector4(std::min(r.x, s.x), std::min(r.y, s.y), std::max(r.z, s.x), std::max(r.w, s.y));
+            }
+        }
+        return r;
+    }
+    static engine::Vector3 BoundsCentre(const engine::GameObject* object) {
+        engine::Bounds all;
+        bool first = true;
+        for (const auto* renderer : object->GetComponentsInChildren<engine::MeshRenderer>()) {
+            if (first) all = renderer->WorldBounds();
+            else all.Encapsulate(renderer->WorldBounds());
+            first = false;
+        }
+        return all.center;
+    }
+};
+
+TEST_P(OverviewCircle, StaysInsideTheWallsAndKeepsTheCarAndTheEquipmentInView) {
+    if (GetParam().topCareer) WriteTopCareer();
+    StartGame();
+    Workshop* workshop = Player::mWorkshop.Get();
+    ASSERT_TRUE(workshop->SetOrder(bhtest::MakeOrder(GetParam().car)));
+    const engine::GameObject* car = Player::mCar->gameObject();
+    const auto& hall = content::workshop::HallOf(Career::mWorkshopSet);
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Transform* eye = camera.transform();
+    // The top bar's 80 reference units, the side bar's 148 from the right edge.
+    constexpr float kTop = 720.0f - 80.0f, kRight = 1280.0f - 148.0f;
+    int tools = 0, tyres = 0;
+    for (int step = 0; step < 72; ++step) {
+        mWorld.StepFrames(5, 0.1f);
+        const engine::Vector3 at = eye->Position();
+        EXPECT_LT(std::fabs(at.x), hall.halfX - 1.0f) << "step " << step;
+        EXPECT_LT(std::fabs(at.z), hall.halfZ - 1.0f) << "step " << step;
+        EXPECT_LT(at.y, hall.height - 0.7f) << "step " << step;
+        const engine::Vector4 r = ScreenRect(camera, car);
+        EXPECT_GE(r.x, 0.0f) << "step " << step;
+        EXPECT_GE(r.y, 0.0f) << "step " << step;
+        EXPECT_LE(r.z, kRight) << "step " << step;
+        EXPECT_LE(r.w, kTop) << "step " << step;
+        for (auto [type, seen] : {std::pair{ToolType::Toolbox, &tools}, std::pair{ToolType::Vulcanization, &tyres}}) {
+            const engine::Vector3 s = camera.WorldToScreenPoint(BoundsCentre(workshop->ToolActive(type)));
+            if (s.z > 0.0f && s.x > 0.0f && s.x < kRight && s.y > 0.0f && s.y < kTop) ++*seen;
+        }
+    }
+    EXPECT_GE(tools, 18);
+    EXPECT_GE(tyres, 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workshop, OverviewCircle,
+                         ::testing::Values(CircleCase{"TheOldGarage", false, CarState::Car_6},
+                                           CircleCase{"TheHall", true, CarState::Car_6}),
+                         [](const ::testing::TestParamInfo<CircleCase>& row) { return std::string(row.param.name); });
+
 TEST_F(WorkshopGame, ASavedCareerStartsWithTheSecondBuildingAtGrade3AndTiers3) {
-    const std::string all = ":1:1:1";
-    WritePlain("Career.dat", "|Licences^L1:1|Workshop^Main:2^Toolbox:3^Vulcanization:3"
-                             "|W1^Bought:1^Set:1:1:1:1:1:1"
-                             "|W2^Bought:1^Doors" + all + "^Floors" + all + "^Walls" + all + "^Ceilings" + all +
-                                 "^Cabinets" + all + "^Ventilations" + all + "^Set:3:3:3:3:3:3"
-                             "|Tools^T1:1^T2:1^T3:1^V1:1^V2:1^V3:1|X");
+    WriteTopCareer();
     StartGame();
     EXPECT_EQ(Placed(), Sorted({"W2_Brama3", "W2_Podloga3", "W2_ScianaA3", "W2_ScianaB3", "W2_Sufit3", "W2_Szafy3",
                                 "W2_Wentylacja3", "W2_Detale1", "W2_Marker_poz", "Narzedzia3", "Wulkanizacja3"}));

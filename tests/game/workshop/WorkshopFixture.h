@@ -3,7 +3,8 @@
 // canvas, the workshop content registered, the career built and loaded (so
 // the building stands), and a small car model at "Prefabs/Cars/Car_1": the
 // layout every car model has (root tagged "Car" with its Car, "Body" with
-// its groups) and one body collider to tap.
+// its groups) and one body collider to tap. A fixture that sets mRealCars
+// before its SetUp gets the real car models and their catalogue instead.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "content/canvas/MainCanvas.h"
+#include "content/cars/CarModels.h"
 #include "content/scenes/Scenes.h"
 #include "content/workshop/Workshop.h"
 #include "engine/audio/Audio.h"
@@ -28,6 +30,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/core/Audio.h"
 #include "game/core/Career.h"
@@ -77,9 +80,14 @@ protected:
         engine::Screen::SetSize(1280, 720);
         Localization::Prepare(engine::SystemLanguage::English);
         content::workshop::RegisterWorkshop();
-        for (const char* name : {"Car_1", "Car_2"})
-            engine::Resources::Register(std::string("Prefabs/Cars/") + name,
-                                        std::make_shared<engine::Prefab>([name] { return BuildFixtureCar(name); }));
+        if (mRealCars) {
+            CarData::Init();
+            content::cars::RegisterCars();
+        } else {
+            for (const char* name : {"Car_1", "Car_2"})
+                engine::Resources::Register(std::string("Prefabs/Cars/") + name,
+                                            std::make_shared<engine::Prefab>([name] { return BuildFixtureCar(name); }));
+        }
         LicenceData::Init();
         ToolData::Init();
         BuildingData::Init();
@@ -112,6 +120,7 @@ protected:
         ToolData::Reset();
         BuildingData::Reset();
         BuildingElementData::Reset();
+        CarData::Reset();
         game::PoolManager::Reset();
         game::Workshop::Reset();
         game::Interface::Reset();
@@ -190,6 +199,7 @@ protected:
 
     bool QuestionShown() const;
 
+    bool mRealCars = false;
     std::unique_ptr<engine::World> mWorld;
     std::filesystem::path mDir;
 };

@@ -75,7 +75,7 @@ class PivotLift : public WorkshopFixture, public ::testing::WithParamInterface<L
 TEST_P(PivotLift, FollowsTheDragUpToItsLimits) {
     Build();
     const float base = PivotOf()->Position().y;
-    ASSERT_NEAR(base, 1.0f, 1e-4f);
+    ASSERT_NEAR(base, 0.7f, 1e-4f);
     Drag(Vector2(640.0f, 360.0f), Vector2(0.0f, GetParam().dragY), 12);
     EXPECT_NEAR(PivotOf()->Position().y, GetParam().height, 1e-3f);
     // The camera looks at the lifted pivot.
@@ -83,8 +83,8 @@ TEST_P(PivotLift, FollowsTheDragUpToItsLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Workshop, PivotLift,
-                         ::testing::Values(LiftCase{"TenthOfTheHeightUp", 72.0f, 1.25f},
-                                           LiftCase{"TenthOfTheHeightDown", -72.0f, 0.75f},
+                         ::testing::Values(LiftCase{"TwentiethOfTheHeightUp", 36.0f, 0.825f},
+                                           LiftCase{"TwentiethOfTheHeightDown", -36.0f, 0.575f},
                                            LiftCase{"WholeHeightUpStopsAtTheTop", 720.0f, 1.5f},
                                            LiftCase{"WholeHeightDownStopsAtTheBottom", -720.0f, 0.5f}),
                          [](const ::testing::TestParamInfo<LiftCase>& row) { return std::string(row.param.name); });
