@@ -1,51 +1,49 @@
-// The workshop overview: a rendered frame at 1280x720 (run with
-// SDL_VIDEODRIVER=offscreen for Mesa's software renderer) of the second
-// building at its top grades with tier 3 equipment, the headless frame of the
-// same scene, and a switch from one building to the other and back.
+// The workshop overview at its busiest: the second building at its top
+// grades with tier 3 equipment and a real car waiting (Car_7, brought in by
+// an order as the game brings it). A rendered frame at 1280x720 against a
+// bare clear-and-swap frame in the same window (run with
+// SDL_VIDEODRIVER=offscreen for Mesa's software renderer), once at medium
+// and once at low quality; the headless frame of the same scene; and a
+// switch from one building to the other and back with the car standing.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/RenderBench.h"
 #include "content/canvas/MainCanvas.h"
+#include "content/cars/CarModels.h"
 #include "content/scenes/Scenes.h"
 #include "content/workshop/Workshop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/World.h"
-#include "engine/sdl/Gl.h"
-#include "engine/sdl/Window.h"
-#include "engine/sdl/WorldRenderer.h"
+#include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/core/Career.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/orders/Order.h"
 #include "game/texts/Localization.h"
 #include "game/workshop/Building.h"
 #include "game/workshop/Workshop.h"
 
 namespace {
 
-struct Fixture {
-    std::unique_ptr<engine::sdl::Window> window;
-    std::unique_ptr<engine::sdl::WorldRenderer> renderer;
+struct Scene {
     std::unique_ptr<engine::World> world;
-    std::string error;
 
-    static Fixture& Get() {
-        static Fixture f;
-        return f;
-    }
-
-    void BuildWorld() {
+    void Build() {
         if (world) return;
         Localization::Prepare(engine::SystemLanguage::English);
         content::workshop::RegisterWorkshop();
+        content::cars::RegisterCars();
         LicenceData::Init();
         ToolData::Init();
         BuildingData::Init();
         BuildingElementData::Init();
+        CarData::Init();
         game::Career::Init();
         game::Content::Init();
         world = std::make_unique<engine::World>();
@@ -57,56 +55,68 @@ struct Fixture {
             content::BuildInputArea(scene);
             content::BuildMainCanvas(scene);
         });
-        // The busiest overview: the big hall, every piece at grade 3, tier 3.
         game::Career::mBuildings[1]->mBought = true;
         game::Career::mWorkshopSet = 2;
         for (BuildingElementType type : kBuildingElementTypes)
             if (int* grade = game::Building::Selection(type)) *grade = 3;
         game::Career::mToolboxSet = game::Career::mVulcanizationSet = 3;
         game::Building::Create();
+        auto order = std::make_unique<game::Order>();
+        order->mType = game::OrderState::Client;
+        order->mCar = CarState::Car_7;
+        order->mCarData = CarData::Get(CarState::Car_7);
+        order->mColor = engine::Color::FromBytes(38, 86, 168, 255);
+        if (!game::Player::mWorkshop->SetOrder(std::move(order))) engine::Log::Warning("bench: no car came in");
         world->StepFrames(5);
-    }
-
-    bool Window() {
-        if (window) return renderer->Ready();
-        engine::sdl::WindowSettings settings;
-        settings.vsync = false;
-        window = engine::sdl::Window::Open(settings, error);
-        if (!window) return false;
-        engine::Screen::SetSize(window->Width(), window->Height());
-        renderer = std::make_unique<engine::sdl::WorldRenderer>();
-        BuildWorld();
-        return renderer->Ready();
     }
 };
 
-void BM_WorkshopOverviewRendered(benchmark::State& state) {
-    Fixture& f = Fixture::Get();
-    if (!f.Window()) {
-        state.SkipWithError(("no GL context: " + f.error).c_str());
+Scene& TheScene() {
+    static Scene s;
+    return s;
+}
+bench::RenderBench& Render() {
+    static bench::RenderBench r;
+    return r;
+}
+bool Ready() { return Render().Ready([] { TheScene().Build(); }); }
+
+void Rendered(benchmark::State& state, int quality) {
+    if (!Ready()) {
+        state.SkipWithError(("no GL context: " + Render().error).c_str());
         return;
     }
-    for (auto _ : state) {
-        f.world->Step(1.0f / 60.0f);
-        f.renderer->Render(*f.world, f.window->Width(), f.window->Height());
-        f.window->Swap();
-        glFinish();
-    }
+    engine::Platform::SetQualityLevel(quality);
+    for (auto _ : state) Render().Frame(*TheScene().world);
+    engine::Platform::SetQualityLevel(1);
 }
+
+void BM_WorkshopOverviewRendered(benchmark::State& state) { Rendered(state, 1); }
 BENCHMARK(BM_WorkshopOverviewRendered)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Two lights per object.
+void BM_WorkshopOverviewRenderedLow(benchmark::State& state) { Rendered(state, 0); }
+BENCHMARK(BM_WorkshopOverviewRenderedLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ClearAndSwap(benchmark::State& state) {
+    if (!Ready()) {
+        state.SkipWithError(("no GL context: " + Render().error).c_str());
+        return;
+    }
+    for (auto _ : state) Render().ClearAndSwap();
+}
+BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_WorkshopOverviewHeadless(benchmark::State& state) {
-    Fixture& f = Fixture::Get();
     engine::Screen::SetSize(1280, 720);
-    f.BuildWorld();
-    for (auto _ : state) f.world->Step(1.0f / 60.0f);
+    TheScene().Build();
+    for (auto _ : state) TheScene().world->Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_WorkshopOverviewHeadless)->Unit(benchmark::kMicrosecond);
 
 // Both buildings once built: the switch itself (pool out, pool in).
 void BM_BuildingSwitch(benchmark::State& state) {
-    Fixture& f = Fixture::Get();
-    f.BuildWorld();
+    TheScene().Build();
     int building = 2;
     for (auto _ : state) {
         building = 3 - building;
@@ -123,9 +133,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Fixture& f = Fixture::Get();
-    f.world.reset();
-    f.renderer.reset();
-    f.window.reset();
+    TheScene().world.reset();
+    Render().Close();
     return 0;
 }

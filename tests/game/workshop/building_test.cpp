@@ -210,6 +210,32 @@ TEST_F(Buildings, MissingContentIsLoggedAndPlacesNothing) {
     EXPECT_EQ(WorkshopOf()->ToolActive(ToolType::Toolbox), nullptr);
 }
 
+// A rebuild with the first cabinet's model gone and a marker piece that
+// lacks the tyre machine's place: both are logged, neither machine stands,
+// and the rest of the building does.
+TEST_F(Buildings, AMissingEquipmentModelOrMarkerPlaceIsLoggedAndPlacesNothing) {
+    auto& tools = game::Content::mTools;
+    tools.erase(std::remove_if(tools.begin(), tools.end(), [](const auto& p) { return p->Name() == "Narzedzia1"; }),
+                tools.end());
+    engine::Resources::Register("workshops/w1/w1_marker_poz", std::make_shared<engine::Prefab>([] {
+                                    engine::GameObject* marker = engine::GameObject::Create("W1_Marker_poz");
+                                    engine::GameObject::Create("Narzedzia_poz", marker->transform());
+                                    return marker;
+                                }));
+    engine::LogCapture capture;
+    Build();
+    EXPECT_TRUE(capture.Contains("Not found workshop tool: Narzedzia1"));
+    EXPECT_TRUE(capture.Contains("Workshop marker \"W1_Marker_poz\" has no \"Wulkanizacja_poz\""));
+    EXPECT_TRUE(capture.Contains("No marker to stand Wulkanizacja1 at"));
+    EXPECT_EQ(WorkshopOf()->ToolActive(ToolType::Toolbox), nullptr);
+    EXPECT_EQ(WorkshopOf()->ToolActive(ToolType::Vulcanization), nullptr);
+    EXPECT_EQ(Sorted(), SortedCopy({"W1_Brama1", "W1_Podloga1", "W1_ScianaA1", "W1_ScianaB1", "W1_Sufit1", "W1_Szafy1",
+                                    "W1_Wentylacja1", "W1_Detale1", "W1_Marker_poz"}));
+    // The tiers stay as stored.
+    EXPECT_EQ(Career::mToolboxSet, 1);
+    EXPECT_EQ(Career::mVulcanizationSet, 1);
+}
+
 TEST_F(Buildings, WithoutAWorkshopTheRebuildOnlyStoresTheChoices) {
     engine::LogCapture capture;
     Career::mWorkshopSet = 2;
