@@ -35,6 +35,17 @@ struct RenderBench {
         return renderer->Ready();
     }
 
+    // A benchmark's loop: opens the window (see Ready) and runs frame every
+    // iteration; without a GL context it is skipped with the reason.
+    template <class F>
+    void Run(benchmark::State& state, const std::function<void()>& setup, F&& frame) {
+        if (!Ready(setup)) {
+            state.SkipWithError(("no GL context: " + error).c_str());
+            return;
+        }
+        for (auto _ : state) frame();
+    }
+
     // One frame: step, draw, swap and wait for the drawing to finish.
     void Frame(engine::World& world) {
         world.Step(1.0f / 60.0f);

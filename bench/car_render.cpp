@@ -18,23 +18,15 @@ bench::CarView& View() {
     static bench::CarView v;
     return v;
 }
-bool Ready() { return Render().Ready([] { View().Build(); }); }
+void Build() { View().Build(); }
 
 void BM_CarViewRendered(benchmark::State& state) {
-    if (!Ready()) {
-        state.SkipWithError(("no GL context: " + Render().error).c_str());
-        return;
-    }
-    for (auto _ : state) Render().Frame(*View().world);
+    Render().Run(state, Build, [] { Render().Frame(*View().world); });
 }
 BENCHMARK(BM_CarViewRendered)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ClearAndSwap(benchmark::State& state) {
-    if (!Ready()) {
-        state.SkipWithError(("no GL context: " + Render().error).c_str());
-        return;
-    }
-    for (auto _ : state) Render().ClearAndSwap();
+    Render().Run(state, Build, [] { Render().ClearAndSwap(); });
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

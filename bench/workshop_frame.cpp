@@ -79,15 +79,11 @@ bench::RenderBench& Render() {
     static bench::RenderBench r;
     return r;
 }
-bool Ready() { return Render().Ready([] { TheScene().Build(); }); }
+void Build() { TheScene().Build(); }
 
 void Rendered(benchmark::State& state, int quality) {
-    if (!Ready()) {
-        state.SkipWithError(("no GL context: " + Render().error).c_str());
-        return;
-    }
     engine::Platform::SetQualityLevel(quality);
-    for (auto _ : state) Render().Frame(*TheScene().world);
+    Render().Run(state, Build, [] { Render().Frame(*TheScene().world); });
     engine::Platform::SetQualityLevel(1);
 }
 
@@ -99,11 +95,7 @@ void BM_WorkshopOverviewRenderedLow(benchmark::State& state) { Rendered(state, 0
 BENCHMARK(BM_WorkshopOverviewRenderedLow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ClearAndSwap(benchmark::State& state) {
-    if (!Ready()) {
-        state.SkipWithError(("no GL context: " + Render().error).c_str());
-        return;
-    }
-    for (auto _ : state) Render().ClearAndSwap();
+    Render().Run(state, Build, [] { Render().ClearAndSwap(); });
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
