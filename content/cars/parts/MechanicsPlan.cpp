@@ -307,9 +307,9 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     if (b.Has('S', "Chlodnica")) b.Part("S", "Chlodnica", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
     else if (e.radiator) b.Construction("S", "ChlodnicaWody", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
 
-    // Battery in a rear corner under the scuttle, its top level with the bay's.
+    // Battery in a rear corner under the scuttle, on its tray at the wing's height.
     if (b.Has('S', "Akumulator"))
-        b.Part("S", "Akumulator", {static_cast<float>(e.batterySide) * (h.x - 0.16f), h.y - 0.12f, h.z - 0.2f}).size = {0.25f, 0.18f, 0.175f};
+        b.Part("S", "Akumulator", {static_cast<float>(e.batterySide) * (h.x - 0.16f), -h.y + 0.3f, h.z - 0.2f}).size = {0.25f, 0.18f, 0.175f};
 
     // Belt drive: crank, water pump, alternator and two idlers in one plane
     // at the block's belt end (two belts side by side where there are two).

@@ -90,10 +90,12 @@ PartShape MakeWheel(const PartRequest& r) {
 
     const float face = m.mount + 0.012f;  // the spokes' roots
     const float lip = w * 0.70f;          // where they meet the barrel
-    auto spokes = [&](int count, float rootWidth, float tipWidth, float depth, float twist) {
+    // A ring of spokes; skew sweeps each tip round the wheel.
+    const Color finish = s.model == CarState::Car_7 ? Color(0.36f, 0.37f, 0.40f, 1.0f) : kBrightSteel;
+    auto spokes = [&](int count, float rootWidth, float tipWidth, float depth, float twist, float skew = 0.0f) {
         const float root = 0.062f, tip = rim - 0.014f;
         const float dish = std::atan2(lip - face, tip - root) * engine::math::kRad2Deg;
-        const std::vector<Vector2> outline{{root, -rootWidth * 0.5f}, {tip, -tipWidth * 0.5f}, {tip, tipWidth * 0.5f},
+        const std::vector<Vector2> outline{{root, -rootWidth * 0.5f}, {tip, -tipWidth * 0.5f + skew}, {tip, tipWidth * 0.5f + skew},
                                            {root, rootWidth * 0.5f}};
         const MeshData spoke = mesh::Extrude(outline, depth, {.bevel = depth * 0.3f, .bevelSteps = 1});
         for (int i = 0; i < count; ++i) {
@@ -103,16 +105,31 @@ PartShape MakeWheel(const PartRequest& r) {
             MeshData sp = mesh::Transformed(spoke, At({}, {0, 0, 90}));
             sp = mesh::Transformed(sp, At({}, {0, 90, 0}));
             sp = mesh::Transformed(sp, At({face, 0, 0}, {0, 0, -dish}));
-            Add(wheel, sp, kBrightSteel, At({}, {a, 0, 0}));
+            Add(wheel, sp, finish, At({}, {a, 0, 0}));
         }
     };
     const std::vector<Vector2> hub{{0.0f, face + 0.02f}, {0.05f, face + 0.02f}, {0.072f, face + 0.008f}, {0.075f, m.mount}};
+    // Each model its own design within its style.
     switch (s.rim) {
-        case RimStyle::Spokes5: spokes(5, 0.050f, 0.030f, 0.024f, 0.0f); break;
-        case RimStyle::Spokes6: spokes(6, 0.042f, 0.026f, 0.022f, 0.0f); break;
+        case RimStyle::Spokes5:
+            if (s.model == CarState::Car_5) {
+                spokes(5, 0.022f, 0.016f, 0.02f, -6.0f);  // split spokes
+                spokes(5, 0.022f, 0.016f, 0.02f, 6.0f);
+            } else {
+                spokes(5, 0.050f, 0.030f, 0.024f, 0.0f);
+            }
+            break;
+        case RimStyle::Spokes6:
+            if (s.model == CarState::Car_7) spokes(6, 0.040f, 0.028f, 0.022f, 0.0f, 0.045f);  // swept
+            else spokes(6, 0.042f, 0.026f, 0.022f, 0.0f);
+            break;
         case RimStyle::Multi:
-            spokes(5, 0.034f, 0.016f, 0.02f, -9.0f);
-            spokes(5, 0.034f, 0.016f, 0.02f, 9.0f);
+            if (s.model == CarState::Car_6) {
+                spokes(8, 0.03f, 0.02f, 0.02f, 0.0f);
+            } else {
+                spokes(5, 0.034f, 0.016f, 0.02f, -9.0f);
+                spokes(5, 0.034f, 0.016f, 0.02f, 9.0f);
+            }
             break;
         case RimStyle::Steel: {
             // A pressed steel face painted dark, its slots showing round a
