@@ -34,7 +34,8 @@ constexpr int kWidth = 480, kHeight = 320;
 constexpr Color kBackground = Color::FromBytes(70, 74, 80, 255);
 
 bool IsBackground(Color c) {
-    return std::fabs(c.r - kBackground.r) < 0.02f && std::fabs(c.g - kBackground.g) < 0.02f && std::fabs(c.b - kBackground.b) < 0.02f;
+    return std::fabs(c.r - kBackground.r) < 0.02f && std::fabs(c.g - kBackground.g) < 0.02f &&
+           std::fabs(c.b - kBackground.b) < 0.02f;
 }
 
 class PartScreens : public ::testing::TestWithParam<int> {
@@ -64,7 +65,8 @@ protected:
             sun->AddComponent<engine::Light>(engine::LightType::Directional)->SetIntensity(1.0f);
             sun->transform()->SetLocalEulerAngles({50, 30, 0});
             engine::RenderSettings::SetAmbientLight(Color(0.4f, 0.4f, 0.44f));
-            root = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Cars/" + std::string(ToString(model))));
+            root = engine::Instantiate(
+                engine::Resources::Load<engine::Prefab>("Prefabs/Cars/" + std::string(ToString(model))));
         });
         ASSERT_NE(root, nullptr);
         car = root->GetComponent<game::Car>();
@@ -91,8 +93,8 @@ TEST_P(PartScreens, EachGroupIsDrawnAloneWithAllItsParts) {
         const char* group;
         Vector3 from;
     };
-    for (const View& v : {View{"K1", {1.0f, 0.45f, -0.5f}}, View{"S", {0.6f, 1.0f, -0.9f}}, View{"P", {0.5f, -0.9f, -0.4f}},
-                          View{"W", {0.35f, 0.45f, 1.0f}}}) {
+    for (const View& v : {View{"K1", {1.0f, 0.45f, -0.5f}}, View{"S", {0.6f, 1.0f, -0.9f}},
+                          View{"P", {0.5f, -0.9f, -0.4f}}, View{"W", {0.35f, 0.45f, 1.0f}}}) {
         SCOPED_TRACE(v.group);
         engine::Transform* body = root->transform()->Find("Body");
         for (engine::Transform* g : body->Children()) g->gameObject()->SetActive(g->gameObject()->Name() == v.group);
@@ -105,8 +107,10 @@ TEST_P(PartScreens, EachGroupIsDrawnAloneWithAllItsParts) {
         bool first = true;
         for (auto* r : group->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(false)) {
             if (!r->Enabled()) continue;
-            if (first) drawn = r->WorldBounds(), first = false;
-            else drawn.Encapsulate(r->WorldBounds());
+            if (first)
+                drawn = r->WorldBounds(), first = false;
+            else
+                drawn.Encapsulate(r->WorldBounds());
         }
         ASSERT_FALSE(first);
         const float distance = glm::length(drawn.extents) / std::tan(20.0f * engine::math::kDeg2Rad) * 1.05f;
@@ -114,7 +118,8 @@ TEST_P(PartScreens, EachGroupIsDrawnAloneWithAllItsParts) {
         camera->transform()->LookAt(drawn.center);
         renderer->Render(world, kWidth, kHeight);
         const auto pixels = engine::sdl::ReadPixels(0, 0, kWidth, kHeight);
-        engine::sdl::SaveScreenshot((dir / (std::string(ToString(model)) + "_" + v.group + ".png")).string(), kWidth, kHeight);
+        engine::sdl::SaveScreenshot((dir / (std::string(ToString(model)) + "_" + v.group + ".png")).string(), kWidth,
+                                    kHeight);
         window->Swap();
         auto at = [&](int x, int y) {
             const std::uint8_t* p = &pixels[static_cast<std::size_t>((y * kWidth + x) * 4)];
@@ -123,7 +128,8 @@ TEST_P(PartScreens, EachGroupIsDrawnAloneWithAllItsParts) {
         int covered = 0;
         for (int y = 0; y < kHeight; y += 2)
             for (int x = 0; x < kWidth; x += 2) covered += IsBackground(at(x, y)) ? 0 : 1;
-        EXPECT_GT(static_cast<float>(covered) / static_cast<float>(kWidth * kHeight / 4), v.group[0] == 'P' ? 0.02f : 0.06f);
+        EXPECT_GT(static_cast<float>(covered) / static_cast<float>(kWidth * kHeight / 4),
+                  v.group[0] == 'P' ? 0.02f : 0.06f);
         // Every part of the group shows something at a point of its surface
         // (the vertex nearest its middle: a bent pipe's middle is empty air).
         const auto* cam = camera->GetComponent<engine::Camera>();
@@ -137,8 +143,10 @@ TEST_P(PartScreens, EachGroupIsDrawnAloneWithAllItsParts) {
             Vector3 surface = mesh.vertices.front();
             for (const Vector3& q : mesh.vertices)
                 if (glm::length(q - middle) < glm::length(surface - middle)) surface = q;
-            const Vector3 screen = cam->WorldToScreenPoint(engine::math::MultiplyPoint3x4(look->transform()->LocalToWorldMatrix(), surface));
-            const int x = std::clamp(static_cast<int>(screen.x), 0, kWidth - 1), y = std::clamp(static_cast<int>(screen.y), 0, kHeight - 1);
+            const Vector3 screen = cam->WorldToScreenPoint(
+                engine::math::MultiplyPoint3x4(look->transform()->LocalToWorldMatrix(), surface));
+            const int x = std::clamp(static_cast<int>(screen.x), 0, kWidth - 1),
+                      y = std::clamp(static_cast<int>(screen.y), 0, kHeight - 1);
             bool shown = false;
             for (int dy = -2; dy <= 2 && !shown; ++dy)
                 for (int dx = -2; dx <= 2 && !shown; ++dx)
@@ -148,7 +156,9 @@ TEST_P(PartScreens, EachGroupIsDrawnAloneWithAllItsParts) {
     }
 }
 
-std::string ModelName(const ::testing::TestParamInfo<int>& param) { return std::string(ToString(static_cast<CarState>(param.param))); }
+std::string ModelName(const ::testing::TestParamInfo<int>& param) {
+    return std::string(ToString(static_cast<CarState>(param.param)));
+}
 
 INSTANTIATE_TEST_SUITE_P(AllModels, PartScreens, ::testing::Range(0, 7), ModelName);
 

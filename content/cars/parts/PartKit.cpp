@@ -11,9 +11,7 @@ using engine::math::kPi;
 
 Color BadgeColor(UnitBadge badge) { return badge == UnitBadge::Ulmarq ? kTeal : kGold; }
 
-Color PremiumColor(UnitBadge badge) {
-    return badge == UnitBadge::Ulmarq ? Color(0.12f, 0.30f, 0.52f, 1.0f) : kRed;
-}
+Color PremiumColor(UnitBadge badge) { return badge == UnitBadge::Ulmarq ? Color(0.12f, 0.30f, 0.52f, 1.0f) : kRed; }
 
 namespace {
 
@@ -34,7 +32,8 @@ std::shared_ptr<engine::Material> Painted(const char* name, engine::ShaderRole r
 }  // namespace
 
 const std::shared_ptr<engine::Material>& PaintedMetal() {
-    static const auto m = Painted("Metal_Malowany_mat", engine::ShaderRole::ReflectiveDiffuse, Color::FromBytes(45, 45, 48));
+    static const auto m =
+        Painted("Metal_Malowany_mat", engine::ShaderRole::ReflectiveDiffuse, Color::FromBytes(45, 45, 48));
     return m;
 }
 
@@ -45,7 +44,9 @@ const std::shared_ptr<engine::Material>& PaintedPlastic() {
 
 Matrix4x4 AlongX(const Vector3& at) { return mesh::Placement(at, {0.0f, 0.0f, -90.0f}); }
 Matrix4x4 AlongZ(const Vector3& at) { return mesh::Placement(at, {90.0f, 0.0f, 0.0f}); }
-Matrix4x4 At(const Vector3& at, const Vector3& euler, const Vector3& scale) { return mesh::Placement(at, euler, scale); }
+Matrix4x4 At(const Vector3& at, const Vector3& euler, const Vector3& scale) {
+    return mesh::Placement(at, euler, scale);
+}
 
 void Add(MeshData& into, MeshData piece, Color color, const Matrix4x4& where) {
     mesh::SetColor(piece, color);
@@ -99,7 +100,8 @@ MeshData Sphere(float radius, int segments) {
 }
 
 MeshData Ribbed(float radius, float height, int ribs, float depth, int segments) {
-    const std::vector<Vector2> side{{radius, 0.0f}, {radius, height * 0.06f}, {radius, height * 0.94f}, {radius, height}};
+    const std::vector<Vector2> side{
+        {radius, 0.0f}, {radius, height * 0.06f}, {radius, height * 0.94f}, {radius, height}};
     mesh::LatheOptions o;
     o.segments = std::max(segments, ribs * 2);
     o.creaseDegrees = 50.0f;
@@ -150,6 +152,26 @@ void Finish(MeshData& m, float reach) {
 PartLook Look(std::string name, MeshData mesh, const std::shared_ptr<engine::Material>& material, float reach) {
     Finish(mesh, reach);
     return {std::move(name), std::move(mesh), material};
+}
+
+PartShape Tapped(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach) {
+    MeshData hull = mesh::HullOf(mesh, 26);
+    return Tapped(std::move(name), std::move(mesh), material, reach, std::move(hull));
+}
+
+PartShape Tapped(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach,
+                 MeshData&& hull) {
+    PartShape out;
+    out.hull = std::move(hull);
+    out.collision = "Kolizja";
+    out.looks.push_back(Look(std::move(name), std::move(mesh), material, reach));
+    return out;
+}
+
+PartShape Shown(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach) {
+    PartShape out;
+    out.looks.push_back(Look(std::move(name), std::move(mesh), material, reach));
+    return out;
 }
 
 void AddBadge(MeshData& into, UnitBadge badge, float radius, const Matrix4x4& where) {
