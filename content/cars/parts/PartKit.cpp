@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/mesh/Weld.h"
 #include "engine/resources/Resources.h"
 
 namespace content::cars::kit {
@@ -146,7 +147,28 @@ MeshData HullOfAll(std::initializer_list<const MeshData*> shapes, int directions
 
 void Finish(MeshData& m, float reach) {
     if (m.Empty()) return;
-    mesh::BakeOcclusion(m, {.rays = 8, .distance = reach, .strength = 0.55f});
+    // Baked once per place: the copies a crease splits off a vertex share one
+    // result, seen along their mean normal. A car's first build makes some
+    // fifty of these models, and this is most of what that costs.
+    std::uint32_t count = 0;
+    const auto ids = mesh::WeldIds(m.positions, &count);
+    MeshData welded;
+    welded.positions.assign(count, Vector3(0.0f));
+    welded.normals.assign(count, Vector3(0.0f));
+    welded.uvs.assign(count, Vector2(0.0f));
+    welded.colors.assign(count, Color::White());
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        welded.positions[ids[i]] = m.positions[i];
+        welded.normals[ids[i]] += m.normals[i];
+    }
+    for (Vector3& n : welded.normals) n = engine::math::Normalized(n);
+    welded.indices.reserve(m.indices.size());
+    for (std::uint32_t i : m.indices) welded.indices.push_back(ids[i]);
+    mesh::BakeOcclusion(welded, {.rays = 6, .distance = reach, .strength = 0.55f});
+    for (std::size_t i = 0; i < m.colors.size(); ++i) {
+        const Color& k = welded.colors[ids[i]];
+        m.colors[i] = Color(m.colors[i].r * k.r, m.colors[i].g * k.g, m.colors[i].b * k.b, m.colors[i].a);
+    }
 }
 
 PartLook Look(std::string name, MeshData mesh, const std::shared_ptr<engine::Material>& material, float reach) {
