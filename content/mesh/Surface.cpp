@@ -107,10 +107,14 @@ public:
         mNodes.push_back({});
         BuildInto(0, 0, static_cast<std::uint32_t>(mTris.size()));
         // Leaves then read their triangles from one run of memory.
-        std::vector<Tri> ordered(mTris.size());
-        for (std::size_t i = 0; i < mOrder.size(); ++i) ordered[i] = mTris[mOrder[i]];
-        mTris.swap(ordered);
-        for (std::size_t i = 0; i < mOrder.size(); ++i) mOrder[i] = static_cast<std::uint32_t>(i);
+        // Each ray test wants a corner and two edges.
+        mEdges.resize(mTris.size());
+        for (std::size_t i = 0; i < mOrder.size(); ++i) {
+            const Tri& t = mTris[mOrder[i]];
+            mEdges[i] = {t.a, t.b - t.a, t.c - t.a};
+        }
+        mTris.clear();
+        mCentre.clear();
     }
 
     // Whether anything lies along the ray closer than maxDistance.
@@ -119,7 +123,7 @@ public:
         const Vector3 inv(1.0f / (direction.x != 0.0f ? direction.x : 1e-20f),
                           1.0f / (direction.y != 0.0f ? direction.y : 1e-20f),
                           1.0f / (direction.z != 0.0f ? direction.z : 1e-20f));
-        std::array<std::uint32_t, 64> stack{};
+        std::array<std::uint32_t, 64> stack;  // filled as it is used
         int top = 0;
         stack[top++] = 0;
         while (top > 0) {
@@ -127,7 +131,7 @@ public:
             if (!BoxHit(node, origin, inv, maxDistance)) continue;
             if (node.count > 0) {
                 for (std::uint32_t i = node.first; i < node.first + node.count; ++i)
-                    if (TriangleHit(mTris[mOrder[i]], origin, direction, maxDistance)) return true;
+                    if (TriangleHit(mEdges[i], origin, direction, maxDistance)) return true;
             } else if (top + 2 <= static_cast<int>(stack.size())) {
                 stack[top++] = node.first;
                 stack[top++] = node.first + 1;
@@ -139,6 +143,9 @@ public:
 private:
     struct Tri {
         Vector3 a, b, c;
+    };
+    struct Edges {
+        Vector3 a, e1, e2;
     };
     struct Node {
         Vector3 mn, mx;
@@ -193,8 +200,9 @@ private:
     }
 
     // Either side counts: the back of a panel hides as much as its front.
-    static bool TriangleHit(const Tri& t, const Vector3& o, const Vector3& d, float maxDistance) {
-        const Vector3 e1 = t.b - t.a, e2 = t.c - t.a;
+    static bool TriangleHit(const Edges& t, const Vector3& o, const Vector3& d, float maxDistance) {
+        const Vector3& e1 = t.e1;
+        const Vector3& e2 = t.e2;
         const Vector3 p = glm::cross(d, e2);
         const float det = glm::dot(e1, p);
         if (std::fabs(det) < 1e-12f) return false;
@@ -209,7 +217,8 @@ private:
         return dist > 1e-4f && dist < maxDistance;
     }
 
-    std::vector<Tri> mTris;
+    std::vector<Tri> mTris;       // while building
+    std::vector<Edges> mEdges;    // in tree order, once built
     std::vector<Vector3> mCentre;  // three times each triangle's centre, while building
     std::vector<std::uint32_t> mOrder;
     std::vector<Node> mNodes;

@@ -6,6 +6,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "game/workshop/GameInput.h"
 
@@ -226,6 +227,31 @@ TEST_F(GameInputTest, DragEventsCarryThePreviousPositionAndSkipUntrackedFingers)
     EXPECT_EQ(std::get<1>(drags[0]), Vector2(20, 10));
     EXPECT_EQ(std::get<2>(drags[0]), 3);
     EXPECT_EQ(input->prevTouchPositions[3], Vector2(20, 10));
+}
+
+// A dragged object stays at its distance from the camera, under the pointer.
+TEST_F(GameInputTest, DragPositionIsUnderThePointerAtTheObjectsDepth) {
+    engine::Screen::SetSize(1280, 720);
+    engine::GameObject* target = nullptr;
+    world->BuildScene("Extra", [&](engine::Scene&) {
+        auto* camera = engine::GameObject::Create("Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+        target = engine::GameObject::Create("Target");
+        target->transform()->SetPosition({0.5f, 0.2f, 6.0f});
+    });
+    Input::QueueMouseMove({640, 360});
+    world->Step(kDt);
+    const Vector3 centre = GameInput::GetDragPosition(target->transform());
+    EXPECT_NEAR(centre.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(centre.z, 6.0f, 1e-3f);
+    const engine::Camera* camera = engine::Camera::main();
+    const Vector3 screen = camera->WorldToScreenPoint(target->transform()->Position());
+    Input::QueueMouseMove(Vector2(screen));
+    world->Step(kDt);
+    const Vector3 back = GameInput::GetDragPosition(target->transform());
+    EXPECT_NEAR(engine::math::Distance(back, target->transform()->Position()), 0.0f, 1e-3f);
 }
 
 TEST_F(GameInputTest, DesktopDragOnlyWhileHeldAndMoved) {
