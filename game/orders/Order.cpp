@@ -13,6 +13,8 @@
 #include "game/core/Player.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
+#include "game/workshop/Car.h"
+#include "game/workshop/Unit.h"
 
 namespace game {
 
@@ -342,18 +344,20 @@ void Order::UpdateBonusTime() {
 bool Order::CheckFinished() const {
     for (const OrderUnit& unit : mUnits)
         if (unit.mStatusType != UnitStatus::Green) return false;
-    // workshop: every part of the workshop car (Player.mCar's mUnits) must be attached too.
+    if (const Car* car = Player::mCar.Get())
+        for (const Unit* unit : car->mUnits)
+            if (unit != nullptr && !unit->mAttached) return false;
     return true;
 }
 
 bool Order::IsWorkshopOrder() const {
-    // workshop: true when Player.mCar exists and its mOrder is this order.
-    return false;
+    const Car* car = Player::mCar.Get();
+    return car != nullptr && car->mOrder == this;
 }
 
-std::string_view Order::DetachedCode(const engine::Ref<Unit>& /*unit*/) {
-    // workshop: the part's code is its catalogue entry's mCode.
-    return {};
+std::string_view Order::DetachedCode(const engine::Ref<Unit>& unit) {
+    if (!unit || unit->mData == nullptr) return {};
+    return unit->mData->mCode;
 }
 
 // One saved order -------------------------------------------------------------
