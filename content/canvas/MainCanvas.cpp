@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "content/canvas/CanvasArt.h"
+#include "content/canvas/CanvasBuild.h"
+#include "content/canvas/OrderScreens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -34,107 +36,7 @@ using engine::Vector2;
 using game::ui::Bind;
 namespace animators = engine::animators;
 
-// Palette: dark navy chrome, white dialogs, one colour per kind of action.
-constexpr Color kChrome{0.11f, 0.15f, 0.25f, 0.94f};
-constexpr Color kChromeLight{0.21f, 0.28f, 0.42f, 1.0f};
-constexpr Color kInk{0.13f, 0.18f, 0.28f, 1.0f};
-constexpr Color kInkSoft{0.3f, 0.35f, 0.45f, 1.0f};
-constexpr std::string_view kNavigate = art::kButtonBlue;
-constexpr std::string_view kConfirm = art::kButtonGreen;
-constexpr std::string_view kCoins = art::kButtonGold;
-constexpr std::string_view kRefuse = art::kButtonRed;
-constexpr std::string_view kWarm = art::kButtonOrange;
-constexpr Color kWarmInk{0.92f, 0.45f, 0.08f, 1.0f};
-constexpr Color kConfirmTint{0.24f, 0.7f, 0.34f, 1.0f};
-constexpr Color kRefuseTint{0.88f, 0.28f, 0.26f, 1.0f};
-constexpr Color kTimerTint{0.96f, 0.52f, 0.14f, 1.0f};
-constexpr Color kNote{1.0f, 0.97f, 0.86f, 1.0f};
-
-const Vector2 kCentre{0.5f, 0.5f};
-
-// Object with a rect anchored at one point of its parent.
-GameObject* Node(std::string name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
-    auto* rect = static_cast<RectTransform*>(go->transform());
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-GameObject* Centred(std::string name, Transform* parent, Vector2 position, Vector2 size) {
-    return Node(std::move(name), parent, kCentre, kCentre, position, size);
-}
-
-// Object filling its parent.
-GameObject* Filling(std::string name, Transform* parent) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
-    static_cast<RectTransform*>(go->transform())->Stretch();
-    return go;
-}
-
-engine::Image* Picture(GameObject* go, std::string_view sprite, Color color) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->sprite = CanvasSprite(sprite);
-    const auto& s = image->sprite;
-    if (s && s->Border() != engine::Vector4(0.0f)) image->type = engine::ImageType::Sliced;
-    image->color = color;
-    return image;
-}
-
-engine::Text* Label(GameObject* go, int size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
-}
-
-engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size,
-                    Color color = Color::White()) {
-    auto* image = Picture(Centred("Icon", parent, position, {size, size}), sprite, color);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Button* Press(GameObject* go, std::function<void()> action) {
-    auto* button = go->AddComponent<engine::Button>();
-    if (action) button->onClick.AddListener(std::move(action));
-    return button;
-}
-
-// A coloured button with a white icon in the middle.
-engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
-                           std::string_view face, std::string_view icon, std::function<void()> action) {
-    GameObject* go = Centred(std::move(name), parent, position, size);
-    Picture(go, face, Color::White());
-    Icon(go->transform(), icon, {0.0f, 2.0f}, std::min(size.x, size.y) * 0.62f);
-    return Press(go, std::move(action));
-}
-
-// A price button: icon at the left, amount beside it.
-engine::Button* PriceButton(std::string name, Transform* parent, Vector2 position, std::string_view face,
-                            std::string_view icon, std::function<void()> action) {
-    const Vector2 size{250.0f, 88.0f};
-    GameObject* go = Centred(std::move(name), parent, position, size);
-    Picture(go, face, Color::White());
-    Icon(go->transform(), icon, {-78.0f, 2.0f}, 64.0f);
-    Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, Color::White());
-    return Press(go, std::move(action));
-}
-
-void PopupAnimator(GameObject* go) { go->AddComponent<engine::Animator>()->SetController(animators::Popup()); }
-
-// The dialog body every popup shares.
-GameObject* Dialog(std::string name, Transform* canvas, Vector2 size) {
-    GameObject* go = Centred(std::move(name), canvas, {0.0f, 0.0f}, size);
-    Picture(go, art::kPanel, Color::White());
-    PopupAnimator(go);
-    return go;
-}
+using namespace build;
 
 // Chrome ----------------------------------------------------------------------
 
@@ -303,16 +205,6 @@ void BuildPanelBuy(Transform* canvas) {
     Press(cancel, Bind(buy, &game::PanelBuy::OnCancel));
 }
 
-void AnswerButtons(GameObject* dialog, std::function<void()> yes, std::function<void()> no, float y) {
-    const Vector2 size{210.0f, 86.0f};
-    if (no) {
-        IconButton("ButtonOk", dialog->transform(), {-130.0f, y}, size, kConfirm, art::kCheck, std::move(yes));
-        IconButton("ButtonCancel", dialog->transform(), {130.0f, y}, size, kRefuse, art::kClose, std::move(no));
-    } else {
-        IconButton("ButtonOk", dialog->transform(), {0.0f, y}, size, kConfirm, art::kCheck, std::move(yes));
-    }
-}
-
 void BuildPanelQuestionGift(Transform* canvas) {
     GameObject* go = Dialog("PanelQuestionGift", canvas, {620.0f, 380.0f});
     auto* gift = go->AddComponent<game::PanelQuestionGift>();
@@ -393,6 +285,7 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildPanelInfo(root);
     BuildPanelTutorial(root);
     BuildTutorialArrow(root);
+    BuildOrderScreens(go);
 
     go->AddComponent<game::Interface>();
     return go;

@@ -19,8 +19,12 @@
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
+#include "game/orders/Order.h"
+#include "game/orders/PanelAuctions.h"
+#include "game/orders/PanelOrders.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
+#include "game/workshop/Car.h"
 
 namespace game {
 
@@ -62,6 +66,7 @@ void Level::Build() {
     Content::Init();
     // Every part definition checks that its picture exists.
     CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };
+    CarData::onSetClients = [] { Order::SetClients(); };
     CarData::Init();
     ServiceData::Init();
     Audio::Init();
@@ -79,7 +84,8 @@ void Level::Load() {
     Player::Load();
     Achievement::Load();
     Career::Load();
-    // orders: TaskData::Load(), Task::Load() and Order::Load() read their files here, in that order.
+    // orders: TaskData::Load() and Task::Load() read their files here, in that order.
+    Order::Load();
 }
 
 void Level::Save() {
@@ -87,14 +93,15 @@ void Level::Save() {
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
     SaveStep("career", [] { Career::Save(); });
-    // orders: TaskData::Save(), Task::Save() and Order::Save() write their files here, in that order.
+    // orders: TaskData::Save() and Task::Save() write their files here, in that order.
+    SaveStep("orders", [] { Order::Save(); });
 }
 
 void Level::Update() {
     UpdateTime();
     // orders: Task::UpdateTime() runs the task timer here.
     Player::ShowInfo();
-    // orders: with a car in the workshop (Player::mCar), Order::UpdateBonusTime() runs here.
+    if (Car* car = Player::mCar.Get(); car != nullptr && car->mOrder) car->mOrder->UpdateBonusTime();
     DeveloperKeys();
 }
 
@@ -140,7 +147,8 @@ bool Level::UpdateTime(float deltaTime) {
     mTime = Helper::AddSaturated(mTime, 1);
     mTimeProgress -= 1.0f;
     Player::mTime = Helper::AddSaturated(Player::mTime, 1);
-    // orders: PanelOrders::UpdateTime() and then PanelAuctions::UpdateTime() tick here.
+    if (Interface::mPanelOrders) Interface::mPanelOrders->UpdateTime();
+    if (Interface::mPanelAuctions) Interface::mPanelAuctions->UpdateTime();
     return true;
 }
 

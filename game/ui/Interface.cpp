@@ -4,6 +4,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/orders/PanelAuctions.h"
+#include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/texts/Localization.h"
 #include "game/ui/PanelBottom.h"
 #include "game/ui/Dialogs.h"
@@ -30,10 +33,15 @@ engine::Ref<engine::CanvasGroup> Interface::mRaycastBlockPanel;
 engine::Ref<Panel> Interface::mActivePanel;
 engine::Ref<PanelBottom> Interface::mPanelBottom;
 engine::Ref<PanelQuestion> Interface::mPanelQuestion;
+engine::Ref<PanelOrders> Interface::mPanelOrders;
+engine::Ref<PanelStartOrder> Interface::mPanelStartOrder;
 engine::Ref<PanelRight> Interface::mPanelRight;
 engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
 engine::Ref<PanelLeft> Interface::mPanelLeft;
+engine::Ref<PanelAuctions> Interface::mPanelAuctions;
+engine::Ref<PanelAuction> Interface::mPanelAuction;
 engine::Ref<PanelTop> Interface::mPanelTop;
+engine::Ref<PanelParking> Interface::mPanelParking;
 engine::Ref<PanelTutorial> Interface::mPanelTutorial;
 engine::Ref<PanelInfo> Interface::mPanelInfo;
 engine::Ref<PanelBuy> Interface::mPanelBuy;
@@ -53,15 +61,20 @@ void Interface::Awake() {
     Hold(mPanelBottom, canvas, "PanelBottom");
     // menus: mPanelOptions ("PanelOptions"), mPanelOptionsMain ("PanelOptions/PanelOptionsMain").
     Hold(mPanelQuestion, canvas, "PanelQuestion");
-    // orders: mPanelOrders, mPanelStartOrder, mPanelEndOrder, mPanelStatistics, mPanelService;
+    Hold(mPanelOrders, canvas, "PanelOrders");
+    Hold(mPanelStartOrder, canvas, "PanelStartOrder");
+    // orders: mPanelEndOrder, mPanelStatistics, mPanelService;
     // menus: mPanelWorkshop; orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
-    // workshop: mPanelLeftRepair; platform: mPanelLeftGift; orders: mPanelAuctions, mPanelAuction,
-    // mPanelMissingChoose.
+    // workshop: mPanelLeftRepair; platform: mPanelLeftGift.
+    Hold(mPanelAuctions, canvas, "PanelAuctions");
+    Hold(mPanelAuction, canvas, "PanelAuction");
+    // orders: mPanelMissingChoose.
     Hold(mPanelTop, canvas, "PanelTop");
-    // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
+    Hold(mPanelParking, canvas, "PanelParking");
+    // menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
     // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop); orders: mPanelTasks.
     Hold(mPanelTutorial, canvas, "PanelTutorial");
     Hold(mPanelInfo, canvas, "PanelInfo");
@@ -131,10 +144,15 @@ void Interface::Reset() {
     mActivePanel = nullptr;
     mPanelBottom = nullptr;
     mPanelQuestion = nullptr;
+    mPanelOrders = nullptr;
+    mPanelStartOrder = nullptr;
     mPanelRight = nullptr;
     mPanelRightSingle = nullptr;
     mPanelLeft = nullptr;
+    mPanelAuctions = nullptr;
+    mPanelAuction = nullptr;
     mPanelTop = nullptr;
+    mPanelParking = nullptr;
     mPanelTutorial = nullptr;
     mPanelInfo = nullptr;
     mPanelBuy = nullptr;

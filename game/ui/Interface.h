@@ -25,13 +25,18 @@ class Transform;
 namespace game {
 
 class Panel;
+class PanelAuction;
+class PanelAuctions;
 class PanelBottom;
 class PanelBuy;
 class PanelInfo;
 class PanelLeft;
+class PanelOrders;
+class PanelParking;
 class PanelQuestion;
 class PanelRight;
 class PanelRightSingle;
+class PanelStartOrder;
 class PanelTop;
 class PanelTutorial;
 
@@ -45,10 +50,15 @@ public:
 
     static engine::Ref<PanelBottom> mPanelBottom;
     static engine::Ref<PanelQuestion> mPanelQuestion;
+    static engine::Ref<PanelOrders> mPanelOrders;
+    static engine::Ref<PanelStartOrder> mPanelStartOrder;
     static engine::Ref<PanelRight> mPanelRight;
     static engine::Ref<PanelRightSingle> mPanelRightSingle;
     static engine::Ref<PanelLeft> mPanelLeft;
+    static engine::Ref<PanelAuctions> mPanelAuctions;
+    static engine::Ref<PanelAuction> mPanelAuction;
     static engine::Ref<PanelTop> mPanelTop;
+    static engine::Ref<PanelParking> mPanelParking;
     static engine::Ref<PanelTutorial> mPanelTutorial;
     static engine::Ref<PanelInfo> mPanelInfo;
     static engine::Ref<PanelBuy> mPanelBuy;

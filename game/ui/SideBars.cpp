@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
 #include "game/core/Player.h"
+#include "game/orders/OrderFlow.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
@@ -111,8 +112,8 @@ void PanelRightSingle::ToParking() {
 }
 
 void PanelRightSingle::onYes() {
-    // orders: PanelParking::Add takes the current car's order into the
-    // parking list here, before workshop: Workshop::RemoveCar.
+    // The order is in the parking before the car leaves the workshop.
+    OrderFlow::ParkCar();
     Hide();
 }
 

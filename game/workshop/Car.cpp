@@ -57,17 +57,6 @@ void SetBack(void (Car::*action)(), Car* car) {
 
 }  // namespace
 
-// The order the car owns ------------------------------------------------------
-
-CarOrder::CarOrder() = default;
-CarOrder::CarOrder(const CarOrder& /*other*/) {}
-CarOrder& CarOrder::operator=(std::unique_ptr<Order> order) {
-    mOrder = std::move(order);
-    return *this;
-}
-CarOrder::~CarOrder() = default;
-std::unique_ptr<Order> CarOrder::release() { return std::move(mOrder); }
-
 Car::Car() = default;
 Car::Car(const Car& other) = default;
 Car::~Car() = default;

@@ -8,6 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "game/orders/PanelAuctions.h"
+#include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PanelBottom.h"
 #include "game/ui/PanelBuy.h"
@@ -102,7 +105,8 @@ std::vector<Lookup> Lookups() {
     }
     // Every screen and bar shows through an animator flag "state".
     for (const char* panel : {"PanelBottom", "PanelQuestion", "PanelRight", "PanelRightSingle", "PanelLeft",
-                              "PanelTutorial", "PanelInfo", "PanelBuy", "PanelQuestionGift"})
+                              "PanelTutorial", "PanelInfo", "PanelBuy", "PanelQuestionGift", "PanelOrders",
+                              "PanelStartOrder", "PanelParking", "PanelAuctions", "PanelAuction"})
         rows.push_back({panel, "Animator with \"state\"", [](const GameObject& go) {
                             auto* a = go.GetComponent<Animator>();
                             return a != nullptr && a->Controller() != nullptr &&
@@ -130,12 +134,15 @@ TEST_F(CanvasTest, HubHoldsItsScreensAndStartsWithBlockersAndArrowOff) {
     EXPECT_TRUE(Interface::mPanelBottom && Interface::mPanelQuestion && Interface::mPanelRight &&
                 Interface::mPanelRightSingle && Interface::mPanelLeft && Interface::mPanelTop &&
                 Interface::mPanelTutorial && Interface::mPanelInfo && Interface::mPanelBuy && Interface::mTextDown);
+    EXPECT_TRUE(Interface::mPanelOrders && Interface::mPanelStartOrder && Interface::mPanelParking &&
+                Interface::mPanelAuctions && Interface::mPanelAuction);
     EXPECT_FALSE(BlockActive());
     EXPECT_FALSE(BlockPanelActive());
     EXPECT_FALSE(Interface::mTutorialArrow->gameObject()->ActiveSelf());
     // Every screen switched itself off; the top bar and the hint line stay.
     for (const char* off : {"PanelBottom", "PanelQuestion", "PanelRight", "PanelRightSingle", "PanelLeft",
-                            "PanelTutorial", "PanelInfo", "PanelBuy", "PanelQuestionGift"})
+                            "PanelTutorial", "PanelInfo", "PanelBuy", "PanelQuestionGift", "PanelOrders",
+                            "PanelStartOrder", "PanelParking", "PanelAuctions", "PanelAuction"})
         EXPECT_FALSE(Active(off)) << off;
     EXPECT_TRUE(Active("PanelTop"));
     EXPECT_TRUE(Active("TextDown"));
@@ -149,7 +156,9 @@ TEST_F(CanvasTest, DrawsBackToFrontInTheFixedOrder) {
     for (engine::Transform* child : mCanvas->transform()->Children()) order.push_back(child->gameObject()->Name());
     const std::vector<std::string> expected = {
         "TextDown",     "PanelLeft",   "PanelRight",        "PanelRightSingle", "RaycastBlockPanel",
+        "PanelOrders",  "PanelParking", "PanelAuctions",
         "PanelBottom",  "PanelTop",    "RaycastBlock",      "PanelBuy",         "PanelQuestionGift",
+        "PanelStartOrder", "PanelAuction",
         "PanelQuestion", "PanelInfo",  "PanelTutorial",     "TutorialArrow"};
     EXPECT_EQ(order, expected);
 }
@@ -164,7 +173,7 @@ TEST_F(CanvasTest, ScreensAddedLaterTakeTheirLayersPlace) {
     auto index = [&](const char* name) { return Object(name)->transform()->GetSiblingIndex(); };
     EXPECT_EQ(index("Side") + 1, index("RaycastBlockPanel"));
     EXPECT_EQ(index("Main") + 1, index("PanelBottom"));
-    EXPECT_EQ(index("RaycastBlockPanel") + 1, index("Main"));
+    EXPECT_LT(index("RaycastBlockPanel"), index("Main"));
     EXPECT_EQ(index("Popup") + 1, index("PanelQuestion"));
     EXPECT_LT(index("PanelQuestionGift"), index("Popup"));
 }

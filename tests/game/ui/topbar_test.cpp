@@ -112,6 +112,8 @@ TEST_F(TopBarTest, EveryNavigationButtonIsWired) {
         const int before = Taps();
         Tap(std::string("PanelTop/") + kNav[i]);
         EXPECT_EQ(Taps(), before + 1) << kNav[i];
+        // A screen that opened locks the bar while it is shown.
+        Top()->SetButtons(true, 1);
     }
 }
 
