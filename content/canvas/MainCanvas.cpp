@@ -7,6 +7,7 @@
 #include "content/canvas/CanvasArt.h"
 #include "content/canvas/CanvasBuild.h"
 #include "content/canvas/OrderScreens.h"
+#include "content/platform/PlatformArea.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -286,6 +287,8 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildPanelTutorial(root);
     BuildTutorialArrow(root);
     BuildOrderScreens(go);
+    // The promotion bars and the more-games screen, which the hub holds too.
+    BuildPromotionPanels(go);
 
     go->AddComponent<game::Interface>();
     return go;

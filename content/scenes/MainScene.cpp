@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
+#include "content/platform/PlatformArea.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
 #include "engine/audio/Audio.h"
@@ -32,6 +33,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildAudioArea(scene);
     BuildLevelArea(scene);
     BuildMainCanvas(scene);
+    BuildPlatformArea(scene);
     // The camera and the workshop add their areas here.
 }
 

@@ -7,6 +7,7 @@
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
 #include "game/orders/PanelParking.h"
+#include "game/platform/PromotionPanels.h"
 #include "game/texts/Localization.h"
 #include "game/ui/PanelBottom.h"
 #include "game/ui/Dialogs.h"
@@ -38,6 +39,7 @@ engine::Ref<PanelStartOrder> Interface::mPanelStartOrder;
 engine::Ref<PanelRight> Interface::mPanelRight;
 engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
 engine::Ref<PanelLeft> Interface::mPanelLeft;
+engine::Ref<PanelLeftGift> Interface::mPanelLeftGift;
 engine::Ref<PanelAuctions> Interface::mPanelAuctions;
 engine::Ref<PanelAuction> Interface::mPanelAuction;
 engine::Ref<PanelTop> Interface::mPanelTop;
@@ -68,7 +70,8 @@ void Interface::Awake() {
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
-    // workshop: mPanelLeftRepair; platform: mPanelLeftGift.
+    // workshop: mPanelLeftRepair.
+    Hold(mPanelLeftGift, canvas, "PanelLeftGift");
     Hold(mPanelAuctions, canvas, "PanelAuctions");
     Hold(mPanelAuction, canvas, "PanelAuction");
     // orders: mPanelMissingChoose.
@@ -149,6 +152,7 @@ void Interface::Reset() {
     mPanelRight = nullptr;
     mPanelRightSingle = nullptr;
     mPanelLeft = nullptr;
+    mPanelLeftGift = nullptr;
     mPanelAuctions = nullptr;
     mPanelAuction = nullptr;
     mPanelTop = nullptr;

@@ -31,6 +31,7 @@ class PanelBottom;
 class PanelBuy;
 class PanelInfo;
 class PanelLeft;
+class PanelLeftGift;
 class PanelOrders;
 class PanelParking;
 class PanelQuestion;
@@ -55,6 +56,7 @@ public:
     static engine::Ref<PanelRight> mPanelRight;
     static engine::Ref<PanelRightSingle> mPanelRightSingle;
     static engine::Ref<PanelLeft> mPanelLeft;
+    static engine::Ref<PanelLeftGift> mPanelLeftGift;
     static engine::Ref<PanelAuctions> mPanelAuctions;
     static engine::Ref<PanelAuction> mPanelAuction;
     static engine::Ref<PanelTop> mPanelTop;
