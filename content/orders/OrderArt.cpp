@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/cars/CarSpec.h"
 #include "content/paint/Painter.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -252,97 +253,106 @@ std::shared_ptr<engine::Sprite> PlayerArt() {
 }
 
 // Car side views ------------------------------------------------------------------
+//
+// Drawn from the same table the car models are built from, at one scale for
+// every model, so each picture has its model's proportions: front to the
+// right, ground near the bottom.
 
-struct Window {
-    std::vector<Vector2> corners;
+constexpr float kPixelsPerMetre = 62.0f;
+constexpr float kGround = 10.0f;
+
+struct SideView {
+    const cars::CarSpec& spec;
+    float x0;  // picture x of the tail
+
+    explicit SideView(CarState car)
+        : spec(cars::Spec(car)),
+          x0((static_cast<float>(kCarPictureWidth) - spec.length * kPixelsPerMetre) * 0.5f) {}
+    // A point of the car frame (z along the car, y up) in the picture.
+    Vector2 At(float z, float y) const { return {x0 + (spec.TailZ() - z) * kPixelsPerMetre, kGround + y * kPixelsPerMetre}; }
+    float Length(float metres) const { return metres * kPixelsPerMetre; }
+    // Where the line from (z0, y0) to (z1, y1) reaches the height y.
+    static float ZAt(float z0, float y0, float z1, float y1, float y) {
+        return y1 == y0 ? z0 : z0 + (z1 - z0) * (y - y0) / (y1 - y0);
+    }
 };
 
-// One model's side view, front to the right, ground at y = 12.
-struct CarShape {
-    std::vector<Vector2> body;
-    std::vector<Window> windows;
-    float rear;    // wheel centres
-    float front;
-    float radius;  // tyre radius
-    int rim;       // 0 five spokes, 1 steel with hub cap, 2 six spokes, 3 many spokes
-    float rimShare;
-    std::vector<float> doors;  // door seams
-    float sill;                // top of the sill strip
-    Vector2 headLight;
-    Vector2 tailLight;
-    bool open = false;         // roadster: only a windscreen above the doors
-};
-
-const CarShape& ShapeOf(CarState car) {
-    static const std::array<CarShape, 7> shapes{{
-        // Saloon: three boxes, bonnet, cabin, boot.
-        {{{14, 26}, {10, 56}, {16, 66}, {70, 72}, {100, 74}, {134, 104}, {200, 106}, {244, 76}, {292, 68}, {310, 56}, {312, 34}, {304, 24}},
-         {{{{108, 77}, {138, 99}, {164, 100}, {164, 77}}}, {{{172, 77}, {172, 100}, {198, 101}, {234, 78}}}},
-         76, 246, 24, 0, 0.62f, {104, 168, 238}, 30, {298, 58}, {16, 58}},
-        // Small two-door hatch: short, upright tail, one long door.
-        {{{34, 24}, {30, 60}, {40, 96}, {62, 104}, {150, 106}, {202, 78}, {252, 68}, {274, 58}, {278, 36}, {270, 24}},
-         {{{{48, 80}, {56, 97}, {108, 100}, {108, 80}}}, {{{116, 80}, {116, 100}, {148, 101}, {190, 80}}}},
-         78, 228, 22, 1, 0.58f, {112, 196}, 28, {266, 56}, {36, 60}},
-        // Five-door hatch: sloped tail, two doors a side and a small quarter light.
-        {{{22, 26}, {18, 62}, {28, 96}, {54, 106}, {192, 106}, {238, 78}, {288, 68}, {306, 56}, {308, 34}, {300, 24}},
-         {{{{34, 80}, {44, 98}, {58, 102}, {70, 102}, {70, 80}}},
-          {{{78, 80}, {78, 102}, {150, 102}, {150, 80}}},
-          {{{158, 80}, {158, 102}, {190, 102}, {230, 80}}}},
-         74, 242, 24, 2, 0.6f, {74, 154, 234}, 30, {296, 58}, {24, 62}},
-        // Estate: the roof runs to the tail, quarter glass behind the rear door.
-        {{{10, 26}, {8, 64}, {12, 98}, {30, 108}, {196, 108}, {242, 78}, {292, 68}, {310, 56}, {312, 34}, {304, 24}},
-         {{{{20, 80}, {22, 98}, {34, 104}, {80, 104}, {80, 80}}},
-          {{{88, 80}, {88, 104}, {156, 104}, {156, 80}}},
-          {{{164, 80}, {164, 104}, {194, 104}, {234, 80}}}},
-         78, 246, 24, 3, 0.62f, {84, 160, 236}, 30, {298, 58}, {14, 64}},
-        // Roadster: low and open, a windscreen frame only.
-        {{{18, 24}, {14, 52}, {24, 62}, {120, 64}, {200, 66}, {246, 66}, {292, 60}, {312, 46}, {312, 32}, {304, 22}},
-         {{{{198, 66}, {176, 94}, {184, 96}, {208, 66}}}},
-         74, 250, 23, 0, 0.66f, {126, 200}, 28, {300, 50}, {20, 50}, true},
-        // Tall seven-seater: high roof, three windows a side.
-        {{{12, 26}, {10, 78}, {16, 118}, {34, 126}, {210, 126}, {262, 88}, {298, 76}, {312, 60}, {314, 34}, {306, 24}},
-         {{{{24, 90}, {26, 116}, {38, 120}, {86, 120}, {86, 90}}},
-          {{{94, 90}, {94, 120}, {160, 120}, {160, 90}}},
-          {{{168, 90}, {168, 120}, {206, 120}, {252, 91}}}},
-         80, 250, 25, 2, 0.56f, {90, 164, 256}, 32, {300, 64}, {16, 74}},
-        // Low sports saloon: long bonnet, fast roof, big rims.
-        {{{10, 24}, {10, 50}, {40, 60}, {96, 64}, {132, 90}, {206, 92}, {256, 64}, {300, 56}, {316, 44}, {316, 28}, {306, 20}},
-         {{{{104, 67}, {134, 88}, {166, 89}, {166, 67}}}, {{{174, 67}, {174, 89}, {204, 90}, {246, 67}}}},
-         74, 248, 23, 3, 0.72f, {100, 170, 250}, 26, {302, 48}, {16, 48}},
-    }};
-    const auto index = std::clamp(static_cast<int>(car), 0, 6);
-    return shapes[static_cast<std::size_t>(index)];
-}
-
-// The body with room cut out for the wheels.
-Sdf BodyOf(const CarShape& s) {
-    Sdf body = Polygon(s.body);
-    body = Subtract(body, Circle({s.rear, 12 + s.radius}, s.radius + 4));
-    body = Subtract(body, Circle({s.front, 12 + s.radius}, s.radius + 4));
+// The silhouette: tail, boot or tailgate, roof (or the belt line of an open
+// car), windscreen, bonnet, nose.
+std::vector<Vector2> Silhouette(const SideView& v) {
+    const cars::CarSpec& s = v.spec;
+    const float tail = s.TailZ(), nose = s.NoseZ();
+    std::vector<Vector2> body{v.At(tail - 0.04f, s.rideHeight + 0.06f), v.At(tail, s.rideHeight + 0.16f),
+                              v.At(tail, s.tailHeight - 0.1f), v.At(tail - 0.08f, s.tailHeight)};
+    if (s.openTop) {
+        body.push_back(v.At(s.rearWindowBase, s.beltHeight));
+        body.push_back(v.At(s.windscreenBase, s.beltHeight));
+    } else {
+        body.push_back(v.At(s.rearWindowBase, std::max(s.tailHeight, s.beltHeight)));
+        // A slightly bowed roof.
+        body.push_back(v.At(s.roofRear + 0.06f, s.roofHeight - 0.04f));
+        body.push_back(v.At(s.roofRear - 0.1f, s.roofHeight));
+        body.push_back(v.At(s.roofFront + 0.1f, s.roofHeight));
+        body.push_back(v.At(s.roofFront - 0.06f, s.roofHeight - 0.04f));
+    }
+    body.push_back(v.At(s.windscreenBase, s.bonnetHeight));
+    body.push_back(v.At(nose + 0.12f, s.noseHeight + 0.02f));
+    body.push_back(v.At(nose, s.noseHeight - 0.1f));
+    body.push_back(v.At(nose, s.rideHeight + 0.14f));
+    body.push_back(v.At(nose + 0.05f, s.rideHeight + 0.06f));
     return body;
 }
 
-void DrawWheel(Painter& p, Vector2 c, float r, int rim, float share) {
+// The body with room cut out for the wheels.
+Sdf BodyOf(const SideView& v) {
+    const cars::CarSpec& s = v.spec;
+    Sdf body = Polygon(Silhouette(v));
+    for (float axle : {s.FrontAxleZ(), s.RearAxleZ()})
+        body = Subtract(body, Circle(v.At(axle, s.wheelRadius), v.Length(s.archRadius)));
+    return body;
+}
+
+// The side glass: the glasshouse above the belt line, inside the pillars,
+// split where the doors meet and, on long cars, behind the rear door.
+Sdf SideGlass(const SideView& v) {
+    const cars::CarSpec& s = v.spec;
+    const float belt = s.beltHeight + 0.03f, top = s.roofHeight - 0.07f;
+    const float front = SideView::ZAt(s.windscreenBase, s.bonnetHeight, s.roofFront, s.roofHeight, belt) + 0.06f;
+    const float frontTop = SideView::ZAt(s.windscreenBase, s.bonnetHeight, s.roofFront, s.roofHeight, top) + 0.06f;
+    const float back = SideView::ZAt(s.rearWindowBase, std::max(s.tailHeight, s.beltHeight), s.roofRear,
+                                     s.roofHeight, belt) - 0.08f;
+    const float backTop = SideView::ZAt(s.rearWindowBase, std::max(s.tailHeight, s.beltHeight), s.roofRear,
+                                        s.roofHeight, top) - 0.08f;
+    Sdf glass = Polygon({v.At(back, belt), v.At(backTop, top), v.At(frontTop, top), v.At(front, belt)});
+    const auto pillar = [&](float z, float width) {
+        return Polygon({v.At(z - width, belt - 0.1f), v.At(z - width, top + 0.1f), v.At(z + width, top + 0.1f),
+                        v.At(z + width, belt - 0.1f)});
+    };
+    if (s.doorsPerSide == 2) glass = Subtract(glass, pillar(s.doorSplit, 0.045f));
+    if (s.doorRear + 0.2f < back) glass = Subtract(glass, pillar(s.doorRear, 0.05f));
+    return glass;
+}
+
+void DrawWheel(Painter& p, Vector2 c, float r, float rr, cars::RimStyle rim) {
     p.Fill(Circle(c, r), Bytes(28, 28, 30));
     p.Fill(Ring(c, r - 3, 2), Bytes(60, 60, 64));
-    const float rr = r * share;
     p.FillGradient(Circle(c, rr), Bytes(150, 155, 162), Bytes(225, 228, 232));
     const Color hole = Bytes(70, 74, 80);
     switch (rim) {
-        case 1:
-            // Steel wheel with a hub cap.
+        case cars::RimStyle::Steel:
+            // A steel wheel with a hub cap.
             p.Fill(Ring(c, rr * 0.8f, 1.6f), hole);
             p.Fill(Circle(c, rr * 0.55f), Bytes(235, 236, 238));
             p.Fill(Ring(c, rr * 0.55f, 1.2f), hole);
             break;
-        case 3:
+        case cars::RimStyle::Multi:
             for (int i = 0; i < 10; ++i)
                 p.Fill(Rotate(Capsule({c.x, c.y + rr * 0.3f}, {c.x, c.y + rr * 0.86f}, rr * 0.07f), c,
                               36.0f * static_cast<float>(i) + 18.0f),
                        hole);
             break;
         default: {
-            const int spokes = rim == 2 ? 6 : 5;
+            const int spokes = rim == cars::RimStyle::Spokes6 ? 6 : 5;
             const float step = 360.0f / static_cast<float>(spokes);
             for (int i = 0; i < spokes; ++i)
                 p.Fill(Sector(c, rr * 0.34f, rr * 0.86f, step * static_cast<float>(i) + step * 0.22f,
@@ -357,70 +367,92 @@ void DrawWheel(Painter& p, Vector2 c, float r, int rim, float share) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> DrawCarPaint(CarState car) {
-    const CarShape& s = ShapeOf(car);
+    const SideView v(car);
     Painter p(kCarPictureWidth, kCarPictureHeight);
-    const Sdf body = BodyOf(s);
+    const Sdf body = BodyOf(v);
     // White to a light grey: the tint keeps a little shading.
     p.FillGradient(body, Color(0.72f, 0.72f, 0.74f, 1), kWhite);
-    p.Fill(Intersect(body, [&](Vector2 q) { return std::fabs(q.y - (s.sill + 22.0f)) - 2.0f; }), Color(1, 1, 1, 0.9f));
+    const float crease = v.At(0.0f, v.spec.beltHeight - 0.12f).y;
+    p.Fill(Intersect(body, [=](Vector2 q) { return std::fabs(q.y - crease) - 1.5f; }), Color(1, 1, 1, 0.9f));
     return p.ToTexture("UI" + std::string(ToString(car)) + "_Paint");
 }
 
 std::shared_ptr<engine::Texture> DrawCarDetails(CarState car) {
-    const CarShape& s = ShapeOf(car);
+    const SideView v(car);
+    const cars::CarSpec& s = v.spec;
     Painter p(kCarPictureWidth, kCarPictureHeight);
-    const Sdf body = BodyOf(s);
+    const Sdf body = BodyOf(v);
     const Color ink = Bytes(25, 28, 34, 230);
 
     // Shadow on the ground.
-    p.Fill([&](Vector2 q) {
-        const float dx = (q.x - 160.0f) / 150.0f;
-        const float dy = (q.y - 10.0f) / 6.0f;
+    const Vector2 centre = v.At((s.NoseZ() + s.TailZ()) * 0.5f, 0.0f);
+    const float half = v.Length(s.length) * 0.5f;
+    p.Fill([=](Vector2 q) {
+        const float dx = (q.x - centre.x) / half;
+        const float dy = (q.y - centre.y + 1.0f) / 5.0f;
         return (std::sqrt(dx * dx + dy * dy) - 1.0f) * 6.0f;
     }, Color(0, 0, 0, 0.28f));
 
-    // Sill strip and bumpers.
-    p.Fill(Intersect(body, Below(s.sill)), Bytes(45, 48, 54, 235));
-    // Bumpers: the low ends outside the wheels.
-    const float rearEnd = s.rear - s.radius - 8.0f;
-    const float frontEnd = s.front + s.radius + 8.0f;
-    p.Fill(Intersect(Intersect(body, Below(s.sill + 12.0f)),
-                     [=](Vector2 q) { return std::min(q.x - rearEnd, frontEnd - q.x); }),
+    // Sill between the wheels, bumpers at both ends.
+    const float sill = v.At(0.0f, s.rideHeight + 0.1f).y;
+    p.Fill(Intersect(body, Below(sill)), Bytes(45, 48, 54, 235));
+    const float rearEnd = v.At(s.RearAxleZ() + s.archRadius + 0.1f, 0.0f).x;
+    const float frontEnd = v.At(s.FrontAxleZ() - s.archRadius - 0.1f, 0.0f).x;
+    p.Fill(Intersect(Intersect(body, Below(v.At(0.0f, s.noseHeight - 0.2f).y)),
+                     [=](Vector2 q) { return std::min(q.x - frontEnd, rearEnd - q.x); }),
            Bytes(55, 58, 64, 220));
 
     // Glass.
-    for (const Window& w : s.windows) {
-        const Sdf glass = Polygon(w.corners);
-        p.FillGradient(glass, Bytes(40, 55, 75, s.open ? 170 : 255), Bytes(110, 140, 175, s.open ? 170 : 255));
-        p.Fill(Intersect(glass, Rotate(Box({0, 0}, {6, 200}), {0, 0}, 30)), Color(1, 1, 1, 0.22f));
-        p.Fill(Outline(glass, 2.5f), ink);
-    }
-    if (s.open) {
-        // Seats and the driver's headrest behind the windscreen.
-        p.Fill(Capsule({140, 66}, {144, 82}, 7), Bytes(40, 40, 44));
-        p.Fill(Capsule({170, 64}, {176, 76}, 6), Bytes(40, 40, 44));
+    const auto glassColour = [&](int alpha) {
+        return std::pair{Bytes(40, 55, 75, alpha), Bytes(110, 140, 175, alpha)};
+    };
+    if (s.openTop) {
+        // Only a windscreen; the seats' headrests show behind it.
+        const Sdf screen = Polygon({v.At(s.windscreenBase, s.beltHeight), v.At(s.roofFront + 0.05f, s.roofHeight),
+                                    v.At(s.roofFront - 0.05f, s.roofHeight),
+                                    v.At(s.windscreenBase - 0.12f, s.beltHeight)});
+        const auto [low, high] = glassColour(190);
+        p.FillGradient(screen, low, high);
+        p.Fill(Outline(screen, 2.0f), ink);
+        for (float z : {s.doorRear - 0.05f, s.doorRear - 0.55f})
+            p.Fill(Capsule(v.At(z, s.beltHeight), v.At(z - 0.04f, s.beltHeight + 0.22f), v.Length(0.09f)),
+                   Bytes(40, 40, 44));
+    } else {
+        const Sdf glass = SideGlass(v);
+        const auto [low, high] = glassColour(255);
+        p.FillGradient(glass, low, high);
+        p.Fill(Intersect(glass, Rotate(Box(centre, {6, 400}), centre, 30)), Color(1, 1, 1, 0.2f));
+        p.Fill(Outline(glass, 2.2f), ink);
     }
 
     // Door seams and handles.
-    for (float x : s.doors) {
-        p.Fill(Intersect(Capsule({x, s.sill}, {x - 2.0f, s.sill + 50.0f}, 1.1f), body), Color(0, 0, 0, 0.45f));
+    std::vector<float> seams{s.doorFront, s.doorRear};
+    if (s.doorsPerSide == 2) seams.push_back(s.doorSplit);
+    for (float z : seams)
+        p.Fill(Intersect(Capsule(v.At(z, s.rideHeight + 0.12f), v.At(z + 0.03f, s.beltHeight), 1.1f), body),
+               Color(0, 0, 0, 0.45f));
+    const float handle = s.beltHeight - 0.1f;
+    for (float z : {s.doorSplit, s.doorRear}) {
+        if (s.doorsPerSide == 1 && z == s.doorSplit) continue;
+        p.Fill(Capsule(v.At(z - 0.12f, handle), v.At(z - 0.26f, handle), 1.8f), Color(0, 0, 0, 0.5f));
     }
-    for (std::size_t i = 0; i + 1 < s.doors.size(); ++i)
-        p.Fill(Capsule({s.doors[i] + 10.0f, s.sill + 34.0f}, {s.doors[i] + 20.0f, s.sill + 34.0f}, 1.8f),
-               Color(0, 0, 0, 0.5f));
 
-    // Lights.
-    const Sdf head = Box(s.headLight, {9, 5}, 3, -12);
-    p.Fill(head, Bytes(255, 248, 215));
-    p.Fill(Outline(head, 1.5f), ink);
-    const Sdf tail = Box(s.tailLight, {5, 7}, 2);
-    p.Fill(tail, Bytes(210, 30, 30));
-    p.Fill(Outline(tail, 1.5f), ink);
+    // Lamps and the grille.
+    const Vector2 head = v.At(s.headlight.z, s.headlight.y);
+    const Sdf headLamp = Box({head.x - 3.0f, head.y}, {8, 4.5f}, 3, -10);
+    p.Fill(headLamp, Bytes(255, 248, 215));
+    p.Fill(Outline(headLamp, 1.5f), ink);
+    const Vector2 tailAt = v.At(s.tailLight.z, s.tailLight.y);
+    const Sdf tailLamp = Box({tailAt.x + 2.0f, tailAt.y}, {4, 6}, 2);
+    p.Fill(tailLamp, Bytes(210, 30, 30));
+    p.Fill(Outline(tailLamp, 1.5f), ink);
+    p.Fill(Intersect(body, Box({v.At(s.NoseZ(), 0.0f).x, v.At(0.0f, s.noseHeight - 0.16f).y}, {6, 5}, 2)),
+           Bytes(30, 32, 36));
 
     // Outline of the whole body over the paint, then the wheels in their arches.
     p.Fill(Outline(body, 2.2f), ink);
-    DrawWheel(p, {s.rear, 12 + s.radius}, s.radius, s.rim, s.rimShare);
-    DrawWheel(p, {s.front, 12 + s.radius}, s.radius, s.rim, s.rimShare);
+    for (float axle : {s.FrontAxleZ(), s.RearAxleZ()})
+        DrawWheel(p, v.At(axle, s.wheelRadius), v.Length(s.wheelRadius), v.Length(s.rimRadius), s.rim);
     return p.ToTexture("UI" + std::string(ToString(car)) + "_Details");
 }
 
