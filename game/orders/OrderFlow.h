@@ -1,7 +1,8 @@
 #pragma once
-// How an order's car enters and leaves the workshop, for the order list, the
-// parking, the auctions and the orders file: one place for the sequences
-// they share (park the car that stands there, bring another one in).
+// How an order's car enters and leaves the workshop (Player::mWorkshop),
+// for the order list, the parking, the auctions and the orders file: one
+// place for the sequences they share (park the car that stands there, bring
+// another one in, offer the parking for it).
 
 #include <memory>
 
@@ -14,7 +15,8 @@ public:
     static bool HasCar();
     // The order of the car in the workshop; null without a car.
     static Order* WorkshopOrder();
-    // Brings the order's car into the workshop; the car owns the order.
+    // Brings the order's car into the workshop; the car owns the order. An
+    // order whose car cannot come in goes to the parking.
     static void SetOrder(std::unique_ptr<Order> order);
     // Takes the workshop car out; an order still on it is dropped with it.
     static void RemoveCar();

@@ -11,6 +11,7 @@
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Workshop.h"
 
 namespace game {
 
@@ -89,7 +90,8 @@ void PanelRight::onDelete() {
 }
 
 void PanelRight::onDeleteYes() {
-    // workshop: Workshop::RemoveCar gives up the car and its order here.
+    // The car's order is given up with it.
+    if (Workshop* workshop = Player::mWorkshop.Get()) workshop->RemoveCar();
 }
 
 // Single-button bar -----------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/orders/OrderFlow.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
@@ -20,6 +21,7 @@
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Door.h"
 #include "game/workshop/Unit.h"
+#include "game/workshop/Workshop.h"
 
 namespace game {
 
@@ -364,8 +366,8 @@ void Car::EndOrder() {
     Interface::mPanelQuestion->Set(
         TranslateState::CarToParking,
         [] {
-            // orders: PanelParking::Add with the current car's order takes it into the parking list here;
-            // workshop: then Workshop::RemoveCar() and Workshop::Show() on Player.mWorkshop.
+            // The order is in the parking before the car leaves; the overview shows after.
+            OrderFlow::ParkCar();
         },
         [] {});
     Interface::mPanelQuestion->Show();
