@@ -13,6 +13,9 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Selectable.h"
 #include "game/catalogues/ServiceData.h"
+#include "engine/ui/Text.h"
+#include "game/catalogues/Equipment.h"
+#include "game/core/Achievement.h"
 #include "game/core/Level.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderFlow.h"
@@ -40,6 +43,8 @@ protected:
         CarData::onSetClients = [] { game::Order::SetClients(); };
         CarData::Init();
         ServiceData::Init();
+        game::AchievementData::Init();
+        game::Achievement::Load();
         engine::Random::SetSource(std::make_unique<engine::DefaultRandomSource>(99));
     }
     void TearDown() override {
@@ -47,6 +52,8 @@ protected:
         CarData::Reset();
         ServiceData::Reset();
         game::Order::Reset();
+        game::Achievement::Reset();
+        game::AchievementData::Reset();
     }
 
     static game::PanelOrders* Orders() { return game::Interface::mPanelOrders.Get(); }

@@ -39,6 +39,11 @@ public:
         return *this;
     }
 
+    ScriptedRandom& AlwaysFloat(float lo, float hi, float value) {
+        mAlwaysFloats[{lo, hi}] = value;
+        return *this;
+    }
+
     int RangeInt(int lo, int hi) override {
         if (auto it = mInts.find({lo, hi}); it != mInts.end() && !it->second.empty()) {
             const int v = it->second.front();
@@ -54,6 +59,7 @@ public:
             it->second.pop_front();
             return v;
         }
+        if (auto it = mAlwaysFloats.find({lo, hi}); it != mAlwaysFloats.end()) return it->second;
         return mFallback.RangeFloat(lo, hi);
     }
     void Seed(std::uint32_t seed) override { mFallback.Seed(seed); }
@@ -63,6 +69,7 @@ private:
     std::map<std::pair<int, int>, std::deque<int>> mInts;
     std::map<std::pair<int, int>, int> mAlwaysInts;
     std::map<std::pair<float, float>, std::deque<float>> mFloats;
+    std::map<std::pair<float, float>, float> mAlwaysFloats;
 };
 
 }  // namespace game::test
