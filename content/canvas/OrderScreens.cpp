@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "content/canvas/CanvasArt.h"
-#include "content/canvas/CanvasBuild.h"
+#include "content/canvas/CanvasKit.h"
 #include "content/canvas/MainCanvas.h"
 #include "content/orders/OrderArt.h"
 #include "engine/resources/Resources.h"
@@ -27,7 +27,7 @@ namespace content {
 
 namespace {
 
-using namespace build;
+using namespace kit;
 using engine::RectTransform;
 using game::ui::Bind;
 namespace oa = order_art;

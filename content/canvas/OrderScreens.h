@@ -1,9 +1,8 @@
 #pragma once
-// The order screens of the interface canvas: the order list with its offer
-// dialog, the parking, the auction list with its bidding dialog, and the
-// row templates the lists take from their pools ("Prefabs/UI/OrderItem",
-// "Prefabs/UI/ParkingItem", "Prefabs/UI/AuctionItem"). The lists scroll
-// sideways through cards.
+// The order-flow and progression screens of the main canvas and their row
+// templates ("Prefabs/UI/..."), each built under the names the game code
+// looks up and put in its layer of the draw order. The order list, the
+// parking and the auction list scroll sideways through cards.
 
 namespace engine {
 class GameObject;
@@ -15,5 +14,10 @@ namespace content {
 void RegisterOrderContent();
 // Builds the five screens into the canvas, each at its place in the draw order.
 void BuildOrderScreens(engine::GameObject* canvas);
+// Tasks, statistics, trophy, finished-task and level-up screens, with the
+// task row, level row and statistics tile templates.
+void BuildProgressScreens(engine::GameObject* canvas);
+// Registers the row templates of the progression screens; safe to call again.
+void RegisterProgressRows();
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
+#include "content/icons/Icons.h"
 #include "content/platform/PlatformArea.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
@@ -48,7 +49,7 @@ void RegisterScenes() {
     if (engine::World::HasScene(kMainScene)) return;
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
-    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterSounds, RegisterMusic, workshop::RegisterWorkshop}, BuildMainScene});
+    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic, workshop::RegisterWorkshop}, BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

@@ -1,3 +1,4 @@
+#include "game/screens/PanelTest.h"
 #include "game/core/Level.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/Task.h"
+#include "game/orders/TaskData.h"
 #include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
@@ -61,7 +64,8 @@ void Level::Build() {
     BuildingElementData::Init();
     AchievementData::Init();
     Career::Init();
-    // orders: TaskData::Init() runs here (its career tasks refer to the career lists).
+    // Its career rows refer to the career lists.
+    TaskData::Init();
     Localization::Prepare(engine::Platform::GetSystemLanguage());
     Content::Init();
     // Every part definition checks that its picture exists.
@@ -84,7 +88,8 @@ void Level::Load() {
     Player::Load();
     Achievement::Load();
     Career::Load();
-    // orders: TaskData::Load() and Task::Load() read their files here, in that order.
+    TaskData::Load();
+    Task::Load();
     Order::Load();
 }
 
@@ -93,13 +98,14 @@ void Level::Save() {
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
     SaveStep("career", [] { Career::Save(); });
-    // orders: TaskData::Save() and Task::Save() write their files here, in that order.
+    SaveStep("task table", [] { TaskData::Save(); });
+    SaveStep("tasks", [] { Task::Save(); });
     SaveStep("orders", [] { Order::Save(); });
 }
 
 void Level::Update() {
     UpdateTime();
-    // orders: Task::UpdateTime() runs the task timer here.
+    Task::UpdateTime();
     Player::ShowInfo();
     if (Car* car = Player::mCar.Get(); car != nullptr && car->mOrder) car->mOrder->UpdateBonusTime();
     DeveloperKeys();
@@ -108,8 +114,8 @@ void Level::Update() {
 void Level::DeveloperKeys() {
     using engine::Input;
     using engine::KeyCode;
-    // workshop: on the desktop and in the editor, F10 pressed with a car in the
-    // workshop (Player::mCar) runs Car::ShowUnitsEngineWheelChassis() here.
+    if ((Helper::IsDesktop() || Helper::IsEditor()) && Input::GetKeyDown(KeyCode::F10))
+        if (Car* car = Player::mCar.Get()) car->ShowUnitsEngineWheelChassis();
     if (!Helper::IsEditor()) return;
     if (Input::GetKeyDown(KeyCode::Z)) Player::SetCash(25000);
     if (Input::GetKeyDown(KeyCode::C)) Player::SetCoins(100);
@@ -117,7 +123,7 @@ void Level::DeveloperKeys() {
     if (Input::GetKey(KeyCode::F1)) engine::Time::SetTimeScale(20.0f);
     else if (Input::GetKey(KeyCode::F2)) engine::Time::SetTimeScale(40.0f);
     else engine::Time::SetTimeScale(1.0f);
-    // screens: PanelTest::UpdateTestPanel() runs here.
+    PanelTest::UpdateTestPanel();
 }
 
 void Level::OnApplicationPause(bool paused) {

@@ -4,6 +4,7 @@
 // buy-out and the list's tick.
 
 #include "engine/core/Time.h"
+#include "game/screens/PanelCoins.h"
 #include "game/screens/Tutorial.h"
 #include "tests/game/orders/OrderWorld.h"
 
@@ -205,6 +206,50 @@ TEST_F(AuctionTest, TooFewCoinsAskForMoreAndNoResumesTheRound) {
     EXPECT_TRUE(Order::IsListed(auction));
     EXPECT_FALSE(Auction()->mStopped);
     EXPECT_TRUE(Shown(Auction()));
+}
+
+TEST_F(AuctionTest, BackFromTheCoinScreenTheBuyOutIsAskedAgain) {
+    Build();
+    Player::mCash = 100000;
+    Player::mCoins = 5;
+    Open(10000, 0.9f, 1.0f);
+    Tap("PanelAuction/Coins");
+    Settle();
+    Answer("PanelQuestion", true);
+    // Not enough coins: yes opens the coin screen.
+    Answer("PanelQuestion", true);
+    ASSERT_TRUE(Shown(game::Interface::mPanelCoinsInstant.Get()));
+    Player::mCoins = 200;
+    game::Interface::mPanelCoinsInstant->Back();
+    Settle();
+    EXPECT_TRUE(Shown(game::Interface::mPanelQuestion.Get())) << "the buy-out question again";
+    Answer("PanelQuestion", true);
+    EXPECT_EQ(Player::mCoins, 100);
+    ASSERT_NE(Player::mCar.Get(), nullptr);
+}
+
+TEST_F(AuctionTest, ADoubleTapOnABidOrAnAnswerActsOnce) {
+    Build();
+    Player::mCash = 20000;
+    Open(10000, 0.8f, 0.8f);
+    game::PanelAuction* dialog = Auction();
+    Tap("PanelAuction/BidUp");
+    Tap("PanelAuction/BidUp");
+    EXPECT_EQ(dialog->mPrice, 5900) << "one bid";
+    for (int i = 0; i < 3; ++i) {
+        Wait(2.6f);
+        Tap("PanelAuction/BidUp");
+    }
+    Wait(5.2f);
+    const int cash = Player::mCash;
+    Settle();
+    // Two taps on yes while the question hides: one car taken, nothing paid twice.
+    Tap("PanelQuestion/ButtonOk");
+    Tap("PanelQuestion/ButtonOk");
+    Settle();
+    ASSERT_NE(Player::mCar.Get(), nullptr);
+    EXPECT_EQ(Player::mCash, cash);
+    EXPECT_TRUE(Parking()->mItems.empty());
 }
 
 TEST_F(AuctionTest, TheTickDropsExpiredCarsAndTheTutorialGetsNone) {

@@ -123,6 +123,33 @@ TEST_F(OrderListTest, AcceptingBringsTheCarInAndClosesTheList) {
     EXPECT_TRUE(Shown(game::Interface::mPanelRightSingle.Get())) << "the parking is offered";
 }
 
+TEST_F(OrderListTest, ADoubleTapOnTheOffersOkOrTheReplaceYesActsOnce) {
+    Build();
+    Order* first = Offer(600);
+    Order* second = Offer(700);
+    Order* third = Offer(800);
+    OpenOrders();
+    Tap(OrderRow(0));
+    Settle();
+    Tap("PanelStartOrder/ButtonOk");
+    Tap("PanelStartOrder/ButtonOk");
+    Settle();
+    EXPECT_EQ(Player::mCar->mOrder.get(), first);
+    EXPECT_TRUE(Order::IsListed(second) && Order::IsListed(third)) << "the second tap took nothing else";
+    EXPECT_EQ(Orders()->mItems.size(), 2u);
+
+    OpenOrders();
+    Tap(Orders()->mItems[0]->gameObject());
+    Settle();
+    Answer("PanelStartOrder", true);
+    Tap("PanelQuestion/ButtonOk");
+    Tap("PanelQuestion/ButtonOk");
+    Settle();
+    EXPECT_EQ(Player::mCar->mOrder.get(), second);
+    EXPECT_EQ(Parking()->mItems.size(), 1u) << "one car parked";
+    EXPECT_TRUE(Order::IsListed(third));
+}
+
 TEST_F(OrderListTest, ReplacingAsksAndNoLeavesBothCarsWhereTheyWere) {
     Build();
     Order* first = Offer(600);

@@ -1,6 +1,7 @@
 // The built canvas holds every object the interface code looks up, with
 // the component it expects, in the draw order the screens rely on.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,9 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
-#include "game/orders/PanelAuctions.h"
-#include "game/orders/PanelOrders.h"
-#include "game/orders/PanelParking.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PanelBottom.h"
 #include "game/ui/PanelBuy.h"
@@ -105,8 +103,7 @@ std::vector<Lookup> Lookups() {
     }
     // Every screen and bar shows through an animator flag "state".
     for (const char* panel : {"PanelBottom", "PanelQuestion", "PanelRight", "PanelRightSingle", "PanelLeft",
-                              "PanelTutorial", "PanelInfo", "PanelBuy", "PanelQuestionGift", "PanelOrders",
-                              "PanelStartOrder", "PanelParking", "PanelAuctions", "PanelAuction"})
+                              "PanelTutorial", "PanelInfo", "PanelBuy", "PanelQuestionGift"})
         rows.push_back({panel, "Animator with \"state\"", [](const GameObject& go) {
                             auto* a = go.GetComponent<Animator>();
                             return a != nullptr && a->Controller() != nullptr &&
@@ -134,15 +131,12 @@ TEST_F(CanvasTest, HubHoldsItsScreensAndStartsWithBlockersAndArrowOff) {
     EXPECT_TRUE(Interface::mPanelBottom && Interface::mPanelQuestion && Interface::mPanelRight &&
                 Interface::mPanelRightSingle && Interface::mPanelLeft && Interface::mPanelTop &&
                 Interface::mPanelTutorial && Interface::mPanelInfo && Interface::mPanelBuy && Interface::mTextDown);
-    EXPECT_TRUE(Interface::mPanelOrders && Interface::mPanelStartOrder && Interface::mPanelParking &&
-                Interface::mPanelAuctions && Interface::mPanelAuction);
     EXPECT_FALSE(BlockActive());
     EXPECT_FALSE(BlockPanelActive());
     EXPECT_FALSE(Interface::mTutorialArrow->gameObject()->ActiveSelf());
     // Every screen switched itself off; the top bar and the hint line stay.
     for (const char* off : {"PanelBottom", "PanelQuestion", "PanelRight", "PanelRightSingle", "PanelLeft",
-                            "PanelTutorial", "PanelInfo", "PanelBuy", "PanelQuestionGift", "PanelOrders",
-                            "PanelStartOrder", "PanelParking", "PanelAuctions", "PanelAuction"})
+                            "PanelTutorial", "PanelInfo", "PanelBuy", "PanelQuestionGift"})
         EXPECT_FALSE(Active(off)) << off;
     EXPECT_TRUE(Active("PanelTop"));
     EXPECT_TRUE(Active("TextDown"));
@@ -152,14 +146,16 @@ TEST_F(CanvasTest, HubHoldsItsScreensAndStartsWithBlockersAndArrowOff) {
 
 TEST_F(CanvasTest, DrawsBackToFrontInTheFixedOrder) {
     Build();
-    std::vector<std::string> order;
-    for (engine::Transform* child : mCanvas->transform()->Children()) order.push_back(child->gameObject()->Name());
     const std::vector<std::string> expected = {
         "TextDown",     "PanelLeft",   "PanelRight",        "PanelRightSingle", "PanelLeftGift",
-        "PanelZarnholt", "RaycastBlockPanel", "PanelOrders", "PanelParking", "PanelAuctions", "PanelMoreGames",
+        "PanelZarnholt", "RaycastBlockPanel", "PanelOptions", "PanelCoinsInstant",
         "PanelBottom",  "PanelTop",    "RaycastBlock",      "PanelBuy",         "PanelQuestionGift",
-        "PanelStartOrder", "PanelAuction",
         "PanelQuestion", "PanelInfo",  "PanelTutorial",     "TutorialArrow"};
+    // The screens built elsewhere sit in their layers between these.
+    std::vector<std::string> order;
+    for (engine::Transform* child : mCanvas->transform()->Children())
+        if (std::find(expected.begin(), expected.end(), child->gameObject()->Name()) != expected.end())
+            order.push_back(child->gameObject()->Name());
     EXPECT_EQ(order, expected);
 }
 

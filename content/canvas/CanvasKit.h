@@ -1,9 +1,8 @@
 #pragma once
-// The pieces every screen of the interface canvas is built from: the
-// palette, rect objects anchored or stretched in their parent, pictures of
-// the canvas art, labels, icons and buttons, and the popup body. A screen
-// built outside the main canvas file uses the same pieces, so every screen
-// reads alike.
+// The builder kit of the interface canvas: the palette and the small
+// helpers every screen's content is written with (rects anchored at a point
+// or filling their parent, pictures from the canvas art, labels, buttons,
+// dialog bodies, scrolling lists).
 
 #include <functional>
 #include <string>
@@ -17,10 +16,11 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
-namespace content::build {
+namespace content::kit {
 
 using engine::Color;
 using engine::GameObject;
@@ -38,10 +38,10 @@ inline constexpr std::string_view kConfirm = art::kButtonGreen;
 inline constexpr std::string_view kCoins = art::kButtonGold;
 inline constexpr std::string_view kRefuse = art::kButtonRed;
 inline constexpr std::string_view kWarm = art::kButtonOrange;
-inline constexpr Color kWarmInk{0.92f, 0.45f, 0.08f, 1.0f};
+inline constexpr Color kWarmInk{0.68f, 0.29f, 0.0f, 1.0f};
 inline constexpr Color kConfirmTint{0.24f, 0.7f, 0.34f, 1.0f};
 inline constexpr Color kRefuseTint{0.88f, 0.28f, 0.26f, 1.0f};
-inline constexpr Color kTimerTint{0.96f, 0.52f, 0.14f, 1.0f};
+inline constexpr Color kTimerTint{0.8f, 0.36f, 0.03f, 1.0f};
 inline constexpr Color kNote{1.0f, 0.97f, 0.86f, 1.0f};
 
 inline constexpr Vector2 kCentre{0.5f, 0.5f};
@@ -51,7 +51,6 @@ GameObject* Node(std::string name, Transform* parent, Vector2 anchor, Vector2 pi
 GameObject* Centred(std::string name, Transform* parent, Vector2 position, Vector2 size);
 // Object filling its parent.
 GameObject* Filling(std::string name, Transform* parent);
-
 engine::Image* Picture(GameObject* go, std::string_view sprite, Color color);
 engine::Text* Label(GameObject* go, int size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
 engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size,
@@ -63,11 +62,23 @@ engine::Button* IconButton(std::string name, Transform* parent, Vector2 position
 // A price button: icon at the left, amount beside it.
 engine::Button* PriceButton(std::string name, Transform* parent, Vector2 position, std::string_view face,
                             std::string_view icon, std::function<void()> action);
-
 void PopupAnimator(GameObject* go);
 // The dialog body every popup shares.
 GameObject* Dialog(std::string name, Transform* canvas, Vector2 size);
-// "ButtonOk" (and "ButtonCancel" when there is a no) at height y of the dialog.
+// A scrolling list: the object `name` carries the scroll view, its child
+// "Viewport" clips, and "Viewport/Content" holds the rows, anchored and
+// pivoted at `start` of the viewport (a layout group on it is the caller's).
+struct ScrollList {
+    GameObject* view = nullptr;
+    engine::RectTransform* content = nullptr;
+};
+ScrollList Scroller(std::string name, Transform* parent, Vector2 position, Vector2 size, Vector2 start,
+                    bool horizontal);
+// A row laid out left to right (or top to bottom) in the content, which
+// grows with its rows; the rows keep their own size.
+void RowLayout(engine::RectTransform* content, bool horizontal, float spacing, int padding);
+
+// OK alone in the middle, or OK and Cancel side by side.
 void AnswerButtons(GameObject* dialog, std::function<void()> yes, std::function<void()> no, float y);
 
-}  // namespace content::build
+}  // namespace content::kit

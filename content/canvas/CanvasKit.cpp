@@ -1,4 +1,4 @@
-#include "content/canvas/CanvasBuild.h"
+#include "content/canvas/CanvasKit.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,10 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
-namespace content::build {
+namespace content::kit {
 
 using engine::RectTransform;
 namespace animators = engine::animators;
@@ -52,7 +54,8 @@ engine::Text* Label(GameObject* go, int size, Color color, TextAnchor alignment)
     return text;
 }
 
-engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size, Color color) {
+engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size,
+                    Color color) {
     auto* image = Picture(Centred("Icon", parent, position, {size, size}), sprite, color);
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -79,7 +82,8 @@ engine::Button* PriceButton(std::string name, Transform* parent, Vector2 positio
     GameObject* go = Centred(std::move(name), parent, position, size);
     Picture(go, face, Color::White());
     Icon(go->transform(), icon, {-78.0f, 2.0f}, 64.0f);
-    Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, Color::White());
+    // Dark figures: white does not read on the green and gold faces.
+    Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, kInk);
     return Press(go, std::move(action));
 }
 
@@ -102,4 +106,36 @@ void AnswerButtons(GameObject* dialog, std::function<void()> yes, std::function<
     }
 }
 
-}  // namespace content::build
+ScrollList Scroller(std::string name, Transform* parent, Vector2 position, Vector2 size, Vector2 start,
+                    bool horizontal) {
+    GameObject* view = Centred(std::move(name), parent, position, size);
+    // Drags in the gaps between rows still reach the scroll view.
+    Picture(view, art::kWhite, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = horizontal;
+    scroll->vertical = !horizontal;
+    scroll->movementType = engine::MovementType::Clamped;
+    GameObject* viewport = Filling("Viewport", view->transform());
+    Picture(viewport, art::kWhite, Color::White())->raycastTarget = false;
+    viewport->AddComponent<engine::Mask>()->showMaskGraphic = false;
+    GameObject* content = Node("Content", viewport->transform(), start, start, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* rect = static_cast<RectTransform*>(content->transform());
+    scroll->viewport = static_cast<RectTransform*>(viewport->transform());
+    scroll->content = rect;
+    return {view, rect};
+}
+
+void RowLayout(engine::RectTransform* content, bool horizontal, float spacing, int padding) {
+    engine::HorizontalOrVerticalLayoutGroup* group;
+    if (horizontal) group = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    else group = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    group->spacing = spacing;
+    group->padding = {padding, padding, padding, padding};
+    group->childAlignment = TextAnchor::MiddleCenter;
+    group->childControlWidth = group->childControlHeight = false;
+    group->childForceExpandWidth = group->childForceExpandHeight = false;
+    auto* fitter = content->gameObject()->AddComponent<engine::ContentSizeFitter>();
+    fitter->horizontalFit = fitter->verticalFit = engine::FitMode::PreferredSize;
+}
+
+}  // namespace content::kit
