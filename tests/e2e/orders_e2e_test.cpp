@@ -1,5 +1,5 @@
-// The orders in the real main scene, started as the executable starts the
-// game and played through the pointer: an order arrives in the first
+// The orders in the real main scene with the real car models, started as
+// the executable starts the game and played through the pointer: an order arrives in the first
 // second, is accepted from the list, goes to the parking and back; the
 // first auction is bid up to a win and the car replaces the one in the
 // workshop; the game quits, and a fresh start finds the same offers, the
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "content/scenes/Scenes.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Level.h"
 #include "game/orders/Order.h"
@@ -25,7 +24,6 @@
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
-#include "tests/game/workshop/WorkshopFixture.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -73,14 +71,6 @@ protected:
         engine::Screen::SetSize(1280, 720);
         mWorld = std::make_unique<engine::World>();
         content::StartGame(*mWorld);
-        // The car models come with their own issue; until they are there a
-        // small car of each model stands in.
-        for (int c = 0; c < static_cast<int>(CarState::Count); ++c) {
-            const std::string name(ToString(static_cast<CarState>(c)));
-            if (!engine::Resources::Contains("Prefabs/Cars/" + name))
-                engine::Resources::Register("Prefabs/Cars/" + name, std::make_shared<engine::Prefab>(
-                                                                        [name] { return bhtest::BuildFixtureCar(name); }));
-        }
         ASSERT_TRUE(mWorld->StepUntil(
             [&] {
                 auto* level = mWorld->FindObjectOfType<Level>();
