@@ -16,6 +16,7 @@ namespace {
 const std::vector<std::string> kStateFiles{"Version.dat", "Main.dat", "Achievements.dat",
                                            "Career.dat",
                                            "TaskData.dat", "Tasks.dat",
+                                           "Orders.dat",
 };
 
 class LevelTest : public CoreTest {
