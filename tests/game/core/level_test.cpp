@@ -240,6 +240,22 @@ TEST_F(LevelTest, MuteRestoresTheMusicVolume) {
     EXPECT_FLOAT_EQ(Audio::mMusic->Volume(), 0.4f);
 }
 
+// A second mute used to keep the silence as the volume to restore.
+TEST_F(LevelTest, SecondMuteKeepsTheVolumeOfTheFirst) {
+    StartGame();
+    Audio::SetMusicVolume(0.4f);
+    Audio::Mute();
+    Audio::Mute();
+    Audio::UnMute();
+    EXPECT_FLOAT_EQ(Player::mMusic, 0.4f);
+    EXPECT_FLOAT_EQ(Audio::mMusic->Volume(), 0.4f);
+    // Unmuted, the next mute takes the volume of that moment again.
+    Audio::SetMusicVolume(0.7f);
+    Audio::Mute();
+    Audio::UnMute();
+    EXPECT_FLOAT_EQ(Audio::mMusic->Volume(), 0.7f);
+}
+
 TEST_F(LevelTest, RandomBytesInMainDoNotStopTheStart) {
     std::mt19937 gen(3);
     std::string bytes(512, '\0');
