@@ -76,6 +76,7 @@ void Level::Start() {
 }
 
 void Level::Load() {
+    Data::RemoveStaleTemporaries();
     Player::Load();
     Achievement::Load();
     Career::Load();
@@ -84,10 +85,13 @@ void Level::Load() {
 
 void Level::Save() {
     if (!Player::mTutorial) return;
+    // Every file is written before any replaces its old one (see Data).
+    Data::BeginBatch();
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
     SaveStep("career", [] { Career::Save(); });
     // orders: TaskData::Save(), Task::Save() and Order::Save() write their files here, in that order.
+    Data::CommitBatch();
 }
 
 void Level::Update() {
