@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "bolthaven: %s\n%s", parsed.error.c_str(), app::HelpText().c_str());
+        std::fprintf(stderr, "bolthaven: %s (bolthaven --help lists the options)\n", parsed.error.c_str());
         return 2;
     }
     const app::Options& options = parsed.options;
@@ -27,9 +28,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
-    engine::Settings::LoadFile(engine::Files::InData("settings.ini"));
-    for (const auto& s : options.settings) engine::Settings::ParseAssignment(s);
+    // Every option is checked before anything touches the disk.
     if (!options.lang.empty()) {
         const auto language = engine::Platform::ParseLanguage(options.lang);
         if (!language) {
@@ -43,8 +42,20 @@ int main(int argc, char** argv) {
         std::fputs("bolthaven: --screenshot needs the window build (drop --headless)\n", stderr);
         return 2;
     }
+
+    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    std::string warning;
+    const std::string folderError = app::PrepareDataFolder(engine::Files::PersistentDataPath(), warning);
+    if (!folderError.empty()) {
+        std::fprintf(stderr, "bolthaven: %s\n", folderError.c_str());
+        return 1;
+    }
+    if (!warning.empty()) engine::Log::Warning(warning);
+    engine::Settings::LoadFile(engine::Files::InData("settings.ini"));
+    for (const auto& s : options.settings) engine::Settings::ParseAssignment(s);
     engine::Platform::SetHasDisplay(!headless);
 
+    engine::Application::QuitOnSignals();
     engine::World world;
     if (options.demo) {
         content::demo::Register();
@@ -69,6 +80,8 @@ int main(int argc, char** argv) {
         status = engine::sdl::RunDesktop(world, desktop);
 #endif
     }
+    if (const int signal = engine::Application::QuitSignal(); signal != 0)
+        engine::Log::Info(std::string("Ending on ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + ", saving first");
     world.NotifyApplicationQuit();
     return status;
 }
