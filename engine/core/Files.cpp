@@ -95,8 +95,11 @@ FileResult WriteTemporary(const fs::path& path, std::string_view bytes, fs::path
     };
 
     std::size_t limit = bytes.size();
-    const auto fault = Matches(S().faultName, path) ? S().faultAfter : std::nullopt;
-    if (fault && *fault < limit) limit = *fault;
+    bool faulted = false;
+    if (S().faultAfter.has_value() && Matches(S().faultName, path) && S().faultAfter.value() < limit) {
+        limit = S().faultAfter.value();
+        faulted = true;
+    }
     std::size_t written = 0;
     while (written < limit) {
         Step();
@@ -107,7 +110,7 @@ FileResult WriteTemporary(const fs::path& path, std::string_view bytes, fs::path
         }
         written += static_cast<std::size_t>(n);
     }
-    if (fault && *fault < bytes.size()) return fail(ErrnoText("cannot write", temp, ENOSPC));
+    if (faulted) return fail(ErrnoText("cannot write", temp, ENOSPC));
     Step();
     if (::fsync(fd) != 0) return fail(ErrnoText("cannot flush", temp));
     Step();

@@ -9,6 +9,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/core/Loading.h"
 #include "tests/game/core/CoreFixture.h"
@@ -335,6 +336,33 @@ TEST_F(LevelTest, EveryEffectHasItsClipAndPlays) {
     Audio::Play(SoundType::Repair_1);    // not over a playing effect
     ASSERT_EQ(mixer->History().size(), before + 2);
     EXPECT_EQ(mixer->History().back().clip, "Tap");
+}
+
+// A start where nothing is drawn paints no picture and synthesises no sound
+// it does not play: the art is made on first use. Reading a picture makes it.
+TEST_F(LevelTest, AHeadlessStartPaintsAndSynthesisesNothing) {
+    StartGame();
+    mWorld.StepFrames(5);
+    int images = 0;
+    std::shared_ptr<engine::Texture> someTexture;
+    for (auto* image : mWorld.FindObjectsOfType<engine::Image>(true)) {
+        if (!image->sprite || !image->sprite->GetTexture()) continue;
+        ++images;
+        someTexture = image->sprite->GetTexture();
+        EXPECT_FALSE(someTexture->HasPixels()) << image->gameObject()->Name();
+    }
+    EXPECT_GT(images, 20);
+    for (const auto& icon : Content::mUnits) EXPECT_FALSE(icon->GetTexture()->HasPixels()) << icon->Name();
+    ASSERT_TRUE(Audio::mMusic && Audio::mMusic->Clip());
+    EXPECT_GT(Audio::mMusic->Clip()->Length(), 10.0f) << "timed without being made";
+
+    ASSERT_TRUE(someTexture);
+    const std::size_t bytes = static_cast<std::size_t>(someTexture->Width()) * someTexture->Height() * 4;
+    EXPECT_EQ(someTexture->Pixels().size(), bytes);
+    EXPECT_TRUE(someTexture->HasPixels());
+    bool inked = false;
+    for (std::size_t i = 3; i < bytes; i += 4) inked = inked || someTexture->Pixels()[i] != 0;
+    EXPECT_TRUE(inked) << "painted on first read";
 }
 
 TEST_F(LevelTest, MuteRestoresTheMusicVolume) {
