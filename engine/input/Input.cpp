@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,7 @@ struct Event {
     int code = 0;
     bool down = false;
     Vector2 v{0.0f};
+    double time = -1.0;  // touches: when the platform saw it; negative: this frame
 };
 
 struct TouchTrack {
@@ -24,6 +27,7 @@ struct TouchTrack {
     bool canceled = false;
     bool movedThisFrame = false;
     Vector2 frameStart{0.0f};
+    double lastChange = 0.0;  // when the touch last pressed or moved
 };
 
 struct InputState {
@@ -84,10 +88,14 @@ void Input::QueueKey(KeyCode key, bool down) { S().queue.push_back({Event::Key, 
 void Input::QueueMouseButton(int button, bool down) { S().queue.push_back({Event::Button, button, down, {}}); }
 void Input::QueueMouseMove(Vector2 position) { S().queue.push_back({Event::Move, 0, false, position}); }
 void Input::QueueScroll(Vector2 delta) { S().queue.push_back({Event::Scroll, 0, false, delta}); }
-void Input::QueueTouchDown(int id, Vector2 p) { S().queue.push_back({Event::TouchDown, id, true, p}); }
-void Input::QueueTouchMove(int id, Vector2 p) { S().queue.push_back({Event::TouchMove, id, false, p}); }
-void Input::QueueTouchUp(int id, Vector2 p, bool canceled) {
-    S().queue.push_back({canceled ? Event::TouchCancel : Event::TouchUp, id, false, p});
+void Input::QueueTouchDown(int id, Vector2 p, double time) {
+    S().queue.push_back({Event::TouchDown, id, true, p, time});
+}
+void Input::QueueTouchMove(int id, Vector2 p, double time) {
+    S().queue.push_back({Event::TouchMove, id, false, p, time});
+}
+void Input::QueueTouchUp(int id, Vector2 p, bool canceled, double time) {
+    S().queue.push_back({canceled ? Event::TouchCancel : Event::TouchUp, id, false, p, time});
 }
 void Input::QueueReleaseAll() { S().queue.push_back({Event::ReleaseAll, 0, false, {}}); }
 
@@ -99,6 +107,13 @@ void Input::BeginFrame() {
     s.bUp.fill(false);
     s.scroll = Vector2(0.0f);
     const Vector2 mouseBefore = s.mouse;
+    const double now = Time::UnscaledTimeSinceStart();
+    const auto eventTime = [now](const Event& e) { return e.time < 0.0 ? now : e.time; };
+    // The time between a touch's last two changes.
+    const auto changed = [](TouchTrack& t, double at) {
+        t.touch.deltaTime = static_cast<float>(std::max(0.0, at - t.lastChange));
+        t.lastChange = at;
+    };
 
     // Touches that ended last frame are gone now.
     std::erase_if(s.tracks, [](const TouchTrack& t) {
@@ -144,13 +159,15 @@ void Input::BeginFrame() {
                 t.touch.position = e.v;
                 t.touch.phase = TouchPhase::Began;
                 t.frameStart = e.v;
+                t.lastChange = eventTime(e);
                 s.tracks.push_back(t);
                 break;
             }
             case Event::TouchMove:
-                if (TouchTrack* t = FindTrack(e.code)) {
+                if (TouchTrack* t = FindTrack(e.code); t != nullptr && t->touch.position != e.v) {
                     t->touch.position = e.v;
                     t->movedThisFrame = true;
+                    changed(*t, eventTime(e));
                 }
                 break;
             case Event::TouchUp:
@@ -160,6 +177,7 @@ void Input::BeginFrame() {
                         s.later.push_back(e);  // a tap inside one frame still shows Began first
                         break;
                     }
+                    if (t->touch.position != e.v) changed(*t, eventTime(e));
                     t->touch.position = e.v;
                     t->touch.phase = e.kind == Event::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
                 }

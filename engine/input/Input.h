@@ -29,6 +29,10 @@ struct Touch {
     int fingerId = 0;
     Vector2 position{0.0f};
     Vector2 deltaPosition{0.0f};
+    // Seconds between this touch's last change (press or move) and the one
+    // before it; 0 until it has moved. A platform that reports touches at
+    // another rate than the frames shows it here.
+    float deltaTime = 0.0f;
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -52,14 +56,16 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& Touches();
 
-    // Feeding. Events queue until the next BeginFrame.
+    // Feeding. Events queue until the next BeginFrame. A touch event's time
+    // (seconds, any fixed origin per finger) is when the platform saw it; a
+    // negative time means "at the frame that takes it in" (unscaled time).
     static void QueueKey(KeyCode key, bool down);
     static void QueueMouseButton(int button, bool down);
     static void QueueMouseMove(Vector2 position);
     static void QueueScroll(Vector2 delta);
-    static void QueueTouchDown(int fingerId, Vector2 position);
-    static void QueueTouchMove(int fingerId, Vector2 position);
-    static void QueueTouchUp(int fingerId, Vector2 position, bool canceled = false);
+    static void QueueTouchDown(int fingerId, Vector2 position, double time = -1.0);
+    static void QueueTouchMove(int fingerId, Vector2 position, double time = -1.0);
+    static void QueueTouchUp(int fingerId, Vector2 position, bool canceled = false, double time = -1.0);
     // Drops every held key, button and touch (focus loss).
     static void QueueReleaseAll();
 

@@ -115,9 +115,12 @@ void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
             if (w == 0) w = Screen::Width(), wh = Screen::Height();
             const Vector2 p{event.tfinger.x * static_cast<float>(w), (1.0f - event.tfinger.y) * static_cast<float>(wh)};
             const int id = FingerId(event.tfinger.fingerId);
-            if (event.type == SDL_FINGERDOWN) Input::QueueTouchDown(id, p);
-            else if (event.type == SDL_FINGERMOTION) Input::QueueTouchMove(id, p);
-            else Input::QueueTouchUp(id, p);
+            // SDL stamps each event in milliseconds; the touch's time since
+            // its last change comes from these stamps, not from the frames.
+            const double at = static_cast<double>(event.tfinger.timestamp) / 1000.0;
+            if (event.type == SDL_FINGERDOWN) Input::QueueTouchDown(id, p, at);
+            else if (event.type == SDL_FINGERMOTION) Input::QueueTouchMove(id, p, at);
+            else Input::QueueTouchUp(id, p, false, at);
             break;
         }
         default: break;

@@ -74,6 +74,34 @@ TEST(InputTest, TouchPhasesIdsAndDeltas) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// FixedTouchDelta divides by this: a finger reported every other frame must
+// show two frames here, and one reported every frame one frame.
+TEST(InputTest, TouchTimeSinceLastChangeFollowsTheReports) {
+    Input::Reset();
+    Time::Reset();
+    World world;
+    const float dt = 0.02f;
+    Input::QueueTouchDown(0, {10, 10});
+    world.Step(dt);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaTime, 0.0f);
+    Input::QueueTouchMove(0, {12, 10});
+    world.Step(dt);
+    EXPECT_NEAR(Input::GetTouch(0).deltaTime, dt, 1e-5);
+    world.Step(dt);  // no report: the last change stays where it was
+    EXPECT_NEAR(Input::GetTouch(0).deltaTime, dt, 1e-5);
+    Input::QueueTouchMove(0, {14, 10});
+    world.Step(dt);
+    EXPECT_NEAR(Input::GetTouch(0).deltaTime, 2 * dt, 1e-5);
+
+    // Platform stamps win over the frame clock.
+    Input::QueueTouchDown(1, {50, 50}, 10.0);
+    world.Step(dt);
+    Input::QueueTouchMove(1, {55, 50}, 10.05);
+    world.Step(dt);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_NEAR(Input::GetTouch(1).deltaTime, 0.05f, 1e-5);
+}
+
 TEST(InputTest, ReleaseAllOnFocusLossEndsHeldState) {
     Input::Reset();
     World world;

@@ -91,6 +91,18 @@ TEST_F(EventPumpTest, FingersBecomeTouchesInWindowPixels) {
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(320, 540));
+    // The time since the last change comes from SDL's own stamps.
+    e.type = SDL_FINGERMOTION;
+    e.tfinger.timestamp = 1040;
+    e.tfinger.x = 0.3f;
+    Send(e);
+    world.Step(1.0f / 60.0f);
+    e.type = SDL_FINGERMOTION;
+    e.tfinger.timestamp = 1090;
+    e.tfinger.x = 0.35f;
+    Send(e);
+    world.Step(1.0f / 60.0f);
+    EXPECT_NEAR(Input::GetTouch(0).deltaTime, 0.05f, 1e-4);
     e.type = SDL_FINGERUP;
     Send(e);
     world.Step(1.0f / 60.0f);

@@ -1,0 +1,142 @@
+#include "content/cars/CarSpec.h"
+
+#include <algorithm>
+#include <array>
+
+namespace content::cars {
+
+namespace {
+
+using G = GrilleStyle;
+using R = RimStyle;
+
+CarSpec Make(CarState model, std::string_view body, float length, float width, float height, float wheelbase,
+             float track, float frontOverhang, float rideHeight) {
+    CarSpec s;
+    s.model = model;
+    s.body = body;
+    s.length = length;
+    s.width = width;
+    s.height = height;
+    s.roofHeight = height;
+    s.wheelbase = wheelbase;
+    s.trackFront = track;
+    s.trackRear = track;
+    s.frontOverhang = frontOverhang;
+    s.rideHeight = rideHeight;
+    return s;
+}
+
+void Wheels(CarSpec& s, float radius, float width, float rim, float arch, RimStyle style) {
+    s.wheelRadius = radius;
+    s.tyreWidth = width;
+    s.rimRadius = rim;
+    s.archRadius = arch;
+    s.rim = style;
+}
+
+void Profile(CarSpec& s, float nose, float bonnet, float belt, float tail, float screenBase, float roofFront,
+             float roofRear, float rearBase, float tumblehome, float squareness) {
+    s.noseHeight = nose;
+    s.bonnetHeight = bonnet;
+    s.beltHeight = belt;
+    s.tailHeight = tail;
+    s.windscreenBase = screenBase;
+    s.roofFront = roofFront;
+    s.roofRear = roofRear;
+    s.rearWindowBase = rearBase;
+    s.tumblehome = tumblehome;
+    s.squareness = squareness;
+}
+
+void Doors(CarSpec& s, int perSide, float front, float split, float rear) {
+    s.doorsPerSide = perSide;
+    s.doorFront = front;
+    s.doorSplit = split;
+    s.doorRear = rear;
+}
+
+// The boxes and lamps follow from the profile; a model overrides what differs.
+void Derive(CarSpec& s, GrilleStyle grille) {
+    s.grille = grille;
+    const float nose = s.NoseZ(), tail = s.TailZ();
+    const float bayFront = nose + 0.18f, bayRear = s.windscreenBase - 0.08f;
+    const float bayBottom = s.rideHeight + 0.12f, bayTop = s.bonnetHeight - 0.06f;
+    s.engineBay = {{0.0f, (bayBottom + bayTop) * 0.5f, (bayFront + bayRear) * 0.5f},
+                   {s.width - 0.45f, bayTop - bayBottom, bayRear - bayFront}};
+    s.floorHeight = s.rideHeight + 0.12f;
+    const float cabinFront = s.windscreenBase + 0.05f;
+    const float cabinRear = s.openTop ? s.doorRear + 0.25f : std::min(s.roofRear + 0.1f, tail - 0.35f);
+    const float cabinTop = s.roofHeight - 0.06f;
+    s.cabin = {{0.0f, (s.floorHeight + cabinTop) * 0.5f, (cabinFront + cabinRear) * 0.5f},
+               {s.width - 0.16f, cabinTop - s.floorHeight, cabinRear - cabinFront}};
+    s.underbody = {{0.0f, s.rideHeight - 0.04f, (nose + tail) * 0.5f + 0.1f}, {s.width - 0.5f, 0.08f, s.length - 0.6f}};
+    s.dashboard = {0.0f, s.beltHeight - 0.04f, s.windscreenBase + 0.28f};
+    s.headlight = {s.width * 0.5f - 0.2f, s.noseHeight + 0.08f, nose + 0.1f};
+    s.tailLight = {s.width * 0.5f - 0.14f, s.tailHeight - 0.1f, tail - 0.05f};
+}
+
+std::array<CarSpec, 7> Build() {
+    std::array<CarSpec, 7> t;
+
+    CarSpec s = Make(CarState::Car_1, "saloon", 4.55f, 1.78f, 1.45f, 2.68f, 1.52f, 0.92f, 0.17f);
+    Wheels(s, 0.315f, 0.205f, 0.205f, 0.37f, R::Spokes5);
+    Profile(s, 0.64f, 0.90f, 0.96f, 1.02f, -0.62f, 0.10f, 0.95f, 1.55f, 0.13f, 3.6f);
+    Doors(s, 2, -0.80f, 0.30f, 0.98f);
+    Derive(s, G::Bars);
+    t[0] = s;
+
+    s = Make(CarState::Car_2, "small two-door hatch", 3.75f, 1.66f, 1.45f, 2.42f, 1.44f, 0.70f, 0.16f);
+    Wheels(s, 0.29f, 0.175f, 0.18f, 0.34f, R::Steel);
+    Profile(s, 0.60f, 0.86f, 0.95f, 0.98f, -0.72f, 0.02f, 1.45f, 1.80f, 0.12f, 3.2f);
+    Doors(s, 1, -0.80f, 0.0f, 0.45f);
+    Derive(s, G::Slot);
+    t[1] = s;
+
+    s = Make(CarState::Car_3, "five-door hatch", 4.25f, 1.76f, 1.48f, 2.62f, 1.50f, 0.86f, 0.17f);
+    Wheels(s, 0.31f, 0.195f, 0.19f, 0.36f, R::Spokes6);
+    Profile(s, 0.62f, 0.90f, 0.97f, 1.00f, -0.66f, 0.05f, 1.62f, 2.00f, 0.13f, 3.4f);
+    Doors(s, 2, -0.80f, 0.30f, 0.98f);
+    Derive(s, G::Mesh);
+    t[2] = s;
+
+    s = Make(CarState::Car_4, "estate", 4.75f, 1.80f, 1.50f, 2.72f, 1.54f, 0.93f, 0.17f);
+    Wheels(s, 0.32f, 0.215f, 0.21f, 0.38f, R::Multi);
+    Profile(s, 0.63f, 0.90f, 0.98f, 1.00f, -0.60f, 0.15f, 2.28f, 2.40f, 0.11f, 4.0f);
+    Doors(s, 2, -0.80f, 0.34f, 1.02f);
+    Derive(s, G::Wide);
+    t[3] = s;
+
+    s = Make(CarState::Car_5, "roadster", 4.00f, 1.74f, 1.24f, 2.33f, 1.50f, 0.83f, 0.13f);
+    Wheels(s, 0.31f, 0.215f, 0.215f, 0.36f, R::Spokes5);
+    Profile(s, 0.55f, 0.80f, 0.88f, 0.92f, -0.40f, -0.10f, -0.10f, 0.90f, 0.10f, 3.0f);
+    s.openTop = true;
+    Doors(s, 1, -0.55f, 0.0f, 0.50f);
+    Derive(s, G::Shield);
+    t[4] = s;
+
+    s = Make(CarState::Car_6, "tall seven-seater", 4.85f, 1.86f, 1.76f, 2.88f, 1.58f, 0.95f, 0.21f);
+    Wheels(s, 0.345f, 0.225f, 0.22f, 0.40f, R::Multi);
+    Profile(s, 0.76f, 1.06f, 1.10f, 1.12f, -0.96f, -0.22f, 2.30f, 2.42f, 0.07f, 4.6f);
+    Doors(s, 2, -1.00f, 0.20f, 1.08f);
+    Derive(s, G::Tall);
+    t[5] = s;
+
+    s = Make(CarState::Car_7, "low sports saloon", 4.65f, 1.87f, 1.30f, 2.78f, 1.60f, 0.92f, 0.12f);
+    Wheels(s, 0.33f, 0.245f, 0.24f, 0.37f, R::Spokes6);
+    Profile(s, 0.52f, 0.78f, 0.86f, 0.92f, -0.66f, 0.14f, 0.80f, 1.62f, 0.19f, 3.0f);
+    Doors(s, 2, -0.76f, 0.30f, 0.98f);
+    Derive(s, G::Split);
+    t[6] = s;
+    return t;
+}
+
+}  // namespace
+
+const CarSpec& Spec(CarState model) {
+    static const std::array<CarSpec, 7> table = Build();
+    const int i = static_cast<int>(model);
+    return table[static_cast<std::size_t>(i >= 0 && i < 7 ? i : 0)];
+}
+
+}  // namespace content::cars

@@ -1,0 +1,8 @@
+// Car_4's wheel, engine, chassis and dashboard groups (K1..K4, S, P, W).
+#include "content/cars/Layout.h"
+
+namespace content::cars {
+
+void MechanicsLayout4(const CarSpec& /*spec*/, CarLayout& /*layout*/) {}
+
+}  // namespace content::cars
