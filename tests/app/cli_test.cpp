@@ -5,7 +5,6 @@
 // does, saving first.
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -48,8 +47,8 @@ struct BadInput {
     const char* name;
     std::vector<std::string> args;  // "{dir}" stands for the row's data folder
     std::function<void(const fs::path& dir)> setup;
-    int exitCode;          // 0: the run goes on
-    const char* message;   // what stderr must say
+    int exitCode;              // 0: the run goes on
+    const char* message;       // what stderr must say
     bool asOtherUser = false;  // read-only folders bind root too only through another user
     std::function<void(const fs::path& dir)> check = nullptr;
     // Whether the run may save (its quit rewrites the readable files).
@@ -109,7 +108,6 @@ TEST_P(BadInputs, AreOneClearLineOrAWarningAndNeverCostProgress) {
     if (row.check) row.check(dir);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Executable, BadInputs,
     ::testing::Values(
@@ -117,8 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"frames_not_a_number", {"--headless", "--frames", "ten"}, nullptr, 2, "whole number"},
         BadInput{"frames_negative", {"--headless", "--frames", "-4"}, nullptr, 2, "whole number"},
         BadInput{"frames_missing", {"--headless", "--frames"}, nullptr, 2, "--frames needs a value"},
-        BadInput{"language_unknown", {"--headless", "--frames", "1", "--lang", "xx", "--data-dir", "{dir}"},
-                 LateGame, 2, "unknown language 'xx'"},
+        BadInput{"language_unknown",
+                 {"--headless", "--frames", "1", "--lang", "xx", "--data-dir", "{dir}"},
+                 LateGame,
+                 2,
+                 "unknown language 'xx'"},
         BadInput{"language_empty", {"--headless", "--lang", ""}, nullptr, 2, "--lang needs a value"},
         BadInput{"set_without_equals", {"--headless", "--set", "quality"}, nullptr, 2, "KEY=VALUE"},
         BadInput{"set_without_key", {"--headless", "--set", "=2"}, nullptr, 2, "KEY=VALUE"},
@@ -132,10 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::create_directories(dir.parent_path());
                      std::ofstream(dir) << "not a folder";
                  },
-                 1, "is a file, not a folder"},
+                 1,
+                 "is a file, not a folder"},
         BadInput{"data_dir_missing_is_made",
-                 {"--headless", "--frames", "30", "--data-dir", "{dir}/deeper/still"}, nullptr, 0, "Version: ",
-                 false, [](const fs::path& dir) { EXPECT_TRUE(fs::is_directory(dir / "deeper" / "still")); }},
+                 {"--headless", "--frames", "30", "--data-dir", "{dir}/deeper/still"},
+                 nullptr,
+                 0,
+                 "Version: ",
+                 false,
+                 [](const fs::path& dir) { EXPECT_TRUE(fs::is_directory(dir / "deeper" / "still")); }},
         BadInput{"data_dir_read_only",
                  {"--headless", "--frames", "60", "--data-dir", "{dir}"},
                  [](const fs::path& dir) {
@@ -144,17 +150,22 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write |
                                                        fs::perms::group_read | fs::perms::others_read);
                      fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                              fs::perms::group_exec | fs::perms::others_read |
-                                              fs::perms::others_exec);
+                                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
                  },
-                 0, "is read-only", true},
+                 0,
+                 "is read-only",
+                 true},
         BadInput{"settings_file_is_a_folder",
                  {"--headless", "--frames", "30", "--data-dir", "{dir}"},
                  [](const fs::path& dir) {
                      LateGame(dir);
                      fs::create_directories(dir / "settings.ini");
                  },
-                 0, "Couldn't read the settings", false, KeepsTheProgress, true},
+                 0,
+                 "Couldn't read the settings",
+                 false,
+                 KeepsTheProgress,
+                 true},
         BadInput{"state_file_is_a_folder",
                  {"--headless", "--frames", "30", "--data-dir", "{dir}"},
                  [](const fs::path& dir) {
@@ -162,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::remove(dir / "Career.dat");
                      fs::create_directories(dir / "Career.dat");
                  },
-                 0, "Couldn't read Career.dat", false,
+                 0,
+                 "Couldn't read Career.dat",
+                 false,
                  [](const fs::path& dir) {
                      KeepsTheProgress(dir);
                      EXPECT_TRUE(fs::is_directory(dir / "Career.dat"));

@@ -11,7 +11,7 @@
 namespace bhtest {
 
 struct ProcessResult {
-    bool exited = false;    // ended by itself (code is valid)
+    bool exited = false;  // ended by itself (code is valid)
     int code = -1;
     int signal = 0;         // the signal that ended it, 0 when it exited
     bool timedOut = false;  // killed by the runner after the time limit
