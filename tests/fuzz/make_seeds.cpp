@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         const auto first = static_cast<unsigned char>((version.size() * 255 + size - 2) / (size - 1));
         Write(player, "late_" + std::to_string(n++), std::string(1, static_cast<char>(first)) + version + main);
     }
-    Write(player, "main_only", std::string(1, '\0') + Scrambled("|Tutorial^Main:1|Options^Music:0,5^Quality:9|X", 3));
+    Write(player, "main_only",
+          std::string(1, '\0').append(Scrambled("|Tutorial^Main:1|Options^Music:0,5^Quality:9|X", 3)));
 
     const fs::path career = out / "career_load";
     Write(career, "late_0", Scrambled(late.at("Career.dat"), 0x37));
