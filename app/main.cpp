@@ -10,7 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
+#include "engine/scene/NativeCalls.h"
 #include "engine/scene/World.h"
+#include "game/platform/Adverts.h"
+#include "game/platform/DesktopActivity.h"
+#include "game/platform/LocalAdvertProvider.h"
 #if BH_WITH_DESKTOP
 #include "engine/sdl/Desktop.h"
 #endif
@@ -56,6 +60,10 @@ int main(int argc, char** argv) {
     engine::Platform::SetHasDisplay(!headless);
 
     engine::Application::QuitOnSignals();
+    // The desktop's stand-ins for the phone's activity and advertising SDK.
+    engine::NativeCalls::SetHost(std::make_shared<game::DesktopActivity>());
+    game::Adverts::SetSdk(std::make_shared<game::LocalAdvertProvider>());
+
     engine::World world;
     if (options.demo) {
         content::demo::Register();

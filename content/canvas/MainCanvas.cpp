@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/canvas/CanvasArt.h"
+#include "content/platform/PlatformArea.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -393,6 +394,8 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildPanelInfo(root);
     BuildPanelTutorial(root);
     BuildTutorialArrow(root);
+    // The promotion bars and the more-games screen, which the hub holds too.
+    BuildPromotionPanels(go);
 
     go->AddComponent<game::Interface>();
     return go;

@@ -1,7 +1,9 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
+#include "content/platform/PlatformArea.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
+#include "content/workshop/Workshop.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -31,8 +33,13 @@ namespace {
 void BuildMainScene(engine::Scene& scene) {
     BuildAudioArea(scene);
     BuildLevelArea(scene);
+    BuildCameraArea(scene);
+    BuildStudioArea(scene);
+    BuildWorkshopArea(scene);
+    BuildPoolArea(scene);
+    BuildInputArea(scene);
     BuildMainCanvas(scene);
-    // The camera and the workshop add their areas here.
+    BuildPlatformArea(scene);
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ void RegisterScenes() {
     if (engine::World::HasScene(kMainScene)) return;
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
-    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterSounds, RegisterMusic}, BuildMainScene});
+    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterSounds, RegisterMusic, workshop::RegisterWorkshop}, BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

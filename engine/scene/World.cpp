@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/NativeCalls.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -94,6 +95,8 @@ void World::Step(float deltaSeconds) {
     RunSystems(SystemPhase::Input);
 
     RunStarts();
+    // The host platform's answers come in on other threads and wait until now.
+    NativeCalls::Deliver(*this);
 
     mFixedAccumulator += Time::DeltaTime();
     const double fixed = Time::FixedDeltaTime();

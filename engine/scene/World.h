@@ -6,7 +6,8 @@
 //   1. time: the delta is clamped to Time::MaximumDeltaTime, then scaled
 //   2. input: queued events become this frame's state
 //   3. Start of every component that became active and enabled since the
-//      last boundary (execution order, then creation order)
+//      last boundary (execution order, then creation order), then the host
+//      platform's answers that have come in (NativeCalls.h)
 //   4. fixed steps: FixedUpdate passes and fixed systems (physics), as many
 //      as the gathered scaled time holds
 //   5. early systems (the interface event system)

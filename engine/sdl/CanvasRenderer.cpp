@@ -46,6 +46,7 @@ struct CanvasRenderer::Impl {
     std::size_t iboQuads = 0;
     bool ready = false;
     int width = 0, height = 0;
+    int originX = 0, originY = 0;
     std::vector<UiVertex> batch;
     GLuint batchTexture = 0;
     bool clipped = false;
@@ -148,7 +149,7 @@ void CanvasRenderer::Begin(int framebufferWidth, int framebufferHeight) {
     m.batch.clear();
     m.batchTexture = 0;
     m.clipped = false;
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glViewport(m.originX, m.originY, framebufferWidth, framebufferHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -159,6 +160,11 @@ void CanvasRenderer::Begin(int framebufferWidth, int framebufferHeight) {
     glUniform2f(m.screen, static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight));
     glUniform1i(m.texture, 0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void CanvasRenderer::SetOrigin(int x, int y) {
+    mImpl->originX = x;
+    mImpl->originY = y;
 }
 
 void CanvasRenderer::DrawQuads(std::span<const UiVertex> corners, const Texture* texture) {
@@ -196,7 +202,7 @@ void CanvasRenderer::SetClip(const Rect* clip) {
     const auto x0 = static_cast<GLint>(std::lround(clip->x)), y0 = static_cast<GLint>(std::lround(clip->y));
     const auto x1 = static_cast<GLint>(std::lround(clip->xMax())), y1 = static_cast<GLint>(std::lround(clip->yMax()));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    glScissor(m.originX + x0, m.originY + y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
 }
 
 void CanvasRenderer::End() {

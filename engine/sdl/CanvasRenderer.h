@@ -29,7 +29,10 @@ public:
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
     bool Ready() const;
 
+    // Draws into the picture of this size, starting at the origin (window
+    // pixels); the coordinates given below are the picture's.
     void Begin(int framebufferWidth, int framebufferHeight);
+    void SetOrigin(int x, int y);
     // Quads of four corners each (in order around the quad); null texture is white.
     void DrawQuads(std::span<const UiVertex> corners, const Texture* texture);
     // One glyph of the atlas onto a quad: bottom-left, top-left, top-right,

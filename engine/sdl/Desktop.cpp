@@ -7,10 +7,12 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Orientation.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/DesktopView.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/FreeTypeMetrics.h"
 #include "engine/sdl/Screenshot.h"
@@ -31,7 +33,9 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         return 1;
     }
     Platform::SetHasDisplay(true);
-    Screen::SetSize(window->Width(), window->Height());
+    const PixelRect first = FitGameRect(window->Width(), window->Height());
+    Screen::SetSize(first.width, first.height);
+    InstallUrlOpener();
     if (settings.audio) {
         if (auto mixer = SdlMixer::Open(error)) AudioSystem::SetMixer(std::move(mixer));
         else Log::Warning("Desktop: playing without sound, " + error);
@@ -44,6 +48,7 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         WorldRenderer renderer;
         if (!renderer.Ready()) status = 1;
         EventPump events;
+        events.SetView(first);
         const bool capture = !settings.screenshot.empty();
         const int frames = capture && settings.frames < 0 ? kScreenshotFrames : settings.frames;
         using Clock = std::chrono::steady_clock;
@@ -64,12 +69,17 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
                 --frame;
                 continue;
             }
-            Screen::SetSize(window->Width(), window->Height());
+            // Resizes refit every frame; the game sees only its own rectangle.
+            const PixelRect view = FitGameRect(window->Width(), window->Height());
+            Screen::SetSize(view.width, view.height);
+            Orientation::SetCurrent(view.width >= view.height ? ScreenOrientation::LandscapeLeft
+                                                              : ScreenOrientation::Portrait);
+            events.SetView(view);
             // A screenshot run steps fixed frames so the picture is the same every time.
             const float dt = capture ? 1.0f / 60.0f : std::chrono::duration<float>(frameStart - last).count();
             last = frameStart;
             world.Step(dt);
-            renderer.Render(world, window->Width(), window->Height());
+            renderer.Render(world, view.x, view.y, view.width, view.height);
             if (Input::GetKeyDown(KeyCode::F12)) SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
             for (const std::string& path : ScreenCapture::TakeRequests())
                 SaveScreenshot(path, window->Width(), window->Height());
@@ -89,6 +99,7 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
     AudioSystem::SetMixer(nullptr);
     FontMetrics::Reset();
     Platform::SetHasDisplay(false);
+    Orientation::SetCurrent(ScreenOrientation::Unknown);
     return status;
 }
 

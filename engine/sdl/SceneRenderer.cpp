@@ -180,6 +180,7 @@ struct SceneRenderer::Impl {
     ShaderProgram particles;
     GLint particleViewProjection = -1, particleTex = -1, particleTint = -1;
     GLuint particleVao = 0, particleVbo = 0;
+    GLint originX = 0, originY = 0;
     bool ready = false;
     // Reused every frame so drawing does not allocate once warm.
     struct Sorted {
@@ -226,6 +227,11 @@ SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Ready() const { return mImpl->ready; }
 
+void SceneRenderer::SetOrigin(int x, int y) {
+    mImpl->originX = x;
+    mImpl->originY = y;
+}
+
 Matrix4x4 SceneRenderer::Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane) {
     return glm::perspectiveLH_NO(fovYDegrees * math::kDeg2Rad, aspect, nearPlane, farPlane);
 }
@@ -242,9 +248,9 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
     const auto px = [](float f, int size) { return static_cast<GLint>(std::lround(f * static_cast<float>(size))); };
     const GLint vx = px(view.viewport.x, framebufferWidth), vy = px(view.viewport.y, framebufferHeight);
     const GLint vw = px(view.viewport.width, framebufferWidth), vh = px(view.viewport.height, framebufferHeight);
-    glViewport(vx, vy, vw, vh);
+    glViewport(m.originX + vx, m.originY + vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(vx, vy, vw, vh);
+    glScissor(m.originX + vx, m.originY + vy, vw, vh);
     GLbitfield clear = 0;
     if (view.clearColor) {
         glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);

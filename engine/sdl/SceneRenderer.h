@@ -69,6 +69,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Ready() const;
+    // Where the game's picture starts in the window (its bottom-left corner
+    // in window pixels); the sizes given to Draw are the picture's.
+    void SetOrigin(int x, int y);
 
     // A camera's pass into the current framebuffer of the given pixel size.
     void Draw(const RenderView& view, int framebufferWidth, int framebufferHeight, std::span<const DrawItem> items,

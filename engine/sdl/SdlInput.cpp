@@ -55,6 +55,13 @@ void EventPump::Pump(World& world, int windowHeight) {
     while (SDL_PollEvent(&event) != 0) Handle(event, world, windowHeight);
 }
 
+bool EventPump::ToGame(Vector2& p) const {
+    if (mView.width <= 0 || mView.height <= 0) return true;
+    const bool inside = mView.Contains(p.x, p.y);
+    p -= Vector2(static_cast<float>(mView.x), static_cast<float>(mView.y));
+    return inside;
+}
+
 void EventPump::SetPaused(World& world, bool paused) {
     if (paused == mPaused) return;
     mPaused = paused;
@@ -90,14 +97,29 @@ void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
             // the finger already reached us as a touch, so one tap would
             // otherwise press twice.
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::QueueMouseMove({static_cast<float>(event.motion.x), h - static_cast<float>(event.motion.y)});
+            {
+                Vector2 p{static_cast<float>(event.motion.x), h - static_cast<float>(event.motion.y)};
+                ToGame(p);
+                Input::QueueMouseMove(p);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
             const int button = MouseButton(event.button.button);
             if (button < 0) break;
-            Input::QueueMouseMove({static_cast<float>(event.button.x), h - static_cast<float>(event.button.y)});
+            Vector2 p{static_cast<float>(event.button.x), h - static_cast<float>(event.button.y)};
+            const bool inside = ToGame(p);
+            const unsigned bit = 1u << button;
+            if (event.type == SDL_MOUSEBUTTONDOWN && !inside) {
+                mDroppedButtons |= bit;
+                break;
+            }
+            if (event.type == SDL_MOUSEBUTTONUP && (mDroppedButtons & bit) != 0) {
+                mDroppedButtons &= ~bit;
+                break;
+            }
+            Input::QueueMouseMove(p);
             Input::QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
@@ -113,8 +135,18 @@ void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
             int w = 0, wh = 0;
             if (SDL_Window* win = SDL_GetWindowFromID(event.tfinger.windowID)) SDL_GL_GetDrawableSize(win, &w, &wh);
             if (w == 0) w = Screen::Width(), wh = Screen::Height();
-            const Vector2 p{event.tfinger.x * static_cast<float>(w), (1.0f - event.tfinger.y) * static_cast<float>(wh)};
+            Vector2 p{event.tfinger.x * static_cast<float>(w), (1.0f - event.tfinger.y) * static_cast<float>(wh)};
+            const bool inside = ToGame(p);
             const int id = FingerId(event.tfinger.fingerId);
+            const unsigned bit = 1u << id;
+            if (event.type == SDL_FINGERDOWN && !inside) {
+                mDroppedFingers |= bit;
+                break;
+            }
+            if ((mDroppedFingers & bit) != 0) {
+                if (event.type == SDL_FINGERUP) mDroppedFingers &= ~bit;
+                break;
+            }
             // SDL stamps each event in milliseconds; the touch's time since
             // its last change comes from these stamps, not from the frames.
             const double at = static_cast<double>(event.tfinger.timestamp) / 1000.0;

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "engine/core/Math.h"
+#include "engine/sdl/DesktopView.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -24,12 +27,21 @@ public:
     // One event (tests feed synthetic ones).
     void Handle(const SDL_Event& event, World& world, int windowHeight);
     bool Paused() const { return mPaused; }
+    // The part of the window the game is shown in: pointer positions become
+    // the game's, and a press outside it reaches nothing (nor does its
+    // release). An empty rectangle means the whole window.
+    void SetView(const PixelRect& view) { mView = view; }
 
 private:
     void SetPaused(World& world, bool paused);
+    // Window pixels (y from the bottom) into the game's; false when outside.
+    bool ToGame(Vector2& p) const;
     bool mPaused = false;
     bool mMinimised = false;
     bool mFocused = true;
+    PixelRect mView;
+    unsigned mDroppedButtons = 0;  // presses that began outside the view
+    unsigned mDroppedFingers = 0;
 };
 
 }  // namespace engine::sdl

@@ -93,12 +93,18 @@ bool WorldRenderer::Ready() const { return mImpl->scene.Ready() && mImpl->canvas
 SceneRenderer& WorldRenderer::Scene() { return mImpl->scene; }
 CanvasRenderer& WorldRenderer::Canvas() { return mImpl->canvas; }
 
-void WorldRenderer::Render(const World& world, int width, int height) {
+void WorldRenderer::Render(const World& world, int width, int height) { Render(world, 0, 0, width, height); }
+
+void WorldRenderer::Render(const World& world, int x, int y, int width, int height) {
     Impl& m = *mImpl;
-    glViewport(0, 0, width, height);
+    // The whole window first: what the game does not cover stays black.
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(x, y, width, height);
+    m.scene.SetOrigin(x, y);
+    m.canvas.SetOrigin(x, y);
     RenderScene::Cameras(m.cameras);
     for (const Camera* camera : m.cameras)
         if (InWorld(*camera, world)) m.DrawCamera(world, *camera, width, height);

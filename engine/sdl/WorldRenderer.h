@@ -25,6 +25,9 @@ public:
     bool Ready() const;
     // Draws into the current framebuffer of this size; drawing changes no state of the world.
     void Render(const World& world, int width, int height);
+    // Draws the game into a rectangle of the window (x, y from its bottom
+    // left); the rest of the window is black.
+    void Render(const World& world, int x, int y, int width, int height);
 
     SceneRenderer& Scene();
     CanvasRenderer& Canvas();

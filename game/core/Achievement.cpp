@@ -5,6 +5,7 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/platform/NativeBridge.h"
 
 namespace game {
 
@@ -100,11 +101,11 @@ Achievement::Achievement(const AchievementData* data) : mData(data) {
 
 void Achievement::Set(int count) {
     mCount = Helper::AddSaturated(mCount, count);
-    // platform: NativeBridge::SubmitAchievement(mData->mId, GetPercent()) goes here.
+    NativeBridge::SubmitAchievement(mData->mId, GetPercent());
     const int score = Player::GetHighscore();
     if (mHighscore != nullptr && score > mHighscore->mCount) {
         mHighscore->mCount = score;
-        // platform: NativeBridge::SubmitScore(score) goes here.
+        NativeBridge::SubmitScore(score);
     }
     CheckDone();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/platform/PromotionPanels.h"
 #include "game/texts/Localization.h"
 #include "game/ui/PanelBottom.h"
 #include "game/ui/Dialogs.h"
@@ -33,6 +34,7 @@ engine::Ref<PanelQuestion> Interface::mPanelQuestion;
 engine::Ref<PanelRight> Interface::mPanelRight;
 engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
 engine::Ref<PanelLeft> Interface::mPanelLeft;
+engine::Ref<PanelLeftGift> Interface::mPanelLeftGift;
 engine::Ref<PanelTop> Interface::mPanelTop;
 engine::Ref<PanelTutorial> Interface::mPanelTutorial;
 engine::Ref<PanelInfo> Interface::mPanelInfo;
@@ -58,8 +60,9 @@ void Interface::Awake() {
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
-    // workshop: mPanelLeftRepair; platform: mPanelLeftGift; orders: mPanelAuctions, mPanelAuction,
-    // mPanelMissingChoose.
+    // workshop: mPanelLeftRepair.
+    Hold(mPanelLeftGift, canvas, "PanelLeftGift");
+    // orders: mPanelAuctions, mPanelAuction, mPanelMissingChoose.
     Hold(mPanelTop, canvas, "PanelTop");
     // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
     // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop); orders: mPanelTasks.
@@ -134,6 +137,7 @@ void Interface::Reset() {
     mPanelRight = nullptr;
     mPanelRightSingle = nullptr;
     mPanelLeft = nullptr;
+    mPanelLeftGift = nullptr;
     mPanelTop = nullptr;
     mPanelTutorial = nullptr;
     mPanelInfo = nullptr;

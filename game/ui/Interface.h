@@ -29,6 +29,7 @@ class PanelBottom;
 class PanelBuy;
 class PanelInfo;
 class PanelLeft;
+class PanelLeftGift;
 class PanelQuestion;
 class PanelRight;
 class PanelRightSingle;
@@ -48,6 +49,7 @@ public:
     static engine::Ref<PanelRight> mPanelRight;
     static engine::Ref<PanelRightSingle> mPanelRightSingle;
     static engine::Ref<PanelLeft> mPanelLeft;
+    static engine::Ref<PanelLeftGift> mPanelLeftGift;
     static engine::Ref<PanelTop> mPanelTop;
     static engine::Ref<PanelTutorial> mPanelTutorial;
     static engine::Ref<PanelInfo> mPanelInfo;

@@ -1,5 +1,7 @@
 #include "tests/support/UiTap.h"
 
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -13,7 +15,10 @@ GameObject* FindWidget(World& world, std::string_view path) {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    for (Scene* scene : world.Scenes()) {
+    std::vector<Scene*> scenes = world.Scenes();
+    // Objects kept across scene loads are roots too.
+    if (world.SurvivorScene() != nullptr) scenes.push_back(world.SurvivorScene());
+    for (Scene* scene : scenes) {
         for (GameObject* root : scene->Roots()) {
             if (root->Name() != rootName) continue;
             if (slash == std::string_view::npos) return root;

@@ -148,7 +148,8 @@ TEST_F(CanvasTest, DrawsBackToFrontInTheFixedOrder) {
     std::vector<std::string> order;
     for (engine::Transform* child : mCanvas->transform()->Children()) order.push_back(child->gameObject()->Name());
     const std::vector<std::string> expected = {
-        "TextDown",     "PanelLeft",   "PanelRight",        "PanelRightSingle", "RaycastBlockPanel",
+        "TextDown",     "PanelLeft",   "PanelRight",        "PanelRightSingle", "PanelLeftGift",
+        "PanelZarnholt", "RaycastBlockPanel", "PanelMoreGames",
         "PanelBottom",  "PanelTop",    "RaycastBlock",      "PanelBuy",         "PanelQuestionGift",
         "PanelQuestion", "PanelInfo",  "PanelTutorial",     "TutorialArrow"};
     EXPECT_EQ(order, expected);
@@ -164,7 +165,7 @@ TEST_F(CanvasTest, ScreensAddedLaterTakeTheirLayersPlace) {
     auto index = [&](const char* name) { return Object(name)->transform()->GetSiblingIndex(); };
     EXPECT_EQ(index("Side") + 1, index("RaycastBlockPanel"));
     EXPECT_EQ(index("Main") + 1, index("PanelBottom"));
-    EXPECT_EQ(index("RaycastBlockPanel") + 1, index("Main"));
+    EXPECT_LT(index("RaycastBlockPanel"), index("Main")) << "over the blocker, after the screens already there";
     EXPECT_EQ(index("Popup") + 1, index("PanelQuestion"));
     EXPECT_LT(index("PanelQuestionGift"), index("Popup"));
 }
