@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "content/canvas/CanvasArt.h"
+#include "content/canvas/MenuScreens.h"
+#include "content/canvas/CanvasKit.h"
+#include "content/canvas/OrderScreens.h"
 #include "content/platform/PlatformArea.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -35,107 +38,7 @@ using engine::Vector2;
 using game::ui::Bind;
 namespace animators = engine::animators;
 
-// Palette: dark navy chrome, white dialogs, one colour per kind of action.
-constexpr Color kChrome{0.11f, 0.15f, 0.25f, 0.94f};
-constexpr Color kChromeLight{0.21f, 0.28f, 0.42f, 1.0f};
-constexpr Color kInk{0.13f, 0.18f, 0.28f, 1.0f};
-constexpr Color kInkSoft{0.3f, 0.35f, 0.45f, 1.0f};
-constexpr std::string_view kNavigate = art::kButtonBlue;
-constexpr std::string_view kConfirm = art::kButtonGreen;
-constexpr std::string_view kCoins = art::kButtonGold;
-constexpr std::string_view kRefuse = art::kButtonRed;
-constexpr std::string_view kWarm = art::kButtonOrange;
-constexpr Color kWarmInk{0.92f, 0.45f, 0.08f, 1.0f};
-constexpr Color kConfirmTint{0.24f, 0.7f, 0.34f, 1.0f};
-constexpr Color kRefuseTint{0.88f, 0.28f, 0.26f, 1.0f};
-constexpr Color kTimerTint{0.96f, 0.52f, 0.14f, 1.0f};
-constexpr Color kNote{1.0f, 0.97f, 0.86f, 1.0f};
-
-const Vector2 kCentre{0.5f, 0.5f};
-
-// Object with a rect anchored at one point of its parent.
-GameObject* Node(std::string name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
-    auto* rect = static_cast<RectTransform*>(go->transform());
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-GameObject* Centred(std::string name, Transform* parent, Vector2 position, Vector2 size) {
-    return Node(std::move(name), parent, kCentre, kCentre, position, size);
-}
-
-// Object filling its parent.
-GameObject* Filling(std::string name, Transform* parent) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
-    static_cast<RectTransform*>(go->transform())->Stretch();
-    return go;
-}
-
-engine::Image* Picture(GameObject* go, std::string_view sprite, Color color) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->sprite = CanvasSprite(sprite);
-    const auto& s = image->sprite;
-    if (s && s->Border() != engine::Vector4(0.0f)) image->type = engine::ImageType::Sliced;
-    image->color = color;
-    return image;
-}
-
-engine::Text* Label(GameObject* go, int size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
-}
-
-engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size,
-                    Color color = Color::White()) {
-    auto* image = Picture(Centred("Icon", parent, position, {size, size}), sprite, color);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Button* Press(GameObject* go, std::function<void()> action) {
-    auto* button = go->AddComponent<engine::Button>();
-    if (action) button->onClick.AddListener(std::move(action));
-    return button;
-}
-
-// A coloured button with a white icon in the middle.
-engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
-                           std::string_view face, std::string_view icon, std::function<void()> action) {
-    GameObject* go = Centred(std::move(name), parent, position, size);
-    Picture(go, face, Color::White());
-    Icon(go->transform(), icon, {0.0f, 2.0f}, std::min(size.x, size.y) * 0.62f);
-    return Press(go, std::move(action));
-}
-
-// A price button: icon at the left, amount beside it.
-engine::Button* PriceButton(std::string name, Transform* parent, Vector2 position, std::string_view face,
-                            std::string_view icon, std::function<void()> action) {
-    const Vector2 size{250.0f, 88.0f};
-    GameObject* go = Centred(std::move(name), parent, position, size);
-    Picture(go, face, Color::White());
-    Icon(go->transform(), icon, {-78.0f, 2.0f}, 64.0f);
-    Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, Color::White());
-    return Press(go, std::move(action));
-}
-
-void PopupAnimator(GameObject* go) { go->AddComponent<engine::Animator>()->SetController(animators::Popup()); }
-
-// The dialog body every popup shares.
-GameObject* Dialog(std::string name, Transform* canvas, Vector2 size) {
-    GameObject* go = Centred(std::move(name), canvas, {0.0f, 0.0f}, size);
-    Picture(go, art::kPanel, Color::White());
-    PopupAnimator(go);
-    return go;
-}
+using namespace kit;
 
 // Chrome ----------------------------------------------------------------------
 
@@ -230,7 +133,7 @@ void BuildPanelTop(Transform* canvas) {
     Transform* bar = go->transform();
 
     // The level block is the statistics button; the bar's button tints it.
-    GameObject* player = Node("Player", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, 0.0f}, {220.0f, 58.0f});
+    GameObject* player = Node("Player", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, 0.0f}, {210.0f, 58.0f});
     auto* playerBack = Picture(player, art::kPill, kChromeLight);
     Picture(Node("Star", player->transform(), {0.0f, 0.5f}, kCentre, {28.0f, 2.0f}, {78.0f, 78.0f}), art::kStar,
             Color::White())
@@ -241,13 +144,15 @@ void BuildPanelTop(Transform* canvas) {
           Color::White());
     auto* statistics = go->AddComponent<engine::Button>();
     statistics->targetGraphic = playerBack;
-    // Statistics screen: wired by the statistics screen's issue.
+    // The statistics screen wires itself to this button.
 
-    Counter("Cash", bar, 262.0f, 206.0f, art::kCash);
-    Counter("Coins", bar, 498.0f, 150.0f, art::kCoin);
-    auto* coinsButton = Node("ButtonCoins", bar, {0.0f, 0.5f}, kCentre, {670.0f, 0.0f}, {44.0f, 44.0f});
+    Counter("Cash", bar, 232.0f, 188.0f, art::kCash);
+    Counter("Coins", bar, 428.0f, 138.0f, art::kCoin);
+    // A full-size target, clear of the navigation buttons and of the bar's
+    // middle, where a tap opens the statistics.
+    auto* coinsButton = Node("ButtonCoins", bar, {0.0f, 0.5f}, kCentre, {604.0f, 0.0f}, {64.0f, 64.0f});
     Picture(coinsButton, art::kCircle, kConfirmTint);
-    Icon(coinsButton->transform(), art::kPlus, {0.0f, 0.0f}, 28.0f);
+    Icon(coinsButton->transform(), art::kPlus, {0.0f, 0.0f}, 38.0f);
     Press(coinsButton, nullptr);  // the coin screen's issue wires it
 
     auto* top = go->AddComponent<game::PanelTop>();
@@ -287,31 +192,24 @@ void BuildPanelTop(Transform* canvas) {
 // Popups ----------------------------------------------------------------------
 
 void BuildPanelBuy(Transform* canvas) {
-    GameObject* go = Dialog("PanelBuy", canvas, {660.0f, 500.0f});
+    // Low enough to stay clear of the cash and coin counters it charges, also
+    // on a 21:9 window (whose canvas is only ~549 units high).
+    GameObject* go = Dialog("PanelBuy", canvas, {660.0f, 400.0f});
+    static_cast<RectTransform*>(go->transform())->SetPivot({0.5f, 0.575f});
     auto* buy = go->AddComponent<game::PanelBuy>();
     // Two title lines: licence names break before the car model, and long
     // equipment names wrap.
-    Label(Centred("Title", go->transform(), {0.0f, 180.0f}, {560.0f, 100.0f}), 34, kInk);
+    Label(Centred("Title", go->transform(), {0.0f, 150.0f}, {560.0f, 80.0f}), 30, kInk);
     // Up to five lines: the required-level block above a long description.
-    Label(Centred("Info", go->transform(), {0.0f, 22.0f}, {580.0f, 200.0f}), 26, kInkSoft);
-    PriceButton("ButtonCash", go->transform(), {-142.0f, -172.0f}, kConfirm, art::kCash,
+    Label(Centred("Info", go->transform(), {0.0f, 8.0f}, {610.0f, 196.0f}), 24, kInkSoft);
+    PriceButton("ButtonCash", go->transform(), {-142.0f, -136.0f}, kConfirm, art::kCash,
                 Bind(buy, &game::PanelBuy::OnBuyCash));
-    PriceButton("ButtonCoins", go->transform(), {142.0f, -172.0f}, kCoins, art::kCoin,
+    PriceButton("ButtonCoins", go->transform(), {142.0f, -136.0f}, kCoins, art::kCoin,
                 Bind(buy, &game::PanelBuy::OnCoins));
-    GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 220.0f}, {70.0f, 70.0f});
+    GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 170.0f}, {70.0f, 70.0f});
     Picture(cancel, art::kCircle, kRefuseTint);
     Icon(cancel->transform(), art::kClose, {0.0f, 0.0f}, 40.0f);
     Press(cancel, Bind(buy, &game::PanelBuy::OnCancel));
-}
-
-void AnswerButtons(GameObject* dialog, std::function<void()> yes, std::function<void()> no, float y) {
-    const Vector2 size{210.0f, 86.0f};
-    if (no) {
-        IconButton("ButtonOk", dialog->transform(), {-130.0f, y}, size, kConfirm, art::kCheck, std::move(yes));
-        IconButton("ButtonCancel", dialog->transform(), {130.0f, y}, size, kRefuse, art::kClose, std::move(no));
-    } else {
-        IconButton("ButtonOk", dialog->transform(), {0.0f, y}, size, kConfirm, art::kCheck, std::move(yes));
-    }
 }
 
 void BuildPanelQuestionGift(Transform* canvas) {
@@ -394,8 +292,12 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildPanelInfo(root);
     BuildPanelTutorial(root);
     BuildTutorialArrow(root);
+    BuildProgressScreens(go);
+    BuildWorkshopScreens(go);
     // The promotion bars and the more-games screen, which the hub holds too.
     BuildPromotionPanels(go);
+    // The options take the more-games screen as their child.
+    BuildOptionsScreens(go);
 
     go->AddComponent<game::Interface>();
     return go;

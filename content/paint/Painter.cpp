@@ -123,21 +123,45 @@ Vector2 Painter::Centre(int x, int row) const {
     return Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
 }
 
-template <class F>
-void Painter::Blend(const Sdf& shape, F colourAt) {
-    for (int row = 0; row < mHeight; ++row) {
-        for (int x = 0; x < mWidth; ++x) {
-            const float coverage = engine::math::Clamp01(0.5f - shape(Centre(x, row)));
-            if (coverage <= 0.0f) continue;
-            Color src = colourAt(row);
-            src.a *= coverage;
-            Color& dst = mPixels[static_cast<std::size_t>(row * mWidth + x)];
-            const float outA = src.a + dst.a * (1.0f - src.a);
-            if (outA <= 0.0f) continue;
-            const auto mix = [&](float s, float d) { return (s * src.a + d * dst.a * (1.0f - src.a)) / outA; };
-            dst = Color(mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), outA);
+// Pictures are painted in tiles of 8 x 8 pixels: one sample at a tile's
+// centre tells when the whole tile lies clear outside or inside the shape
+// (a shape changes at most one per pixel), so most of a picture costs one
+// evaluation a tile instead of one a pixel.
+constexpr int kTile = 8;
+// The farthest pixel centre from its tile's centre, with the half pixel of
+// antialiasing.
+constexpr float kTileReach = 3.5f * 1.41422f + 0.5f;
+
+template <class Op>
+void Painter::Cover(const Sdf& shape, Op apply) {
+    for (int top = 0; top < mHeight; top += kTile) {
+        const int rows = std::min(kTile, mHeight - top);
+        for (int left = 0; left < mWidth; left += kTile) {
+            const int columns = std::min(kTile, mWidth - left);
+            const Vector2 first = Centre(left, top);
+            const Vector2 last = Centre(left + columns - 1, top + rows - 1);
+            const float middle = shape((first + last) * 0.5f);
+            if (middle > kTileReach) continue;
+            const bool solid = middle < -kTileReach;
+            for (int row = top; row < top + rows; ++row)
+                for (int x = left; x < left + columns; ++x) {
+                    const float coverage = solid ? 1.0f : engine::math::Clamp01(0.5f - shape(Centre(x, row)));
+                    if (coverage > 0.0f) apply(row, mPixels[static_cast<std::size_t>(row * mWidth + x)], coverage);
+                }
         }
     }
+}
+
+template <class F>
+void Painter::Blend(const Sdf& shape, F colourAt) {
+    Cover(shape, [&](int row, Color& dst, float coverage) {
+        Color src = colourAt(row);
+        src.a *= coverage;
+        const float outA = src.a + dst.a * (1.0f - src.a);
+        if (outA <= 0.0f) return;
+        const auto mix = [&](float s, float d) { return (s * src.a + d * dst.a * (1.0f - src.a)) / outA; };
+        dst = Color(mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), outA);
+    });
 }
 
 void Painter::Fill(const Sdf& shape, Color color) {
@@ -159,12 +183,7 @@ void Painter::Shape(const Sdf& shape, Color color, float outline) {
 }
 
 void Painter::Erase(const Sdf& shape) {
-    for (int row = 0; row < mHeight; ++row) {
-        for (int x = 0; x < mWidth; ++x) {
-            const float coverage = engine::math::Clamp01(0.5f - shape(Centre(x, row)));
-            mPixels[static_cast<std::size_t>(row * mWidth + x)].a *= 1.0f - coverage;
-        }
-    }
+    Cover(shape, [](int, Color& dst, float coverage) { dst.a *= 1.0f - coverage; });
 }
 
 std::vector<std::uint8_t> Painter::Rgba() const {

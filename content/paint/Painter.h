@@ -2,7 +2,9 @@
 // A small vector painter for the game's drawn pictures (interface art and
 // unit pictograms): shapes are signed distance functions in pixels, filled
 // with one-pixel antialiasing and blended over what is there, so edges stay
-// smooth at any size.
+// smooth at any size. A shape may underestimate the distance but must not
+// change faster than one per pixel: whole tiles far from its edge are
+// decided from one sample.
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +75,9 @@ public:
                                                      std::function<void(Painter&)> draw);
 
 private:
+    // Runs apply(row, pixel, coverage) on every pixel the shape covers.
+    template <class Op>
+    void Cover(const Sdf& shape, Op apply);
     template <class F>
     void Blend(const Sdf& shape, F colourAt);
     // The sample point of a pixel in the painter's coordinates; row 0 is the

@@ -1,3 +1,4 @@
+#include "game/screens/PanelTest.h"
 #include "game/core/Level.h"
 
 #include <algorithm>
@@ -15,12 +16,15 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/Task.h"
+#include "game/orders/TaskData.h"
 #include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
+#include "game/workshop/Car.h"
 
 namespace game {
 
@@ -57,7 +61,8 @@ void Level::Build() {
     BuildingElementData::Init();
     AchievementData::Init();
     Career::Init();
-    // orders: TaskData::Init() runs here (its career tasks refer to the career lists).
+    // Its career rows refer to the career lists.
+    TaskData::Init();
     Localization::Prepare(engine::Platform::GetSystemLanguage());
     Content::Init();
     // Every part definition checks that its picture exists.
@@ -80,7 +85,9 @@ void Level::Load() {
     Player::Load();
     Achievement::Load();
     Career::Load();
-    // orders: TaskData::Load(), Task::Load() and Order::Load() read their files here, in that order.
+    TaskData::Load();
+    Task::Load();
+    // orders: Order::Load() reads its file here.
 }
 
 void Level::Save() {
@@ -90,13 +97,15 @@ void Level::Save() {
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
     SaveStep("career", [] { Career::Save(); });
-    // orders: TaskData::Save(), Task::Save() and Order::Save() write their files here, in that order.
+    SaveStep("task table", [] { TaskData::Save(); });
+    SaveStep("tasks", [] { Task::Save(); });
+    // orders: Order::Save() writes its file here.
     Data::CommitBatch();
 }
 
 void Level::Update() {
     UpdateTime();
-    // orders: Task::UpdateTime() runs the task timer here.
+    Task::UpdateTime();
     Player::ShowInfo();
     // orders: with a car in the workshop (Player::mCar), Order::UpdateBonusTime() runs here.
     DeveloperKeys();
@@ -105,8 +114,8 @@ void Level::Update() {
 void Level::DeveloperKeys() {
     using engine::Input;
     using engine::KeyCode;
-    // workshop: on the desktop and in the editor, F10 pressed with a car in the
-    // workshop (Player::mCar) runs Car::ShowUnitsEngineWheelChassis() here.
+    if ((Helper::IsDesktop() || Helper::IsEditor()) && Input::GetKeyDown(KeyCode::F10))
+        if (Car* car = Player::mCar.Get()) car->ShowUnitsEngineWheelChassis();
     if (!Helper::IsEditor()) return;
     if (Input::GetKeyDown(KeyCode::Z)) Player::SetCash(25000);
     if (Input::GetKeyDown(KeyCode::C)) Player::SetCoins(100);
@@ -114,7 +123,7 @@ void Level::DeveloperKeys() {
     if (Input::GetKey(KeyCode::F1)) engine::Time::SetTimeScale(20.0f);
     else if (Input::GetKey(KeyCode::F2)) engine::Time::SetTimeScale(40.0f);
     else engine::Time::SetTimeScale(1.0f);
-    // screens: PanelTest::UpdateTestPanel() runs here.
+    PanelTest::UpdateTestPanel();
 }
 
 void Level::OnApplicationPause(bool paused) {

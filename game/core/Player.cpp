@@ -10,6 +10,13 @@
 #include "game/core/Audio.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
+#include "game/orders/PanelLevel.h"
+#include "game/orders/PanelStatistics.h"
+#include "game/orders/PanelTasks.h"
+#include "game/orders/Task.h"
+#include "engine/ui/Selectable.h"
+#include "game/screens/PanelCoins.h"
+#include "game/screens/PanelGameSettings.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
@@ -88,7 +95,7 @@ void Player::SetPoints(int points) {
     mPoints = Helper::AddSaturated(mPoints, points);
     mPointsLevelUp = Helper::AddSaturated(mPointsLevelUp, points);
     CheckLevelUp();
-    // orders: Task::SetPlayerPoints(points) advances the tasks here.
+    Task::SetPlayerPoints(points);
     Count(Achievement::mPlayerPoints, points);
     if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
 }
@@ -98,22 +105,22 @@ void Player::SetWorkshopRank(int value) {
     Count(Achievement::mWorkshopRank, value);
 }
 
-void Player::SetRepaired(const Unit* /*unit*/) {
+void Player::SetRepaired(const Unit* unit) {
     Count(Achievement::mRepaired, 1);
-    // orders: Task::SetRepaired(unit) here.
+    Task::SetRepaired(unit);
 }
 
-void Player::SetReplaced(const Unit* /*unit*/) {
+void Player::SetReplaced(const Unit* unit) {
     Count(Achievement::mReplaced, 1);
-    // orders: Task::SetReplaced(unit) here.
+    Task::SetReplaced(unit);
 }
 
 void Player::SetVulcanized() {
     Count(Achievement::mVulcanized, 1);
-    // orders: Task::SetVulcanized() here.
+    Task::SetVulcanized();
 }
 
-void Player::SetOrder(const Order* /*order*/, CarState car) {
+void Player::SetOrder(const Order* order, CarState car) {
     const int carModel = static_cast<int>(car);
     Count(Achievement::mServices, 1);
     Achievement* const perModel[] = {Achievement::mServicesCar1, Achievement::mServicesCar2,
@@ -121,7 +128,7 @@ void Player::SetOrder(const Order* /*order*/, CarState car) {
                                      Achievement::mServicesCar5, Achievement::mServicesCar6,
                                      Achievement::mServicesCar7};
     if (carModel >= 0 && carModel < static_cast<int>(std::size(perModel))) Count(perModel[carModel], 1);
-    // orders: Task::SetOrder(order) here.
+    Task::SetOrder(order);
 }
 
 void Player::SetTask() { Count(Achievement::mTasks, 1); }
@@ -130,22 +137,20 @@ void Player::SetComputerRepair() { Count(Achievement::mComputerRepaired, 1); }
 void Player::SetAirRepair() { Count(Achievement::mAirRepaired, 1); }
 void Player::SetRollsRepair() { Count(Achievement::mRollsRepaired, 1); }
 
-void Player::SetLicenceBought(const Licence* /*licence*/) {
-    // orders: Task::SetLicence(licence) counts the career task here.
-}
-void Player::SetBuildingBought(const Building* /*building*/) {
-    // orders: Task::SetBuilding(building) counts the career task here.
-}
-void Player::SetToolBought(const Tool* /*tool*/) {
-    // orders: Task::SetTool(tool) counts the career task here.
-}
+void Player::SetLicenceBought(const Licence* licence) { Task::SetLicence(licence); }
+void Player::SetBuildingBought(const Building* building) { Task::SetBuilding(building); }
+void Player::SetToolBought(const Tool* tool) { Task::SetTool(tool); }
 
 void Player::BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation) {
     onCoinsResignation = std::move(resignation);
     if (mCoins < coins) {
         if (Interface::mPanelQuestion) {
-            // menus: the yes answer opens the instant coin screen (PanelCoinsInstant::Show).
-            Interface::mPanelQuestion->Set(TranslateState::CoinsNotEnought, nullptr, OnBuyMoreCoinsResignation);
+            Interface::mPanelQuestion->Set(
+                TranslateState::CoinsNotEnought,
+                [] {
+                    if (Interface::mPanelCoinsInstant) Interface::mPanelCoinsInstant->Show();
+                },
+                OnBuyMoreCoinsResignation);
             Interface::mPanelQuestion->Show();
         }
         return;
@@ -162,7 +167,7 @@ void Player::CheckLevelUp() {
     mPointsLevelUp -= mPointsLevelUpStep;
     mPointsLevelUpStep = std::max(1, Helper::AddSaturated(0, static_cast<long long>(mLevel) * mLevelStep));
     mInfoLevel = true;
-    // orders: Task::SetLevel(mLevel) here.
+    Task::SetLevel(mLevel);
 }
 
 void Player::Init() { CheckLevelUp(); }
@@ -179,21 +184,32 @@ void Player::ShowInfo() {
     if (!Panel::mShowed.empty() || !PanelMain::mShowed.empty()) return;
     if (mMiniGame) return;
     if (mInfoLevel) {
-        // orders: the level-up pop-up (PanelLevel) shows here and clears mInfoLevel.
+        if (Interface::mPanelLevel) Interface::mPanelLevel->Show();
         return;
     }
     if (mInfoTask) {
-        // orders: the first active task with its showing flag set goes to
-        // PanelEndTask here (clearing the flag, done for this frame); when none
-        // has it, mNewTasks follows the active tasks and PanelTop::SetNew runs.
+        for (auto& task : Task::mList)
+            if (task->mShowing) {
+                task->mShowing = false;
+                if (Interface::mPanelEndTask) {
+                    Interface::mPanelEndTask->Set(task.get());
+                    Interface::mPanelEndTask->Show();
+                }
+                return;
+            }
+        mNewTasks = std::any_of(Task::mList.begin(), Task::mList.end(), [](const auto& t) { return t->mNew; });
+        if (Interface::mPanelTop) Interface::mPanelTop->SetNew();
         mInfoTask = false;
-        return;
+        // No frame is lost: a pending trophy shows at once.
     }
     if (mInfoAchievement) {
         for (auto& a : Achievement::mList)
             if (a->mShowing) {
                 a->mShowing = false;
-                // orders: PanelEndStatistic is filled with this statistic and shown here.
+                if (Interface::mPanelEndStatistics) {
+                    Interface::mPanelEndStatistics->Set(a.get());
+                    Interface::mPanelEndStatistics->Show();
+                }
                 return;
             }
         mInfoAchievement = false;
@@ -201,15 +217,24 @@ void Player::ShowInfo() {
 }
 
 void Player::SetQuality() {
-    // screens: PanelGameSettings::SetLow / SetMedium / SetHigh apply the
-    // choice here (and store it back); until then the engine level follows.
-    if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
+    PanelGameSettings* settings = Interface::mPanelGameSettings.Get();
+    if (settings == nullptr) {
+        // Without the settings screen the engine level still follows.
+        if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
+        return;
+    }
+    if (mQuality == 0) settings->SetLow();
+    else if (mQuality == 1) settings->SetMedium();
+    else if (mQuality == 2) settings->SetHigh();
 }
 
 void Player::SetSounds() {
     Audio::SetMusicVolume(mMusic);
     Audio::SetSoundVolume(mSound);
-    // screens: PanelGameSettings' sliders mMusic and mSounds take the volumes here.
+    if (PanelGameSettings* settings = Interface::mPanelGameSettings.Get()) {
+        if (settings->mMusic) settings->mMusic->SetValue(mMusic);
+        if (settings->mSounds) settings->mSounds->SetValue(mSound);
+    }
 }
 
 bool Player::Save() {

@@ -4,6 +4,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/orders/PanelLevel.h"
+#include "game/orders/PanelStatistics.h"
+#include "game/orders/PanelTasks.h"
 #include "game/platform/PromotionPanels.h"
 #include "game/texts/Localization.h"
 #include "game/ui/PanelBottom.h"
@@ -12,6 +15,14 @@
 #include "game/ui/PanelTop.h"
 #include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
+#include "game/screens/PanelCoins.h"
+#include "game/screens/PanelGameSettings.h"
+#include "game/screens/PanelItemsUpgrade.h"
+#include "game/screens/PanelOptions.h"
+#include "game/screens/PanelShop.h"
+#include "game/screens/PanelTools.h"
+#include "game/screens/PanelWorkshop.h"
+#include "game/screens/PanelWorkshopUpgrade.h"
 
 namespace game {
 
@@ -31,14 +42,36 @@ engine::Ref<engine::CanvasGroup> Interface::mRaycastBlockPanel;
 engine::Ref<Panel> Interface::mActivePanel;
 engine::Ref<PanelBottom> Interface::mPanelBottom;
 engine::Ref<PanelQuestion> Interface::mPanelQuestion;
+engine::Ref<PanelEndOrder> Interface::mPanelEndOrder;
+engine::Ref<PanelStatistics> Interface::mPanelStatistics;
+engine::Ref<PanelService> Interface::mPanelService;
+engine::Ref<PanelDetached> Interface::mPanelDetached;
+engine::Ref<PanelReplace> Interface::mPanelReplace;
 engine::Ref<PanelRight> Interface::mPanelRight;
 engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
 engine::Ref<PanelLeft> Interface::mPanelLeft;
 engine::Ref<PanelLeftGift> Interface::mPanelLeftGift;
+engine::Ref<PanelMissingChoose> Interface::mPanelMissingChoose;
 engine::Ref<PanelTop> Interface::mPanelTop;
+engine::Ref<PanelAttachDetach> Interface::mPanelAttachDetach;
+engine::Ref<PanelTasks> Interface::mPanelTasks;
 engine::Ref<PanelTutorial> Interface::mPanelTutorial;
 engine::Ref<PanelInfo> Interface::mPanelInfo;
 engine::Ref<PanelBuy> Interface::mPanelBuy;
+engine::Ref<PanelLevel> Interface::mPanelLevel;
+engine::Ref<PanelEndTask> Interface::mPanelEndTask;
+engine::Ref<PanelEndStatistic> Interface::mPanelEndStatistics;
+engine::Ref<PanelOptions> Interface::mPanelOptions;
+engine::Ref<PanelOptionsMain> Interface::mPanelOptionsMain;
+engine::Ref<PanelWorkshop> Interface::mPanelWorkshop;
+engine::Ref<PanelWorkshopUpgrade> Interface::mPanelWorkshopUpgrade;
+engine::Ref<PanelItemsUpgrade> Interface::mPanelItemsUpgrade;
+engine::Ref<PanelParts> Interface::mPanelParts;
+engine::Ref<PanelShop> Interface::mPanelShop;
+engine::Ref<PanelCoinsInstant> Interface::mPanelCoinsInstant;
+engine::Ref<PanelGameSettings> Interface::mPanelGameSettings;
+engine::Ref<PanelTools> Interface::mPanelTools;
+engine::Ref<PanelRank> Interface::mPanelRank;
 engine::Ref<engine::RectTransform> Interface::mTutorialArrow;
 engine::Ref<engine::Text> Interface::mTextDown;
 const engine::Color Interface::mColorDesabled{1.0f, 1.0f, 1.0f, 0.2f};
@@ -53,10 +86,15 @@ void Interface::Awake() {
     // The screens, in the hub's fixed order; the lookups see inactive
     // screens too, so it does not matter which was created first.
     Hold(mPanelBottom, canvas, "PanelBottom");
-    // menus: mPanelOptions ("PanelOptions"), mPanelOptionsMain ("PanelOptions/PanelOptionsMain").
+    Hold(mPanelOptions, canvas, "PanelOptions");
+    Hold(mPanelOptionsMain, canvas, "PanelOptions/PanelOptionsMain");
     Hold(mPanelQuestion, canvas, "PanelQuestion");
-    // orders: mPanelOrders, mPanelStartOrder, mPanelEndOrder, mPanelStatistics, mPanelService;
-    // menus: mPanelWorkshop; orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
+    // orders: mPanelOrders, mPanelStartOrder.
+    // orders: mPanelEndOrder.
+    Hold(mPanelStatistics, canvas, "PanelStatistics");
+    // orders: mPanelService.
+    Hold(mPanelWorkshop, canvas, "PanelWorkshop");
+    // orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
@@ -64,15 +102,23 @@ void Interface::Awake() {
     Hold(mPanelLeftGift, canvas, "PanelLeftGift");
     // orders: mPanelAuctions, mPanelAuction, mPanelMissingChoose.
     Hold(mPanelTop, canvas, "PanelTop");
-    // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
-    // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop); orders: mPanelTasks.
+    // orders: mPanelParking.
+    Hold(mPanelWorkshopUpgrade, canvas, "PanelWorkshop/PanelWorkshopUpgrade");
+    Hold(mPanelItemsUpgrade, canvas, "PanelWorkshop/PanelItemsUpgrade");
+    // orders: mPanelAttachDetach.
+    Hold(mPanelParts, canvas, "PanelWorkshop/PanelParts");
+    Hold(mPanelTasks, canvas, "PanelTasks");
     Hold(mPanelTutorial, canvas, "PanelTutorial");
     Hold(mPanelInfo, canvas, "PanelInfo");
     Hold(mPanelBuy, canvas, "PanelBuy");
-    // menus: mPanelShop (under mPanelWorkshop); orders: mPanelLevel; menus: mPanelCoinsInstant,
-    // mPanelGameSettings (under mPanelOptions); orders: mPanelEndTask; menus: mPanelTools
-    // (under mPanelWorkshop); orders: mPanelEndStatistics ("PanelEndStatistic");
-    // menus: mPanelRank ("PanelOptions/PanelRank").
+    Hold(mPanelShop, canvas, "PanelWorkshop/PanelShop");
+    Hold(mPanelLevel, canvas, "PanelLevel");
+    Hold(mPanelCoinsInstant, canvas, "PanelCoinsInstant");
+    Hold(mPanelGameSettings, canvas, "PanelOptions/PanelGameSettings");
+    Hold(mPanelEndTask, canvas, "PanelEndTask");
+    Hold(mPanelTools, canvas, "PanelWorkshop/PanelTools");
+    Hold(mPanelEndStatistics, canvas, "PanelEndStatistic");
+    Hold(mPanelRank, canvas, "PanelOptions/PanelRank");
 
     Hold(mTutorialArrow, canvas, "TutorialArrow");
     if (mTutorialArrow) mTutorialArrow->gameObject()->SetActive(false);
@@ -125,23 +171,45 @@ void Interface::SetButton(engine::Button* button, engine::Image* icon, bool stat
 }
 
 void Interface::SetCoins() {
-    // menus: PanelCoinsInstant::SetCoins of mPanelCoinsInstant refreshes its coin items here.
+    if (mPanelCoinsInstant) mPanelCoinsInstant->SetCoins();
 }
 
 void Interface::Reset() {
+    mPanelOptions = nullptr;
+    mPanelOptionsMain = nullptr;
+    mPanelWorkshop = nullptr;
+    mPanelWorkshopUpgrade = nullptr;
+    mPanelItemsUpgrade = nullptr;
+    mPanelParts = nullptr;
+    mPanelShop = nullptr;
+    mPanelCoinsInstant = nullptr;
+    mPanelGameSettings = nullptr;
+    mPanelTools = nullptr;
+    mPanelRank = nullptr;
     mRaycastBlock = nullptr;
     mRaycastBlockPanel = nullptr;
     mActivePanel = nullptr;
     mPanelBottom = nullptr;
     mPanelQuestion = nullptr;
+    mPanelEndOrder = nullptr;
+    mPanelStatistics = nullptr;
+    mPanelService = nullptr;
+    mPanelDetached = nullptr;
+    mPanelReplace = nullptr;
     mPanelRight = nullptr;
     mPanelRightSingle = nullptr;
     mPanelLeft = nullptr;
+    mPanelMissingChoose = nullptr;
     mPanelLeftGift = nullptr;
     mPanelTop = nullptr;
+    mPanelAttachDetach = nullptr;
+    mPanelTasks = nullptr;
     mPanelTutorial = nullptr;
     mPanelInfo = nullptr;
     mPanelBuy = nullptr;
+    mPanelLevel = nullptr;
+    mPanelEndTask = nullptr;
+    mPanelEndStatistics = nullptr;
     mTutorialArrow = nullptr;
     mTextDown = nullptr;
 }

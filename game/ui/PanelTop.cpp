@@ -12,7 +12,12 @@
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/PanelTasks.h"
+#include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
+#include "game/screens/PanelOptions.h"
+#include "game/screens/PanelWorkshop.h"
+#include "game/ui/Interface.h"
 
 namespace game {
 
@@ -141,17 +146,17 @@ void PanelTop::SwitchButton(int index, bool enable) {
 
 void PanelTop::OnOptions() {
     Audio::PlayOneTime(SoundType::Tap);
-    // menus: Interface.mPanelOptions shows here.
+    if (Interface::mPanelOptions) Interface::mPanelOptions->Show();
 }
 
 void PanelTop::OnWorkshop() {
     Audio::PlayOneTime(SoundType::Tap);
-    // menus: Interface.mPanelWorkshop shows here.
+    if (Interface::mPanelWorkshop) Interface::mPanelWorkshop->Show();
 }
 
 void PanelTop::OnTasks() {
     Audio::PlayOneTime(SoundType::Tap);
-    // orders: Interface.mPanelTasks shows here.
+    if (Interface::mPanelTasks) Interface::mPanelTasks->Show();
 }
 
 void PanelTop::OnOrders() {

@@ -1,5 +1,6 @@
 #include "game/ui/SideBars.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Selectable.h"
@@ -10,18 +11,16 @@
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
+#include "game/orders/Order.h"
+#include "game/workshop/Car.h"
+#include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {
 
 namespace {
 
-// Whether a car stands in the workshop; read through the handle's target
-// alone, so this file needs nothing of the car itself.
-bool HasCar() {
-    const auto& control = Player::mCar.RawControl();
-    return control != nullptr && control->object != nullptr;
-}
+bool HasCar() { return Player::mCar.Get() != nullptr; }
 
 }  // namespace
 
@@ -37,10 +36,11 @@ void PanelLeft::SetPercent(int count) {
 }
 
 void PanelLeft::onDetach() {
-    if (!HasCar()) return;
-    // workshop: without a selected part nothing happens; a part that can come
-    // off (mCanBeDetached) is detached with Car::Detach, otherwise
-    // PanelAttachDetach::Set for it in detach mode is shown. Then the tap.
+    Car* car = Player::mCar.Get();
+    Unit* unit = car != nullptr ? car->mSelectedUnit.Get() : nullptr;
+    if (unit == nullptr) return;
+    if (unit->mCanBeDetached) car->Detach();
+    // orders: otherwise PanelAttachDetach::Set for the part in detach mode, with no callbacks, and its show.
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -59,10 +59,18 @@ void PanelRight::Show() {
 }
 
 void PanelRight::SetButtonDetached() {
-    if (!HasCar()) return;
-    // orders: the button is usable while the car's order has detached units
-    // or a damaged part of condition class Miss; the interactable flag and the
-    // icon's alpha (1 or 0.25) follow here.
+    const Car* car = Player::mCar.Get();
+    if (car == nullptr) return;
+    // Usable while there is anything to do on the detached-parts screen: a
+    // part lying off, or a missing part still to be bought.
+    bool enabled = false;
+    if (const Order* order = car->mOrder.get()) {
+        enabled = !order->mUnitsDetached.empty() ||
+                  std::any_of(order->mUnits.begin(), order->mUnits.end(),
+                              [](const OrderUnit& u) { return u.mStatusType == UnitStatus::Miss; });
+    }
+    if (mDetached) mDetached->SetInteractable(enabled);
+    if (mIconDetached) mIconDetached->color = engine::Color(1.0f, 1.0f, 1.0f, enabled ? 1.0f : 0.25f);
 }
 
 void PanelRight::onBack(EventBack func) {

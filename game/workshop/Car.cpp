@@ -13,6 +13,7 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
@@ -128,10 +129,14 @@ void Car::SetOrder(std::unique_ptr<Order> order) {
 
     for (OrderUnit& entry : mOrder->mUnits) {
         if (entry.mData == nullptr) continue;
+        Unit* base = nullptr;
         if (entry.mData->mPremium == PremiumState::Part && entry.mData->mPremiumGroup) {
-            if (Unit* base = GetUnitByName(*entry.mData->mPremiumGroup)) base->ChangeTo(entry.mData);
+            if ((base = GetUnitByName(*entry.mData->mPremiumGroup))) base->ChangeTo(entry.mData);
         }
+        // A variant whose model could not be swapped in keeps its damage on
+        // the base part's place, so the order can still be finished.
         Unit* unit = GetUnitByName(entry.mData->mName);
+        if (unit == nullptr) unit = base;
         if (unit == nullptr) {
             engine::Log::Info("Can't find unit for order part: " + entry.mData->mName);
             continue;
@@ -249,8 +254,8 @@ void Car::BackShowBody() {
 
 bool Car::SelectGroup(Transform* group) {
     if (group == nullptr) return false;
-    // screens: while Tutorial.mActive, a group not named Tutorial.mGroup is refused (false); an allowed one
-    // calls Tutorial::PanelRight(true, false, false) and Tutorial::SetNext("SelectGroup") here.
+    // screens: while Tutorial.mActive, a group not named Tutorial.mGroup is refused (false) here.
+    // screens: for the allowed group, Tutorial::PanelRight(true, false, false) and SetNext("SelectGroup") here.
     if (mSelectedGroup.Get() == group) return false;
     // The whole-car pose is what the whole-car view returns to; a step from
     // one group to another must not overwrite it with a group's pose.
@@ -313,15 +318,17 @@ void Car::DeselectGroup() {
 
 void Car::SelectUnit(Unit* unit) {
     if (unit == nullptr) return;
-    // screens: while Tutorial.mActive, only a part whose unit name contains "Kolo" can be selected.
+    // The guided tutorial lets only wheels be selected.
+    if (Tutorial::mActive && !unit->HasName("Kolo")) return;
     if (Unit* previous = mSelectedUnit.Get(); previous != nullptr && previous != unit) previous->Deselect();
     mSelectedUnit = unit;
     unit->Select();
     SetBack(&Car::BackShowBody, this);
     Interface::SetTextDown(unit->mData != nullptr ? unit->mData->mUnitName : TranslateState::Empty, false);
     Interface::ShowTextDown();
-    // screens: while Tutorial.mActive the left bar shows only for a part whose order entry is Red.
-    if (Interface::mPanelLeft) Interface::mPanelLeft->Show();
+    // During the guided tutorial the left bar is only for the part that must be replaced.
+    if (Interface::mPanelLeft && (!Tutorial::mActive || unit->GetStatus() == UnitStatus::Red))
+        Interface::mPanelLeft->Show();
     // screens: while Tutorial.mActive, Tutorial::SetNext("SelectWheel") reports the selection here.
 }
 

@@ -26,6 +26,8 @@
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
+#include "game/orders/Task.h"
+#include "game/orders/TaskData.h"
 #include "game/texts/Localization.h"
 
 namespace game::test {
@@ -48,6 +50,8 @@ inline void ResetCoreState() {
     Audio::Reset();
     Level::Reset();
     Career::Reset();
+    Task::Reset();
+    TaskData::Reset();
     LicenceData::Reset();
     ToolData::Reset();
     BuildingData::Reset();

@@ -20,6 +20,7 @@ namespace {
 // Every state file whose owner is built, in the order the level writes them.
 const std::vector<std::string> kStateFiles{"Version.dat", "Main.dat", "Achievements.dat",
                                            "Career.dat",
+                                           "TaskData.dat", "Tasks.dat",
 };
 
 class LevelTest : public CoreTest {

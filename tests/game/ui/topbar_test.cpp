@@ -112,6 +112,13 @@ TEST_F(TopBarTest, EveryNavigationButtonIsWired) {
         const int before = Taps();
         Tap(std::string("PanelTop/") + kNav[i]);
         EXPECT_EQ(Taps(), before + 1) << kNav[i];
+        // A screen that opened locks the bar until it closes again.
+        if (game::PanelMain::mPanelSelected) {
+            // As the bottom bar's Back does: the child screen's, else the screen's.
+            if (game::PanelMain::mPanelChildSelected) game::PanelMain::mPanelChildSelected->Back();
+            else game::PanelMain::mPanelSelected->Back();
+            Settle();
+        }
     }
 }
 

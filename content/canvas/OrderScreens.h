@@ -1,0 +1,18 @@
+#pragma once
+// The order-flow and progression screens of the main canvas and their row
+// templates ("Prefabs/UI/..."), each built under the names the game code
+// looks up and put in its layer of the draw order.
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+// Tasks, statistics, trophy, finished-task and level-up screens, with the
+// task row, level row and statistics tile templates.
+void BuildProgressScreens(engine::GameObject* canvas);
+// Registers the row templates of the progression screens; safe to call again.
+void RegisterProgressRows();
+
+}  // namespace content

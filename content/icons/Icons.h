@@ -1,0 +1,21 @@
+#pragma once
+// The game's named icons, registered under "Textures/Icons/<name>" for the
+// content registry: the statistics medals and their greyed twins, the car
+// models in colour, the equipment tiers, the two buildings and their pieces,
+// the big button backgrounds and the small service and cash icons. Each is
+// painted on its first load.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+inline constexpr std::string_view kIconFolder = "Textures/Icons";
+
+// Registers every icon below; safe to call more than once.
+void RegisterIcons();
+// Every icon name, in registration order.
+std::vector<std::string> IconNames();
+
+}  // namespace content

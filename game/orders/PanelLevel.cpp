@@ -1,0 +1,204 @@
+#include "game/orders/PanelLevel.h"
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/catalogues/CarData.h"
+#include "game/catalogues/Equipment.h"
+#include "game/core/Audio.h"
+#include "game/core/Career.h"
+#include "game/core/Content.h"
+#include "game/core/Player.h"
+#include "game/orders/ListLayout.h"
+#include "game/texts/Localization.h"
+#include "game/ui/UiUtil.h"
+#include "game/workshop/PoolManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vector2 kModelIcon{0.0f, -35.0f};
+constexpr float kModelScale = 0.6f;
+constexpr engine::Vector2 kEquipmentIcon{0.0f, -39.0f};
+constexpr float kEquipmentScale = 0.98f;
+constexpr float kPartScale = 0.9f;
+constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 0.4f};
+
+std::string ModelIcon(CarState car) { return "Color" + std::string(ToString(car)); }
+
+// The pieces of a building that this level makes available: doors, floors,
+// walls, ceilings, cabinets, ventilations, each in catalogue order.
+std::vector<const BuildingElement*> ElementsAvailable(const Building& building) {
+    std::vector<const BuildingElement*> available;
+    for (const auto* list : {&building.mDoor, &building.mFloor, &building.mWalls, &building.mCeiling,
+                             &building.mCabinets, &building.mVentilation})
+        for (const auto& element : *list)
+            if (element->mData->mLevel == Player::mLevel) available.push_back(element.get());
+    return available;
+}
+
+}  // namespace
+
+// Row -------------------------------------------------------------------------
+
+void LevelItem::Awake() {
+    mName = ui::Find<engine::Text>(transform(), "Name");
+    mIcon = ui::Find<engine::Image>(transform(), "Icon");
+    mBackground = gameObject()->GetComponent<engine::Image>();
+}
+
+void LevelItem::SetLicence(const LicenceData& data) {
+    ui::Write(mName, Localization::Get(data.mName));
+    SetIcon(Content::GetIcon(ModelIcon(data.mCar)), kModelIcon, kModelScale);
+    SetBackground(false);
+}
+
+void LevelItem::SetTool(const ToolData& data) {
+    ui::Write(mName, Localization::Get(data.mName));
+    SetIcon(Content::GetIcon(std::string(ToString(data.mType)) + "_" + std::to_string(data.mIndex + 1)),
+            kEquipmentIcon, kEquipmentScale);
+    SetBackground(false);
+}
+
+void LevelItem::SetBuilding(const BuildingData& data) {
+    ui::Write(mName, Localization::Get(data.mName));
+    SetIcon(Content::GetIcon("W" + std::to_string(static_cast<int>(data.mType) + 1) + "Small"), kEquipmentIcon,
+            kEquipmentScale);
+    SetBackground(false);
+}
+
+void LevelItem::SetBuildingElement(const BuildingElementData& data) {
+    ui::Write(mName, Localization::Get(data.mName));
+    const std::string icon = "W" + std::to_string(static_cast<int>(data.mType) + 1) + "_" +
+                             std::string(ToString(data.mTypeElement)) + std::to_string(data.mID);
+    SetIcon(Content::GetIcon(icon), kEquipmentIcon, kEquipmentScale);
+    SetBackground(false);
+}
+
+void LevelItem::SetCar(const CarData& data) {
+    ui::Write(mName, Localization::Get(TranslateState::AvailableNewParts));
+    SetIcon(Content::GetIcon(ModelIcon(data.mType)), kModelIcon, kModelScale);
+    SetBackground(true);
+}
+
+void LevelItem::SetUnit(const UnitData& data) {
+    ui::Write(mName, Localization::Get(data.mUnitName));
+    SetIcon(Content::GetUnitUI(data.mIcon), kModelIcon, kPartScale);
+    SetBackground(true);
+}
+
+void LevelItem::SetIcon(const std::shared_ptr<engine::Sprite>& sprite, engine::Vector2 position, float scale) {
+    if (!mIcon) return;
+    mIcon->sprite = sprite;
+    if (auto* rect = mIcon->rectTransform()) {
+        rect->SetAnchoredPosition(position);
+        rect->SetLocalScale({scale, scale, 0.0f});
+    }
+    mIcon->SetNativeSize();
+}
+
+void LevelItem::SetBackground(bool simple) {
+    if (!mBackground) return;
+    mBackground->sprite = simple ? Content::mButtonSimple : Content::mButtonNormal;
+    mBackground->color = simple ? kPlain : engine::Color::White();
+}
+
+// Pop-up ----------------------------------------------------------------------
+
+void PanelLevel::Awake() {
+    Panel::Awake();
+    mItemsContent = ui::Find<engine::RectTransform>(transform(), "Items/Viewport/Content");
+    mItemsScroll = ui::Find<engine::RectTransform>(transform(), "Items");
+    mTitle = ui::Find<engine::Text>(transform(), "Title");
+    mInfo = ui::Find<engine::Text>(transform(), "Info");
+}
+
+void PanelLevel::Show() {
+    ShowSilent();
+    RemoveItems();
+    Player::mInfoLevel = false;
+    const int level = Player::mLevel;
+    ui::Write(mTitle, Localization::Get(TranslateState::CongratulationsPlayer, level));
+    ui::Write(mInfo, Localization::Get(TranslateState::AvailableNewItems));
+
+    for (const auto& licence : Career::mLicences)
+        if (licence->mData->mLevel == level) AddLicence(*licence->mData);
+    for (const auto& tool : Career::mTools)
+        if (tool->mData->mLevel == level) AddTool(*tool->mData);
+    for (const auto& building : Career::mBuildings) {
+        if (building->mData->mLevel == level) AddBuilding(*building->mData);
+        AddBuildingElement(*building);
+    }
+    for (const auto& licence : Career::mLicences) {
+        if (!licence->mBought) continue;
+        const CarData* car = CarData::Get(licence->mData->mCar);
+        if (car == nullptr) continue;
+        bool heading = false;
+        for (const UnitData* part : car->mParts) {
+            if (part->mLevel != level) continue;
+            if (!heading) AddCar(*car);
+            heading = true;
+            AddUnit(*part);
+        }
+    }
+
+    const bool rows = !mItems.empty();
+    if (mRect) mRect->SetSizeDelta(rows ? kSizeFull : kSizeEmpty);
+    if (mInfo) mInfo->gameObject()->SetActive(rows);
+    Audio::PlayOneTime(SoundType::Popup);
+    ui::CentreWideList(mItemsContent, ui::Width(mRect), ui::Width(mItemsScroll));
+}
+
+void PanelLevel::RemoveItems() {
+    for (auto& item : mItems)
+        if (item) PoolManager::DestroyLevelItem(item->gameObject());
+    mItems.clear();
+}
+
+LevelItem* PanelLevel::CreateItem() {
+    engine::GameObject* row = PoolManager::CreateLevelItem(mItemsContent);
+    if (row == nullptr) return nullptr;
+    // A row parked under this list keeps its old place among its siblings.
+    row->transform()->SetAsLastSibling();
+    row->transform()->SetLocalScale(engine::Vector3(1.0f));
+    row->transform()->SetLocalPosition(engine::Vector3(0.0f));
+    auto* item = row->GetComponent<LevelItem>();
+    if (item != nullptr) mItems.emplace_back(item);
+    return item;
+}
+
+void PanelLevel::AddLicence(const LicenceData& data) {
+    if (LevelItem* item = CreateItem()) item->SetLicence(data);
+}
+
+void PanelLevel::AddTool(const ToolData& data) {
+    if (LevelItem* item = CreateItem()) item->SetTool(data);
+}
+
+void PanelLevel::AddBuilding(const BuildingData& data) {
+    if (LevelItem* item = CreateItem()) item->SetBuilding(data);
+}
+
+void PanelLevel::AddBuildingElement(const Building& building) {
+    if (!building.mBought) return;
+    for (const BuildingElement* element : ElementsAvailable(building))
+        if (LevelItem* item = CreateItem()) item->SetBuildingElement(*element->mData);
+}
+
+void PanelLevel::AddCar(const CarData& data) {
+    if (LevelItem* item = CreateItem()) item->SetCar(data);
+}
+
+void PanelLevel::AddUnit(const UnitData& data) {
+    if (LevelItem* item = CreateItem()) item->SetUnit(data);
+}
+
+void PanelLevel::onAccept() {
+    Hide();
+    Audio::PlayOneTime(SoundType::Tap);
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// The main canvas with the game's catalogues, icons, row templates, the
+// statistics and the task table in place, as the level builds them; taps
+// go through the real pointer path.
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "content/canvas/OrderScreens.h"
+#include "content/icons/Icons.h"
+#include "content/units/UnitPictures.h"
+#include "game/orders/Order.h"
+#include "game/orders/Task.h"
+#include "game/orders/TaskData.h"
+#include "game/workshop/PoolManager.h"
+#include "tests/game/core/CoreFixture.h"
+#include "tests/game/ui/UiFixture.h"
+
+namespace bhtest {
+
+// The catalogues, pictures, row templates, statistics and task table, as
+// the level builds them.
+inline void BuildProgressContent() {
+    LicenceData::Init();
+    ToolData::Init();
+    BuildingData::Init();
+    BuildingElementData::Init();
+    game::AchievementData::Init();
+    game::Career::Init();
+    game::TaskData::Init();
+    content::RegisterUnitPictures();
+    content::RegisterIcons();
+    content::RegisterProgressRows();
+    game::Content::Init();
+    CarData::Init();
+    ServiceData::Init();
+    game::Achievement::Load();
+}
+
+class ProgressTest : public UiFixture {
+protected:
+    void SetUp() override {
+        game::test::ResetCoreState();
+        game::Order::Reset();
+        game::PoolManager::Reset();
+        UiFixture::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        mDir = std::filesystem::temp_directory_path() /
+               ("bh-progress-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        std::filesystem::create_directories(mDir);
+        engine::Files::SetPersistentDataPath(mDir);
+        BuildProgressContent();
+    }
+    void TearDown() override {
+        UiFixture::TearDown();
+        game::PoolManager::Reset();
+        game::Order::Reset();
+        game::test::ResetCoreState();
+        std::error_code ec;
+        std::filesystem::remove_all(mDir, ec);
+    }
+
+    // Steps frames running the pending pop-ups once a frame, as the level does.
+    void QueueFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            game::Player::ShowInfo();
+            Frames(1);
+        }
+    }
+
+    std::filesystem::path mDir;
+};
+
+}  // namespace bhtest
