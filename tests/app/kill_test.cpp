@@ -87,13 +87,18 @@ public:
         }
     }
 
-    // The start after a kill loads, removes the temporaries and saves the
-    // same state the uninterrupted run saved.
-    static void ExpectCleanRestart(const fs::path& folder, const Texts& now, const std::string& when) {
+    // The start after a kill loads, removes the temporaries and saves what
+    // an uninterrupted run saves from the same files: the texts of one run
+    // from the old files, or of two (a timer saved in a file runs on).
+    static void ExpectCleanRestart(const fs::path& folder, const Texts& now, const Texts& twice,
+                                   const std::string& when) {
         const ProcessResult r = Run(folder, 0, nullptr);
         ASSERT_TRUE(r.exited && r.code == 0) << when << ": the next start failed (signal " << r.signal << ")\n"
                                              << r.err;
-        EXPECT_EQ(ReadPlainTexts(folder), now) << when;
+        const Texts found = ReadPlainTexts(folder);
+        ASSERT_EQ(found.size(), now.size()) << when;
+        for (const auto& [name, text] : found)
+            EXPECT_TRUE(text == now.at(name) || text == twice.at(name)) << when << ": " << name << " reads " << text;
         std::vector<std::string> names;
         for (const auto& [name, text] : now) names.push_back(name);
         EXPECT_EQ(FolderEntries(folder), names) << when << ": something was left beside the state files";
@@ -115,7 +120,7 @@ struct Outcome {
     bool mixed = false;  // files of both moments side by side after the kill
 };
 
-Outcome RunTrial(const fs::path& folder, const Trial& trial, const Texts& old, const Texts& now,
+Outcome RunTrial(const fs::path& folder, const Trial& trial, const Texts& old, const Texts& now, const Texts& twice,
                  const std::string& when) {
     Outcome out;
     CrashSafety::Fresh(folder, old);
@@ -145,7 +150,7 @@ Outcome RunTrial(const fs::path& folder, const Trial& trial, const Texts& old, c
                                         when + ", then at step " + std::to_string(trial.recoveryStep));
         }
     }
-    CrashSafety::ExpectCleanRestart(folder, now, when);
+    CrashSafety::ExpectCleanRestart(folder, now, twice, when);
     return out;
 }
 
@@ -167,6 +172,8 @@ TEST_F(CrashSafety, EveryKillDuringASaveLeavesOldOrNewFilesAndACleanNextStart) {
         const Texts now = ReadPlainTexts(reference);
         ASSERT_EQ(now.size(), old.size());
         for (const auto& [name, text] : old) ASSERT_NE(now.at(name), text) << name << " is not rewritten";
+        ASSERT_TRUE(Run(reference, 0, nullptr).exited);
+        const Texts twice = ReadPlainTexts(reference);
 
         int mixed = 0;  // kills that left files of both moments
         bool saveReached = false;
@@ -178,8 +185,9 @@ TEST_F(CrashSafety, EveryKillDuringASaveLeavesOldOrNewFilesAndACleanNextStart) {
                 if (kills > 0 && random() % 4 == 0) trial.recoveryStep = 1 + static_cast<long>(random() % 30);
                 const std::string when = "variant " + std::to_string(variant) + ", step " + std::to_string(step);
                 const fs::path folder = mDir / ("killed-" + std::to_string(step - first));
-                running.push_back(std::async(std::launch::async,
-                                             [=, &old, &now] { return RunTrial(folder, trial, old, now, when); }));
+                running.push_back(std::async(std::launch::async, [=, &old, &now, &twice] {
+                    return RunTrial(folder, trial, old, now, twice, when);
+                }));
             }
             for (long i = 0; i < workers; ++i) {
                 const Outcome o = running[static_cast<std::size_t>(i)].get();
