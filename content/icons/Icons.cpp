@@ -555,7 +555,7 @@ void RegisterIcons() {
     if (engine::Resources::Contains(std::string(kIconFolder) + "/BigButton")) return;
     for (const auto& [name, make] : Table())
         engine::Resources::RegisterFactory(std::string(kIconFolder) + "/" + name,
-                                           [make]() -> std::shared_ptr<engine::Asset> { return make(); });
+                                           [make = make]() -> std::shared_ptr<engine::Asset> { return make(); });
 }
 
 std::vector<std::string> IconNames() {
