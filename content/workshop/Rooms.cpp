@@ -46,9 +46,18 @@ void Wall(Piece& piece, const Hall& hall, int grade, const Vector3& o, const Vec
     const float h = hall.height;
     const Vector3 up(0.0f, 1.0f, 0.0f);
     if (grade == 1) {
-        piece.Surface(Finish::Brick, o, u, up * h, 1.0f, Color::White(), h);
-        // A rough concrete ring beam along the top.
         const Vector3 inward = glm::normalize(glm::cross(up, u));
+        if (hall.number == 1) {
+            piece.Surface(Finish::Brick, o, u, up * h, 1.0f, Color::White(), h);
+        } else {
+            // The hall is brighter from the start: bare brick only to shoulder
+            // height, whitewashed block above it.
+            const float dado = 1.5f;
+            piece.Surface(Finish::Brick, o, u, up * dado, 1.0f, Color::White(), h);
+            piece.Surface(Finish::Paint, o + up * dado, u, up * (h - dado), 1.0f, Rgb(224, 218, 204), h);
+            piece.Surface(Finish::Paint, o + up * (dado - 0.04f) + inward * 0.008f, u, up * 0.08f, 1.0f, Rgb(150, 146, 138));
+        }
+        // A rough concrete ring beam along the top.
         piece.Surface(Finish::Paint, o + up * (h - 0.3f) + inward * 0.01f, u, up * 0.3f, 1.0f, Rgb(128, 124, 116));
     } else if (grade == 2) {
         piece.Surface(Finish::Paint, o, u, up * 1.1f, 1.0f, Rgb(70, 78, 88), h);
@@ -142,7 +151,7 @@ void AddCeiling(Piece& piece, const Hall& hall, int grade) {
     const Vector3 o(-hx, h, -hz), u(0.0f, 0.0f, 2.0f * hz), v(2.0f * hx, 0.0f, 0.0f);
     const int across = hall.number == 1 ? 2 : 3, along = 3;
     if (grade == 1) {
-        piece.Surface(Finish::Boards, o, u, v, 2.0f, Rgb(200, 200, 200));
+        piece.Surface(Finish::Boards, o, u, v, 2.0f, hall.number == 1 ? Rgb(200, 200, 200) : Rgb(236, 234, 228));
         // Steel beams across, and bare bulbs on their flex.
         for (int i = 0; i < 3; ++i) {
             const float z = -hz + 2.0f * hz * (static_cast<float>(i) + 0.5f) / 3.0f;
