@@ -197,6 +197,8 @@ void AddDoor(Piece& piece, const Hall& hall, int grade) {
             piece.Box(Vector3(0.0f, y, z - 0.03f - (i % 2) * 0.008f), Vector3(w, 0.088f, 0.025f),
                       Rgb(static_cast<int>(150 * rust), static_cast<int>(154 * rust * rust), static_cast<int>(156 * rust * rust)));
         }
+        // The slats' shadowed joints: nothing shows through them.
+        piece.Box(Vector3(0.0f, h * 0.5f, z - 0.012f), Vector3(w, h, 0.01f), Rgb(92, 96, 98));
         piece.Box(Vector3(0.0f, 0.03f, z - 0.05f), Vector3(w, 0.06f, 0.05f), Rgb(60, 60, 58));
         piece.Box(Vector3(0.0f, h + 0.28f, z - 0.3f), Vector3(w + 0.3f, 0.5f, 0.5f), Rgb(126, 130, 132));
         for (float x : {-w * 0.5f - 0.04f, w * 0.5f + 0.04f}) piece.Box(Vector3(x, h * 0.5f, z - 0.05f), Vector3(0.07f, h, 0.09f), kDarkSteel);
@@ -214,6 +216,7 @@ void AddDoor(Piece& piece, const Hall& hall, int grade) {
             for (float x : {-w * 0.45f, 0.0f, w * 0.45f})
                 piece.Box(Vector3(x, y - section * 0.5f, z - 0.085f), Vector3(0.1f, 0.05f, 0.02f), kSteel);
         }
+        piece.Box(Vector3(0.0f, h * 0.5f, z - 0.02f), Vector3(w, h, 0.01f), Rgb(150, 152, 150));  // behind the joints
         piece.Box(Vector3(0.0f, 1.0f, z - 0.09f), Vector3(0.22f, 0.05f, 0.04f), Rgb(40, 40, 44));
         for (float x : {-w * 0.5f - 0.05f, w * 0.5f + 0.05f}) {
             piece.Box(Vector3(x, h * 0.5f, z - 0.06f), Vector3(0.05f, h, 0.08f), kSteel);
@@ -236,6 +239,19 @@ void AddDoor(Piece& piece, const Hall& hall, int grade) {
         piece.Box(Vector3(0.0f, std::max(y, 0.04f), z - 0.05f), Vector3(w, 0.08f, 0.08f), alu);
     }
     piece.Add(Finish::Glass, mesh::Box(Vector3(w, h, 0.02f)), Color::White(), mesh::Placement(Vector3(0.0f, h * 0.5f, z - 0.05f)));
+    // The yard outside, seen through the glass: the studio backdrop is not
+    // drawn while the workshop stands.
+    const float margin = 0.6f;
+    MeshData yard = Quad(Vector3(-w * 0.5f - margin, 0.0f, z + margin), Vector3(w + 2.0f * margin, 0.0f, 0.0f),
+                         Vector3(0.0f, h + margin, 0.0f), 1.0f, 4);
+    const Color ground = Rgb(138, 138, 134), haze = Rgb(206, 214, 222), sky = Rgb(170, 196, 224);
+    for (std::size_t i = 0; i < yard.positions.size(); ++i) {
+        const float t = yard.positions[i].y / (h + margin);
+        yard.colors[i] = t <= 0.0f ? ground
+                                   : Color(haze.r + (sky.r - haze.r) * t, haze.g + (sky.g - haze.g) * t,
+                                           haze.b + (sky.b - haze.b) * t, 1.0f);
+    }
+    piece.Add(Finish::Glow, yard);
     piece.Box(Vector3(0.0f, 0.6f, z - 0.1f), Vector3(w * 0.5f, 0.04f, 0.03f), Rgb(50, 54, 60));
     for (float x : {-w * 0.5f - 0.05f, w * 0.5f + 0.05f}) {
         piece.Box(Vector3(x, h * 0.5f, z - 0.06f), Vector3(0.05f, h, 0.08f), kSteel);

@@ -97,6 +97,28 @@ engine::GameObject* BuildEquipment(std::string_view name) {
     return piece.Build();
 }
 
+namespace {
+
+// The backdrop is drawn only while the workshop is hidden for a service. In
+// the overview the walls cover it everywhere, yet drawn first (its middle is
+// nearer the camera than theirs) it would be shaded under them on every
+// pixel: on a software renderer that is a quarter of the frame.
+class StudioBackdrop final : public engine::Behaviour {
+    BH_COMPONENT(StudioBackdrop)
+
+public:
+    void LateUpdate() override {
+        if (!mWorkshop) mWorkshop = engine::GameObject::Find("/Workshop");
+        auto* renderer = gameObject()->GetComponent<engine::MeshRenderer>();
+        if (renderer != nullptr) renderer->SetEnabled(!mWorkshop || !mWorkshop->ActiveInHierarchy());
+    }
+
+private:
+    engine::Ref<engine::GameObject> mWorkshop;
+};
+
+}  // namespace
+
 engine::GameObject* BuildStudio() {
     // A cyclorama: a floor that curves up into a wall and a dome, seen from inside.
     const std::vector<Vector2> profile = {{0.0f, -0.03f}, {10.0f, -0.03f}, {14.0f, 0.2f}, {16.5f, 1.5f}, {18.0f, 4.0f},
@@ -127,6 +149,7 @@ engine::GameObject* BuildStudio() {
     engine::GameObject* studio = engine::GameObject::Create("Studio");
     studio->AddComponent<engine::MeshFilter>(mesh::ToMesh(dome, "Studio"));
     studio->AddComponent<engine::MeshRenderer>(MaterialOf(Finish::Glow));
+    studio->AddComponent<StudioBackdrop>();
     return studio;
 }
 

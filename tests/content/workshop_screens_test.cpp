@@ -44,11 +44,16 @@ constexpr Box kWall{0.0f, 0.2f, 0.06f, 0.42f};
 constexpr Box kCarMiddle{0.46f, 0.52f, 0.54f, 0.6f};
 // Where the car stands from anywhere on the circle.
 constexpr Box kBay{0.3f, 0.35f, 0.7f, 0.75f};
+// All of the picture under the top bar.
+constexpr Box kBelowBar{0.0f, 0.13f, 1.0f, 1.0f};
 
 float Luma(engine::Vector3 rgb) { return 0.2126f * rgb.x + 0.7152f * rgb.y + 0.0722f * rgb.z; }
 bool Differ(engine::Vector3 a, engine::Vector3 b) { return glm::distance(a, b) > 12.0f; }
 // The orders' blue paint (38, 86, 168), lit or in shade.
 bool Painted(engine::Vector3 rgb) { return rgb.z > rgb.x + 40.0f && rgb.z > rgb.y + 20.0f; }
+// The main camera's clear colour (0.2, 0.22, 0.26): a hole in the building.
+// The studio backdrop is not drawn in the overview, so nothing covers one.
+bool Clear(engine::Vector3 rgb) { return glm::distance(rgb, engine::Vector3(51.0f, 56.0f, 66.0f)) < 1.0f; }
 
 struct Image {
     int width = 0, height = 0;
@@ -70,12 +75,13 @@ struct Image {
         const int n = Each(box, [&](engine::Vector3 rgb) { sum += rgb; });
         return n > 0 ? sum / static_cast<float>(n) : sum;
     }
-    // The share of the box's pixels in the car's paint.
-    float PaintShare(const Box& box) const {
-        int paint = 0;
-        const int n = Each(box, [&](engine::Vector3 rgb) { paint += Painted(rgb) ? 1 : 0; });
-        return n > 0 ? static_cast<float>(paint) / static_cast<float>(n) : 0.0f;
+    // The share of the box's pixels that pass the test.
+    float Share(const Box& box, bool (*test)(engine::Vector3)) const {
+        int hits = 0;
+        const int n = Each(box, [&](engine::Vector3 rgb) { hits += test(rgb) ? 1 : 0; });
+        return n > 0 ? static_cast<float>(hits) / static_cast<float>(n) : 0.0f;
     }
+    float PaintShare(const Box& box) const { return Share(box, Painted); }
 };
 
 class WorkshopScreens : public WorkshopFixture {
@@ -117,7 +123,8 @@ protected:
 };
 
 // Concrete against epoxy; brick against tiles: the same places of each
-// building's lowest and highest grades differ, a car waiting in each.
+// building's lowest and highest grades differ, a car waiting in each, and
+// no hole shows the clear colour (the glazed door has its yard behind it).
 TEST_F(WorkshopScreens, TheGradesReadAsUpgrades) {
     const Shot shots[] = {{"workshop_w1_new_game", 1, 1, 1},
                           {"workshop_w1_grade3_tier3", 1, 3, 3},
@@ -132,6 +139,7 @@ TEST_F(WorkshopScreens, TheGradesReadAsUpgrades) {
         ASSERT_EQ(image.height, 720) << shot.name;
         floors.push_back(image.Mean(kFloor));
         walls.push_back(image.Mean(kWall));
+        EXPECT_LT(image.Share(kBelowBar, Clear), 0.0002f) << shot.name;
     }
     EXPECT_TRUE(Differ(floors[0], floors[1]));
     EXPECT_TRUE(Differ(walls[0], walls[1]));
@@ -176,6 +184,7 @@ TEST_P(WorkshopCircle, TheCarStaysInSight) {
     const Image image = Take(GetParam());
     ASSERT_EQ(image.width, 1280);
     EXPECT_GT(image.PaintShare(kBay), 0.3f);
+    EXPECT_LT(image.Share(kBelowBar, Clear), 0.0002f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workshop, WorkshopCircle,

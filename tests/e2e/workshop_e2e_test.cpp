@@ -111,6 +111,13 @@ protected:
         Yes();
     }
 
+    // The studio backdrop is drawn only while the workshop is hidden.
+    static bool StudioDrawn() {
+        const engine::Transform* studio = Named("/Studio");
+        const auto* renderer = studio != nullptr ? studio->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+        return renderer != nullptr && renderer->Enabled() && studio->gameObject()->ActiveInHierarchy();
+    }
+
     static std::vector<std::string> Sorted(std::vector<std::string> names) {
         std::sort(names.begin(), names.end());
         return names;
@@ -145,8 +152,11 @@ TEST_F(WorkshopGame, ACar1OrderIsServedDeletedAndItsCarServesTheNextOrder) {
     EXPECT_TRUE(workshop->Enabled());
     EXPECT_TRUE(Interface::mPanelRightSingle->gameObject()->ActiveSelf());
     ASSERT_FALSE(Order::mService);
+    EXPECT_FALSE(StudioDrawn());
 
     ASSERT_NO_FATAL_FAILURE(StartService(car));
+    mWorld.StepFrames(1);
+    EXPECT_TRUE(StudioDrawn());
     EXPECT_FALSE(workshop->gameObject()->ActiveSelf());
     EXPECT_FALSE(workshop->Enabled());
     EXPECT_TRUE(Interface::mPanelRight->gameObject()->ActiveSelf());
@@ -179,6 +189,7 @@ TEST_F(WorkshopGame, ACar1OrderIsServedDeletedAndItsCarServesTheNextOrder) {
     EXPECT_FALSE(Interface::mPanelTop->mServiceEnabled);
     mWorld.StepFrames(30);
     EXPECT_FALSE(Interface::mPanelRight->gameObject()->ActiveSelf());
+    EXPECT_FALSE(StudioDrawn());
 
     // The next Car_1 order takes the same object out of the pool, without the
     // last order's damage, and it is served the same way.
