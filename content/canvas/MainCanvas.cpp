@@ -286,6 +286,7 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildPanelInfo(root);
     BuildPanelTutorial(root);
     BuildTutorialArrow(root);
+    BuildServiceScreens(go);
     BuildProgressScreens(go);
     // The promotion bars and the more-games screen, which the hub holds too.
     BuildPromotionPanels(go);

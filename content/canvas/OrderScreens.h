@@ -14,5 +14,10 @@ namespace content {
 void BuildProgressScreens(engine::GameObject* canvas);
 // Registers the row templates of the progression screens; safe to call again.
 void RegisterProgressRows();
+// Service, detached-parts, another-part-first, replacement, missing-part and
+// end-of-order screens, with the service tile, detached tile, candidate row
+// and offer templates.
+void BuildServiceScreens(engine::GameObject* canvas);
+void RegisterServiceRows();
 
 }  // namespace content

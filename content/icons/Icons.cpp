@@ -141,6 +141,48 @@ void Rollers(Painter& p, Color ink) {
     p.Fill(Union(Circle({38, 40}, 4), Circle({76, 74}, 3)), ink);
 }
 
+// Part groups of the service screen: white pictograms on a clear ground ----
+
+void EngineBlock(Painter& p, Color ink) {
+    p.Fill(Box({54, 50}, {26, 20}, 4), ink);
+    p.Fill(Box({54, 76}, {16, 6}, 2), ink);
+    p.Fill(Box({88, 50}, {6, 12}, 2), ink);
+    p.Fill(Box({20, 50}, {6, 8}, 2), ink);
+    p.Erase(Box({54, 50}, {16, 10}, 2));
+    p.Fill(Box({54, 50}, {10, 4}, 2), ink);
+}
+
+void Suspension(Painter& p, Color ink) {
+    p.Fill(Box({56, 88}, {26, 4}, 2), ink);
+    p.Fill(Box({56, 22}, {26, 4}, 2), ink);
+    for (int i = 0; i < 5; ++i) {
+        const float y = 30 + 12.0f * static_cast<float>(i);
+        p.Fill(Capsule({38, y}, {74, y + 6}, 4), ink);
+    }
+}
+
+void Windscreen(Painter& p, Color ink) {
+    p.Fill(Outline(Polygon({{22, 30}, {90, 30}, {78, 82}, {34, 82}}), 7), ink);
+    p.Fill(Capsule({44, 38}, {66, 70}, 3), ink);
+}
+
+void Headlight(Painter& p, Color ink) {
+    p.Fill(Intersect(Circle({46, 56}, 26), Box({36, 56}, {26, 30})), ink);
+    for (int i = -1; i <= 1; ++i) p.Fill(Capsule({66, 56 + 16.0f * i}, {90, 56 + 18.0f * i}, 4), ink);
+}
+
+void Gauge(Painter& p, Color ink) {
+    p.Fill(Sector({56, 44}, 26, 36, 0, 180), ink);
+    p.Fill(Capsule({56, 44}, {74, 64}, 4), ink);
+    p.Fill(Circle({56, 44}, 7), ink);
+}
+
+std::shared_ptr<engine::Sprite> GroupIcon(std::string name, void (*draw)(Painter&, Color)) {
+    Painter p(112, 112);
+    draw(p, kWhite);
+    return Finish(p, std::move(name));
+}
+
 // Car side views, nose to the left; every model its own silhouette ----------
 
 struct CarProfile {
@@ -469,6 +511,12 @@ std::vector<std::pair<std::string, Make>>& Table() {
                     [building, kind, grade] { return Piece(building, kind, grade); });
         }
     }
+    add("Service_Chassis", [] { return GroupIcon("Service_Chassis", Suspension); });
+    add("Service_Engine", [] { return GroupIcon("Service_Engine", EngineBlock); });
+    add("Service_Wheel", [] { return GroupIcon("Service_Wheel", Tyre); });
+    add("Service_Light", [] { return GroupIcon("Service_Light", Headlight); });
+    add("Service_Window", [] { return GroupIcon("Service_Window", Windscreen); });
+    add("Service_Dashboard", [] { return GroupIcon("Service_Dashboard", Gauge); });
     add("BigButton", [] { return BigButton("BigButton", kWhite, false); });
     add("BigButtonPressed", [] { return BigButton("BigButtonPressed", Color(0.86f, 0.88f, 0.9f, 1), true); });
     add("BigButtonDisabled", [] { return BigButton("BigButtonDisabled", Color(0.7f, 0.71f, 0.73f, 1), false); });

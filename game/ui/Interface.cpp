@@ -4,7 +4,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/orders/PanelDetached.h"
+#include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelLevel.h"
+#include "game/orders/PanelReplace.h"
+#include "game/orders/PanelService.h"
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
 #include "game/platform/PromotionPanels.h"
@@ -70,19 +74,24 @@ void Interface::Awake() {
     // menus: mPanelOptions ("PanelOptions"), mPanelOptionsMain ("PanelOptions/PanelOptionsMain").
     Hold(mPanelQuestion, canvas, "PanelQuestion");
     // orders: mPanelOrders, mPanelStartOrder.
-    // orders: mPanelEndOrder.
+    Hold(mPanelEndOrder, canvas, "PanelEndOrder");
     Hold(mPanelStatistics, canvas, "PanelStatistics");
-    // orders: mPanelService.
-    // menus: mPanelWorkshop; orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
+    Hold(mPanelService, canvas, "PanelService");
+    // menus: mPanelWorkshop.
+    Hold(mPanelDetached, canvas, "PanelDetached");
+    Hold(mPanelReplace, canvas, "PanelReplace");
+    // workshop: mPanelVulcanizationAir.
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
     // workshop: mPanelLeftRepair.
     Hold(mPanelLeftGift, canvas, "PanelLeftGift");
-    // orders: mPanelAuctions, mPanelAuction, mPanelMissingChoose.
+    // orders: mPanelAuctions, mPanelAuction.
+    Hold(mPanelMissingChoose, canvas, "PanelMissingChoose");
     Hold(mPanelTop, canvas, "PanelTop");
     // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
-    // orders: mPanelAttachDetach; menus: mPanelParts (under mPanelWorkshop).
+    Hold(mPanelAttachDetach, canvas, "PanelAttachDetach");
+    // menus: mPanelParts (under mPanelWorkshop).
     Hold(mPanelTasks, canvas, "PanelTasks");
     Hold(mPanelTutorial, canvas, "PanelTutorial");
     Hold(mPanelInfo, canvas, "PanelInfo");

@@ -12,6 +12,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/PanelService.h"
 #include "game/orders/PanelTasks.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
@@ -173,7 +174,7 @@ void PanelTop::OnParking() {
 
 void PanelTop::OnService() {
     Audio::PlayOneTime(SoundType::Tap);
-    // orders: Interface.mPanelService shows here.
+    if (Interface::mPanelService) Interface::mPanelService->Show();
 }
 
 }  // namespace game

@@ -7,9 +7,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
 #include "game/core/Player.h"
+#include "game/orders/Order.h"
+#include "game/orders/PanelDetached.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Car.h"
+#include "game/workshop/Unit.h"
 
 namespace game {
 
@@ -36,10 +40,15 @@ void PanelLeft::SetPercent(int count) {
 }
 
 void PanelLeft::onDetach() {
-    if (!HasCar()) return;
-    // workshop: without a selected part nothing happens; a part that can come
-    // off (mCanBeDetached) is detached with Car::Detach, otherwise
-    // PanelAttachDetach::Set for it in detach mode is shown. Then the tap.
+    Car* car = Player::mCar.Get();
+    Unit* unit = car != nullptr ? car->mSelectedUnit.Get() : nullptr;
+    if (unit == nullptr) return;
+    if (unit->mCanBeDetached) {
+        car->Detach();
+    } else if (PanelAttachDetach* dialog = Interface::mPanelAttachDetach) {
+        dialog->Set(unit, true, nullptr, nullptr);
+        dialog->Show();
+    }
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -58,10 +67,16 @@ void PanelRight::Show() {
 }
 
 void PanelRight::SetButtonDetached() {
-    if (!HasCar()) return;
-    // orders: the button is usable while the car's order has detached units
-    // or a damaged part of condition class Miss; the interactable flag and the
-    // icon's alpha (1 or 0.25) follow here.
+    const Car* car = Player::mCar.Get();
+    if (car == nullptr) return;
+    const Order* order = car->mOrder.get();
+    bool usable = false;
+    if (order != nullptr) {
+        usable = !order->mUnitsDetached.empty();
+        for (const OrderUnit& unit : order->mUnits) usable = usable || unit.mStatusType == UnitStatus::Miss;
+    }
+    if (mDetached) mDetached->SetInteractable(usable);
+    if (mIconDetached) mIconDetached->color = usable ? engine::Color::White() : engine::Color(1.0f, 1.0f, 1.0f, 0.25f);
 }
 
 void PanelRight::onBack(EventBack func) {
@@ -74,7 +89,7 @@ void PanelRight::onBack(EventBack func) {
 
 void PanelRight::onDetached() {
     if (!HasCar()) return;
-    // orders: the detached-parts screen (Interface.mPanelDetached) shows here.
+    if (Interface::mPanelDetached) Interface::mPanelDetached->Show();
     Audio::PlayOneTime(SoundType::Tap);
     // screens: the tutorial event "Button" while the guided tutorial runs.
 }
