@@ -13,17 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/World.h"
-#include "engine/sdl/Gl.h"
-#include "engine/sdl/Window.h"
-#include "engine/sdl/WorldRenderer.h"
+#include "bench/RenderBench.h"
 
 namespace {
 
 struct Fixture {
-    std::unique_ptr<engine::sdl::Window> window;
-    std::unique_ptr<engine::sdl::WorldRenderer> renderer;
+    bench::RenderBench render;
     std::unique_ptr<engine::World> world;
-    std::string error;
 
     static Fixture& Get() {
         static Fixture f;
@@ -31,49 +27,32 @@ struct Fixture {
     }
 
     bool Ready() {
-        if (window) return true;
-        engine::sdl::WindowSettings settings;
-        settings.vsync = false;  // measure the work, not the display
-        window = engine::sdl::Window::Open(settings, error);
-        if (!window) return false;
-        engine::Screen::SetSize(window->Width(), window->Height());
-        renderer = std::make_unique<engine::sdl::WorldRenderer>();
-        content::demo::Register();
-        world = std::make_unique<engine::World>();
-        world->LoadScene(content::demo::kSceneName);
-        world->StepFrames(5);
-        return renderer->Ready();
+        return render.Ready([this] {
+            content::demo::Register();
+            world = std::make_unique<engine::World>();
+            world->LoadScene(content::demo::kSceneName);
+            world->StepFrames(5);
+        });
     }
 };
 
 void BM_DemoFrame(benchmark::State& state) {
     Fixture& f = Fixture::Get();
     if (!f.Ready()) {
-        state.SkipWithError(("no GL context: " + f.error).c_str());
+        state.SkipWithError(("no GL context: " + f.render.error).c_str());
         return;
     }
-    for (auto _ : state) {
-        f.world->Step(1.0f / 60.0f);
-        f.renderer->Render(*f.world, f.window->Width(), f.window->Height());
-        f.window->Swap();
-        glFinish();
-    }
+    for (auto _ : state) f.render.Frame(*f.world);
 }
 BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ClearAndSwap(benchmark::State& state) {
     Fixture& f = Fixture::Get();
     if (!f.Ready()) {
-        state.SkipWithError(("no GL context: " + f.error).c_str());
+        state.SkipWithError(("no GL context: " + f.render.error).c_str());
         return;
     }
-    for (auto _ : state) {
-        glViewport(0, 0, f.window->Width(), f.window->Height());
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        f.window->Swap();
-        glFinish();
-    }
+    for (auto _ : state) f.render.ClearAndSwap();
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -109,7 +88,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     Fixture& f = Fixture::Get();
     f.world.reset();
-    f.renderer.reset();
-    f.window.reset();
+    f.render.Close();
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "game/core/Career.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
+#include "game/workshop/Car.h"
 
 namespace game {
 
@@ -108,8 +109,8 @@ void Level::Update() {
 void Level::DeveloperKeys() {
     using engine::Input;
     using engine::KeyCode;
-    // workshop: on the desktop and in the editor, F10 pressed with a car in the
-    // workshop (Player::mCar) runs Car::ShowUnitsEngineWheelChassis() here.
+    if ((Helper::IsDesktop() || Helper::IsEditor()) && Input::GetKeyDown(KeyCode::F10))
+        if (Car* car = Player::mCar.Get()) car->ShowUnitsEngineWheelChassis();
     if (!Helper::IsEditor()) return;
     if (Input::GetKeyDown(KeyCode::Z)) Player::SetCash(25000);
     if (Input::GetKeyDown(KeyCode::C)) Player::SetCoins(100);

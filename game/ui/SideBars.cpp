@@ -1,5 +1,6 @@
 #include "game/ui/SideBars.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Selectable.h"
@@ -19,12 +20,7 @@ namespace game {
 
 namespace {
 
-// Whether a car stands in the workshop; read through the handle's target
-// alone, so this file needs nothing of the car itself.
-bool HasCar() {
-    const auto& control = Player::mCar.RawControl();
-    return control != nullptr && control->object != nullptr;
-}
+bool HasCar() { return Player::mCar.Get() != nullptr; }
 
 }  // namespace
 
@@ -69,14 +65,16 @@ void PanelRight::Show() {
 void PanelRight::SetButtonDetached() {
     const Car* car = Player::mCar.Get();
     if (car == nullptr) return;
-    const Order* order = car->mOrder.get();
-    bool usable = false;
-    if (order != nullptr) {
-        usable = !order->mUnitsDetached.empty();
-        for (const OrderUnit& unit : order->mUnits) usable = usable || unit.mStatusType == UnitStatus::Miss;
+    // Usable while there is anything to do on the detached-parts screen: a
+    // part lying off, or a missing part still to be bought.
+    bool enabled = false;
+    if (const Order* order = car->mOrder.get()) {
+        enabled = !order->mUnitsDetached.empty() ||
+                  std::any_of(order->mUnits.begin(), order->mUnits.end(),
+                              [](const OrderUnit& u) { return u.mStatusType == UnitStatus::Miss; });
     }
-    if (mDetached) mDetached->SetInteractable(usable);
-    if (mIconDetached) mIconDetached->color = usable ? engine::Color::White() : engine::Color(1.0f, 1.0f, 1.0f, 0.25f);
+    if (mDetached) mDetached->SetInteractable(enabled);
+    if (mIconDetached) mIconDetached->color = engine::Color(1.0f, 1.0f, 1.0f, enabled ? 1.0f : 0.25f);
 }
 
 void PanelRight::onBack(EventBack func) {

@@ -16,6 +16,7 @@
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelService.h"
+#include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
@@ -315,15 +316,17 @@ void Car::DeselectGroup() {
 
 void Car::SelectUnit(Unit* unit) {
     if (unit == nullptr) return;
-    // screens: while Tutorial.mActive, only a part whose unit name contains "Kolo" can be selected.
+    // The guided tutorial lets only wheels be selected.
+    if (Tutorial::mActive && !unit->HasName("Kolo")) return;
     if (Unit* previous = mSelectedUnit.Get(); previous != nullptr && previous != unit) previous->Deselect();
     mSelectedUnit = unit;
     unit->Select();
     SetBack(&Car::BackShowBody, this);
     Interface::SetTextDown(unit->mData != nullptr ? unit->mData->mUnitName : TranslateState::Empty, false);
     Interface::ShowTextDown();
-    // screens: while Tutorial.mActive the left bar shows only for a part whose order entry is Red.
-    if (Interface::mPanelLeft) Interface::mPanelLeft->Show();
+    // During the guided tutorial the left bar is only for the part that must be replaced.
+    if (Interface::mPanelLeft && (!Tutorial::mActive || unit->GetStatus() == UnitStatus::Red))
+        Interface::mPanelLeft->Show();
     // screens: while Tutorial.mActive, Tutorial::SetNext("SelectWheel") reports the selection here.
 }
 

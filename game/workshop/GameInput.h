@@ -74,6 +74,10 @@ public:
     static float Angle(engine::Vector2 pos1, engine::Vector2 pos2);
 
     void Update() override;
+    // Before the scene parts that poll it: a drag of this frame reaches the
+    // car before the car decides whether the touch was a tap.
+    int ExecutionOrder() const override { return kExecutionOrder; }
+    static constexpr int kExecutionOrder = -1000;
 
     static void Reset();
 

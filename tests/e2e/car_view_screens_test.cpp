@@ -1,0 +1,149 @@
+// The car view drawn for real (offscreen GL) on Car_1: the whole car at the
+// start of a service, and the same view with a window selected and a door
+// open. The pictures stay in this folder's "screens" for a person to look
+// at; the checks read back that the car fills the middle of the view and
+// that the selection shows in its pulse colour.
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/canvas/MainCanvas.h"
+#include "content/cars/CarModels.h"
+#include "engine/core/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/World.h"
+#include "engine/sdl/Desktop.h"
+#include "game/catalogues/CarData.h"
+#include "game/core/Content.h"
+#include "game/core/Player.h"
+#include "game/orders/Order.h"
+#include "game/texts/Localization.h"
+#include "game/ui/Interface.h"
+#include "game/ui/Panel.h"
+#include "game/workshop/Car.h"
+#include "game/workshop/Door.h"
+#include "game/workshop/GameInput.h"
+#include "game/workshop/PoolManager.h"
+#include "game/workshop/Unit.h"
+#include "tests/support/CarView.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr engine::Color kBackground = engine::Color::FromBytes(70, 74, 80, 255);
+
+// Brings the car in once every component has started, as the workshop does.
+class Stage : public engine::Behaviour {
+    BH_COMPONENT(Stage)
+
+public:
+    bool mSelect = false;
+    void Start() override {
+        GameObject* object = game::PoolManager::CreateCar(game::Content::GetCar(CarState::Car_1), nullptr, "Car_1");
+        if (object == nullptr) return;
+        auto* car = object->GetComponent<game::Car>();
+        auto order = std::make_unique<game::Order>();
+        order->mType = game::OrderState::Client;
+        order->mCar = CarState::Car_1;
+        order->mCarData = CarData::Get(CarState::Car_1);
+        order->mColor = engine::Color::FromBytes(40, 90, 170, 255);
+        game::Player::mCar = car;
+        car->SetOrder(std::move(order));
+        car->StartOrder();
+        if (!mSelect) return;
+        if (game::Unit* window = car->GetUnitByName("C1_O_Szyba1")) car->SelectUnit(window);
+        for (engine::Transform* t : car->mDoors->transform()->Children())
+            if (auto* door = t->gameObject()->GetComponent<game::Door>(); door != nullptr && t->Name() == "D2")
+                door->Selected();
+    }
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    engine::Color At(int x, int y) const {
+        const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+        return engine::Color::FromBytes(p[0], p[1], p[2], p[3]);
+    }
+};
+
+Picture Take(const std::string& name, bool select) {
+    engine::Platform::SetHasDisplay(true);
+    engine::Screen::SetSize(1280, 720);
+    Localization::Prepare(engine::SystemLanguage::English);
+    game::Player::Reset();
+    CarData::Init();
+    content::cars::RegisterCars();
+    game::Content::Init();
+    std::filesystem::create_directories("screens");
+    const std::string path = "screens/" + name + ".png";
+    std::filesystem::remove(path);
+    {
+        engine::World world;
+        world.BuildScene("Main", [&](engine::Scene& scene) {
+            content::BuildMainCanvas(scene);
+            bhtest::BuildCarViewArea({4.2f, 2.2f, -2.6f})->SetBackgroundColor(kBackground);
+            GameObject* sun = GameObject::Create("Light");
+            sun->AddComponent<engine::Light>();
+            sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+            GameObject::Create("Stage")->AddComponent<Stage>()->mSelect = select;
+        });
+        engine::sdl::DesktopSettings settings;
+        settings.window.vsync = false;
+        settings.screenshot = path;
+        settings.frames = 110;  // the door is open, the bars have slid in
+        settings.audio = false;
+        EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
+    }
+    bhtest::ResetCarViewStatics();
+    Picture picture;
+    int channels = 0;
+    std::uint8_t* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (data != nullptr) {
+        picture.rgba.assign(data, data + picture.width * picture.height * 4);
+        stbi_image_free(data);
+    }
+    engine::Resources::Clear();
+    CarData::Reset();
+    return picture;
+}
+
+// Share of the middle third of the view that is not the background.
+float CarCover(const Picture& p) {
+    const engine::Color back = kBackground;
+    int covered = 0, all = 0;
+    for (int y = p.height / 3; y < 2 * p.height / 3; y += 4)
+        for (int x = p.width / 3; x < 2 * p.width / 3; x += 4) {
+            const engine::Color c = p.At(x, y);
+            covered += std::abs(c.r - back.r) + std::abs(c.g - back.g) + std::abs(c.b - back.b) > 0.06f ? 1 : 0;
+            ++all;
+        }
+    return static_cast<float>(covered) / static_cast<float>(all);
+}
+
+TEST(CarViewScreens, TheWholeCarFillsTheMiddleOfTheView) {
+    const Picture p = Take("car_view_whole", false);
+    ASSERT_EQ(p.width, 1280);
+    EXPECT_GT(CarCover(p), 0.5f);
+}
+
+TEST(CarViewScreens, ASelectedWindowShowsItsPulse) {
+    const Picture p = Take("car_view_selected", true);
+    ASSERT_EQ(p.width, 1280);
+    EXPECT_GT(CarCover(p), 0.5f);
+    // Somewhere the selected glass shows green over the car.
+    int green = 0;
+    for (int y = 0; y < p.height; y += 3)
+        for (int x = 0; x < p.width; x += 3)
+            if (const engine::Color c = p.At(x, y); c.g > c.r + 0.12f && c.g > c.b + 0.08f) ++green;
+    EXPECT_GT(green, 50);
+}
+
+}  // namespace
