@@ -137,6 +137,11 @@ void PanelReplace::Awake() {
     mItemsScroll = ui::Find<engine::RectTransform>(transform(), "Items");
 }
 
+void PanelReplace::Show() {
+    Panel::Show();
+    ui::CentreWideList(mItemsContent, ui::Width(mRect), ui::Width(mItemsScroll));
+}
+
 void PanelReplace::Hide() {
     Panel::Hide();
     for (auto& item : mItems)

@@ -53,6 +53,9 @@ public:
     engine::Ref<engine::RectTransform> mItemsScroll;
 
     void Awake() override;
+    // The rows are placed again once the picker is up: filled while hidden,
+    // their layout waited for it.
+    void Show() override;
     void Hide() override;
     void Set(const DetachedItem* selected);
     void Add(const UnitData* candidate, const UnitData* premium, const DetachedItem* selected);
