@@ -4,6 +4,7 @@
 #include "content/platform/PlatformArea.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
+#include "content/workshop/Workshop.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -33,11 +34,13 @@ namespace {
 void BuildMainScene(engine::Scene& scene) {
     BuildAudioArea(scene);
     BuildLevelArea(scene);
+    BuildCameraArea(scene);
+    BuildStudioArea(scene);
+    BuildWorkshopArea(scene);
+    BuildPoolArea(scene);
+    BuildInputArea(scene);
     BuildMainCanvas(scene);
-    // /Pool   where the object pools park the rows, pictures and cars not in use
-    engine::GameObject::Create("Pool");
     BuildPlatformArea(scene);
-    // The camera and the workshop add their areas here.
 }
 
 }  // namespace
@@ -46,7 +49,9 @@ void RegisterScenes() {
     if (engine::World::HasScene(kMainScene)) return;
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
-    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic}, BuildMainScene});
+    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic,
+                                               workshop::RegisterWorkshop},
+                                              BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

@@ -21,5 +21,10 @@ void StartGame(engine::World& world);
 void BuildLevelArea(engine::Scene& scene);
 void BuildAudioArea(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
+void BuildCameraArea(engine::Scene& scene);
+void BuildStudioArea(engine::Scene& scene);
+void BuildWorkshopArea(engine::Scene& scene);
+void BuildPoolArea(engine::Scene& scene);
+void BuildInputArea(engine::Scene& scene);
 
 }  // namespace content

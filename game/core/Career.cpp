@@ -50,26 +50,44 @@ std::array<int*, 6> Selections(int building) {
 // does not exist; the nearest valid choice is kept instead.
 int Choice(int value, int highest) { return std::clamp(value, 1, highest); }
 
+// A choice that names something not owned (an edited or damaged file, a tier
+// above what was bought) becomes the highest owned one, so the workshop never
+// stands what the player has not paid for. 1 when nothing is owned.
+template <class Owned>
+void KeepOwned(int& choice, const std::vector<Owned*>& rows) {
+    const auto at = static_cast<std::size_t>(choice - 1);
+    if (at < rows.size() && rows[at] != nullptr && rows[at]->mBought) return;
+    choice = 1;
+    for (std::size_t i = rows.size(); i-- > 0;)
+        if (rows[i] != nullptr && rows[i]->mBought) {
+            choice = static_cast<int>(i) + 1;
+            return;
+        }
+}
+
+template <class Owned>
+std::vector<Owned*> Rows(const std::vector<std::unique_ptr<Owned>>& list) {
+    std::vector<Owned*> rows;
+    for (const auto& row : list) rows.push_back(row.get());
+    return rows;
+}
+
+void KeepSelectionsOwned() {
+    KeepOwned(Career::mWorkshopSet, Rows(Career::mBuildings));
+    for (std::size_t b = 0; b < Career::mBuildings.size() && b < 2; ++b) {
+        Building& building = *Career::mBuildings[b];
+        const auto selections = Selections(static_cast<int>(b) + 1);
+        for (std::size_t i = 0; i < kElementItems.size(); ++i)
+            KeepOwned(*selections[i], Rows(*building.Elements(kElementItems[i].type)));
+    }
+    for (ToolType type : kToolTypes) {
+        std::vector<Tool*> tiers;
+        for (int index = 0; index < 3; ++index) tiers.push_back(Career::GetTool(type, index));
+        KeepOwned(type == ToolType::Toolbox ? Career::mToolboxSet : Career::mVulcanizationSet, tiers);
+    }
+}
+
 }  // namespace
-
-Building::Building(const BuildingData* data) : mData(data), mBought(data->mLevel == 1) {
-    for (const BuildingElementData& row : BuildingElementData::mList) {
-        if (row.mType != data->mType) continue;
-        if (auto* list = Elements(row.mTypeElement)) list->push_back(std::make_unique<BuildingElement>(&row));
-    }
-}
-
-ElementList* Building::Elements(BuildingElementType type) {
-    switch (type) {
-        case BuildingElementType::Door: return &mDoor;
-        case BuildingElementType::Floor: return &mFloor;
-        case BuildingElementType::Wall: return &mWalls;
-        case BuildingElementType::Ceiling: return &mCeiling;
-        case BuildingElementType::Cabinets: return &mCabinets;
-        case BuildingElementType::Ventilation: return &mVentilation;
-        default: return nullptr;
-    }
-}
 
 void Career::Init() {
     for (const LicenceData& row : LicenceData::mList) mLicences.push_back(std::make_unique<Licence>(&row));
@@ -197,11 +215,12 @@ void Career::Load() {
     for (auto& l : mLicences)
         if (l->mData->mLevel == 1) l->mBought = true;
 
-    // workshop: Building::Create() places the chosen building and its pieces
-    // here and makes the workshop reachable as Player::mWorkshop.
+    KeepSelectionsOwned();
+
+    Building::Create();
     Player::mWorkshopBonus = GetWorkshopBonus();
-    // workshop: Tool::SetTool(ToolType::Toolbox, mToolboxSet) and then
-    // Tool::SetTool(ToolType::Vulcanization, mVulcanizationSet) install the tiers here.
+    Tool::SetTool(ToolType::Toolbox, mToolboxSet);
+    Tool::SetTool(ToolType::Vulcanization, mVulcanizationSet);
 }
 
 void Career::Reset() {
@@ -213,7 +232,7 @@ void Career::Reset() {
         for (int* s : Selections(building)) *s = 1;
     mToolboxSet = 1;
     mVulcanizationSet = 1;
-    Building::mSelected = 0;
+    Building::Reset();
 }
 
 }  // namespace game

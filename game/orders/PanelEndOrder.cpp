@@ -23,6 +23,7 @@
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/Workshop.h"
 
 namespace game {
 
@@ -207,7 +208,11 @@ void PanelEndOrder::onAccept() {
                         Helper::AddSaturated(mSaleTotal, -static_cast<long long>(mProfitTotal)));
     }
     Player::SetPoints(mPointsValue);
-    // workshop: Player.mWorkshop->RemoveCar() then Player.mWorkshop->Show() take the car out and drop its order here.
+    // The car leaves and its order with it: nothing below may touch them.
+    if (Workshop* workshop = Player::mWorkshop.Get()) {
+        workshop->RemoveCar();
+        workshop->Show();
+    }
     Hide();
     if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
     // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.

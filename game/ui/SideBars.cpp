@@ -15,6 +15,7 @@
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/Unit.h"
+#include "game/workshop/Workshop.h"
 
 namespace game {
 
@@ -101,7 +102,8 @@ void PanelRight::onDelete() {
 }
 
 void PanelRight::onDeleteYes() {
-    // workshop: Workshop::RemoveCar gives up the car and its order here.
+    // The car's order is given up with it.
+    if (Workshop* workshop = Player::mWorkshop.Get()) workshop->RemoveCar();
 }
 
 // Single-button bar -----------------------------------------------------------
@@ -124,8 +126,8 @@ void PanelRightSingle::ToParking() {
 }
 
 void PanelRightSingle::onYes() {
-    // orders: PanelParking::Add takes the current car's order into the
-    // parking list here, before workshop: Workshop::RemoveCar.
+    // orders: PanelParking::Add takes the current car's order into the parking list here.
+    if (Workshop* workshop = Player::mWorkshop.Get()) workshop->RemoveCar();
     Hide();
 }
 

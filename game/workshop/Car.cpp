@@ -24,6 +24,7 @@
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Door.h"
 #include "game/workshop/Unit.h"
+#include "game/workshop/Workshop.h"
 
 namespace game {
 
@@ -384,8 +385,11 @@ void Car::EndOrder() {
     Interface::mPanelQuestion->Set(
         TranslateState::CarToParking,
         [] {
-            // orders: PanelParking::Add with the current car's order takes it into the parking list here;
-            // workshop: then Workshop::RemoveCar() and Workshop::Show() on Player.mWorkshop.
+            // orders: PanelParking::Add with the current car's order takes it into the parking list here.
+            if (Workshop* workshop = Player::mWorkshop.Get()) {
+                workshop->RemoveCar();
+                workshop->Show();
+            }
         },
         [] {});
     Interface::mPanelQuestion->Show();

@@ -98,7 +98,7 @@ TEST_F(CareerTest, LookupsByTypeTierAndCode) {
 TEST_F(CareerTest, LoadedChoicesAreHeldToTheirRanges) {
     WritePlain("Career.dat",
                "|Licences^L1:0^L2:1^L4:0^L99:1|Workshop^Main:7^Toolbox:0^Vulcanization:-3"
-               "|W1^Set:3:2|W2^Set:9:1:1:1:1:1^Floors:1:1|Tools^T2:1^Nope:1|X");
+               "|W1^Doors:1:1:1^Set:3:2|W2^Bought:1^Doors:1:1:1^Set:9:1:1:1:1:1^Floors:1:1|Tools^T2:1^Nope:1|X");
     Career::Load();
     EXPECT_TRUE(Career::GetLicence("L1")->mBought);  // the free licence stays owned
     EXPECT_TRUE(Career::GetLicence("L2")->mBought);
@@ -107,14 +107,14 @@ TEST_F(CareerTest, LoadedChoicesAreHeldToTheirRanges) {
     EXPECT_EQ(Career::mToolboxSet, 1);
     EXPECT_EQ(Career::mVulcanizationSet, 1);
     EXPECT_EQ(Career::mDoorSetW1, 3);
-    EXPECT_EQ(Career::mFloorSetW1, 2);
+    EXPECT_EQ(Career::mFloorSetW1, 1);  // grade 2 of the floor is not owned
     EXPECT_EQ(Career::mWallSetW1, 1);  // missing values read 0, the lowest grade is 1
     EXPECT_EQ(Career::mVentilationSetW1, 1);
     EXPECT_EQ(Career::mDoorSetW2, 3);
     EXPECT_TRUE(W(2).mFloor[1]->mBought);
     EXPECT_FALSE(W(2).mFloor[2]->mBought);  // absent flags read false
     EXPECT_TRUE(Career::GetTool("T2")->mBought);
-    EXPECT_EQ(Player::mWorkshopBonus, 3);
+    EXPECT_EQ(Player::mWorkshopBonus, 2 * 3 + 2 * 3 + 3 + 28);
 }
 
 TEST_F(CareerTest, NoFileKeepsTheStartOwnership) {
@@ -124,6 +124,54 @@ TEST_F(CareerTest, NoFileKeepsTheStartOwnership) {
     EXPECT_TRUE(W(1).mBought);
     EXPECT_FALSE(W(2).mBought);
     EXPECT_EQ(Career::mWorkshopSet, 1);
+}
+
+
+// A loaded choice of something not owned falls back to the highest owned
+// one; everything else the file says stays.
+struct OwnedChoiceCase {
+    const char* name;
+    const char* file;
+    int main, doorW1, ceilingW1, doorW2, toolbox, vulcanization;
+};
+
+class LoadedChoices : public CareerTest, public ::testing::WithParamInterface<OwnedChoiceCase> {};
+
+TEST_P(LoadedChoices, NameOnlyWhatIsOwned) {
+    const OwnedChoiceCase& c = GetParam();
+    WritePlain("Career.dat", c.file);
+    Career::Load();
+    EXPECT_EQ(Career::mWorkshopSet, c.main);
+    EXPECT_EQ(Career::mDoorSetW1, c.doorW1);
+    EXPECT_EQ(Career::mCeilingSetW1, c.ceilingW1);
+    EXPECT_EQ(Career::mDoorSetW2, c.doorW2);
+    EXPECT_EQ(Career::mToolboxSet, c.toolbox);
+    EXPECT_EQ(Career::mVulcanizationSet, c.vulcanization);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Career, LoadedChoices,
+    ::testing::Values(
+        OwnedChoiceCase{"SecondBuildingNotBought", "|Workshop^Main:2|W2^Bought:0^Set:2:1:1:1:1:1^Doors:1:1:0|X", 1, 1,
+                        1, 2, 1, 1},
+        OwnedChoiceCase{"SecondBuildingBought", "|Workshop^Main:2|W2^Bought:1|X", 2, 1, 1, 1, 1, 1},
+        OwnedChoiceCase{"GradeAboveTheBoughtOnes", "|W1^Doors:1:1:0^Ceilings:1:0:1^Set:3:1:1:2:1:1|X", 1, 2, 3, 1, 1,
+                        1},
+        OwnedChoiceCase{"OwnedGradeStays", "|W1^Doors:1:1:1^Set:3:1:1:1:1:1|X", 1, 3, 1, 1, 1, 1},
+        OwnedChoiceCase{"TierAboveTheBoughtOnes", "|Workshop^Toolbox:3^Vulcanization:3|Tools^T1:1^T2:1^V1:1|X", 1, 1,
+                        1, 1, 2, 1},
+        OwnedChoiceCase{"BoughtTierStays", "|Workshop^Toolbox:3|Tools^T1:1^T3:1|X", 1, 1, 1, 1, 3, 1}),
+    [](const ::testing::TestParamInfo<OwnedChoiceCase>& row) { return std::string(row.param.name); });
+
+TEST_F(CareerTest, AFallenBackChoiceKeepsTheFilesOwnership) {
+    WritePlain("Career.dat", "|Workshop^Main:2|W1^Doors:1:0:1^Set:2:1:1:1:1:1|W2^Bought:0^Floors:1:1:0|X");
+    Career::Load();
+    EXPECT_EQ(Career::mWorkshopSet, 1);
+    EXPECT_EQ(Career::mDoorSetW1, 3);
+    EXPECT_FALSE(W(2).mBought);
+    EXPECT_TRUE(W(2).mFloor[1]->mBought);
+    EXPECT_TRUE(W(1).mDoor[2]->mBought);
+    EXPECT_EQ(Player::mWorkshopBonus, 3 + 3);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The workshop's models: for each of the two buildings the 23 pieces the
+// building placement puts under the workshop object (door, floor, both
+// walls, ceiling, cabinets and ventilation in three grades, the details and
+// the equipment markers), the six equipment models, and the studio
+// backdrop the car stands in while the workshop is hidden for a service.
+//
+// Pieces are modelled where they stand (placed at local zero, scale one) and
+// registered at "workshops/w1/" and "workshops/w2/" + the placed name in
+// lower case, their roots named as placed ("W1_Brama1"); the equipment at
+// "Prefabs/Tools/Narzedzia1..3" and "Prefabs/Tools/Wulkanizacja1..3",
+// built with its front towards local +z, standing at local zero.
+//
+// Floor room: the car's bay is the middle (about 3 x 6 m round the origin);
+// the equipment stands at its markers beside it; the corner at -x, -z is kept
+// free for the repair bench, and the wall at -x between the bay and the
+// tyre machine for the stations that come with it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace content::workshop {
+
+// The inside of one building, metres.
+struct Hall {
+    int number = 1;
+    float halfX = 0.0f, halfZ = 0.0f, height = 0.0f;
+    float doorWidth = 0.0f, doorHeight = 0.0f;
+    engine::Vector3 tools{0.0f};  // where the tool cabinet stands, facing the bay
+    float toolsYaw = 0.0f;
+    engine::Vector3 tyres{0.0f};  // where the tyre machine stands
+    float tyresYaw = 0.0f;
+};
+const Hall& HallOf(int building);
+
+// The piece words with grades ("Brama1".."Wentylacja3", "Detale1",
+// "Marker_poz"), as the building placement names them after "W{n}_".
+std::vector<std::string> PieceWords();
+// Builds one piece's tree by its placed name ("W2_Sufit3"); null when no
+// such piece exists.
+engine::GameObject* BuildPiece(std::string_view placedName);
+// Builds one equipment model's tree ("Narzedzia2"); null for other names.
+engine::GameObject* BuildEquipment(std::string_view name);
+// The studio backdrop: an unlit gradient dome with a floor, no collider.
+engine::GameObject* BuildStudio();
+
+// Registers every piece and equipment model as a lazily built prefab.
+void RegisterWorkshop();
+
+// Inner builders, one per kind (Rooms.cpp, Furniture.cpp, Equipment.cpp).
+class Piece;
+void AddFloor(Piece& piece, const Hall& hall, int grade);
+void AddWalls(Piece& piece, const Hall& hall, char side, int grade);
+void AddCeiling(Piece& piece, const Hall& hall, int grade);
+void AddDoor(Piece& piece, const Hall& hall, int grade);
+void AddCabinets(Piece& piece, const Hall& hall, int grade);
+void AddVentilation(Piece& piece, const Hall& hall, int grade);
+void AddDetails(Piece& piece, const Hall& hall);
+void AddToolbox(Piece& piece, int tier);
+void AddTyreMachine(Piece& piece, int tier);
+
+}  // namespace content::workshop

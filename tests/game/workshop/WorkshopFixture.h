@@ -1,0 +1,210 @@
+#pragma once
+// A world with the main scene's camera, lights, workshop, pool, input and
+// canvas, the workshop content registered, the career built and loaded (so
+// the building stands), and a small car model at "Prefabs/Cars/Car_1": the
+// layout every car model has (root tagged "Car" with its Car, "Body" with
+// its groups) and one body collider to tap.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "content/canvas/MainCanvas.h"
+#include "content/scenes/Scenes.h"
+#include "content/workshop/Workshop.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "game/catalogues/Equipment.h"
+#include "game/core/Audio.h"
+#include "game/core/Career.h"
+#include "game/core/Content.h"
+#include "game/core/Data.h"
+#include "game/core/Player.h"
+#include "game/orders/Order.h"
+#include "game/screens/Tutorial.h"
+#include "game/texts/Localization.h"
+#include "game/ui/Interface.h"
+#include "game/ui/Panel.h"
+#include "game/workshop/Building.h"
+#include "game/workshop/Car.h"
+#include "game/workshop/PoolManager.h"
+#include "game/workshop/Workshop.h"
+
+namespace bhtest {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+// The small car: "Car_<n>" tagged "Car", with the groups the car looks up.
+inline engine::GameObject* BuildFixtureCar(const std::string& name) {
+    using engine::GameObject;
+    GameObject* root = GameObject::Create(name);
+    root->SetTag("Car");
+    GameObject* body = GameObject::Create("Body", root->transform());
+    for (const char* group : {"N", "S", "P", "W", "D"}) GameObject::Create(group, body->transform());
+    GameObject* shell = GameObject::Create("C1_N_Karoseria", body->transform()->Find("N"));
+    GameObject* hull = GameObject::Create("Karoseria", shell->transform());
+    hull->SetTag("CollisionBody");
+    hull->AddComponent<engine::BoxCollider>(engine::Vector3(0.0f, 0.7f, 0.0f), engine::Vector3(1.8f, 1.4f, 4.4f));
+    root->AddComponent<game::Car>();
+    return root;
+}
+
+// The one place tests make an order: the real model, its car set.
+inline std::unique_ptr<game::Order> MakeOrder(CarState car = CarState::Car_1) {
+    auto order = std::make_unique<game::Order>();
+    order->mType = game::OrderState::Client;
+    order->mCar = car;
+    // One part to repair: an order with nothing damaged is finished the
+    // moment its service starts, and its summary would hold the car.
+    static const UnitData kPart("C1_S_Fixture", "X", "", "", 1, 100, "TST1", TranslateState::None, "");
+    game::OrderUnit& entry = order->mUnits.emplace_back(&kPart);
+    entry.mStatus = 50;
+    entry.mStatusType = entry.mStatusBaseType = game::UnitStatus::Yellow;
+    return order;
+}
+
+class WorkshopFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetAll();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        mDir = std::filesystem::temp_directory_path() /
+               ("bh-workshop-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        std::filesystem::create_directories(mDir);
+        engine::Files::SetPersistentDataPath(mDir);
+        engine::Screen::SetSize(1280, 720);
+        Localization::Prepare(engine::SystemLanguage::English);
+        content::workshop::RegisterWorkshop();
+        for (const char* name : {"Car_1", "Car_2"})
+            engine::Resources::Register(std::string("Prefabs/Cars/") + name,
+                                        std::make_shared<engine::Prefab>([name] { return BuildFixtureCar(name); }));
+        LicenceData::Init();
+        ToolData::Init();
+        BuildingData::Init();
+        BuildingElementData::Init();
+        game::Career::Init();
+        game::Content::Init();
+        mWorld = std::make_unique<engine::World>();
+    }
+
+    void TearDown() override {
+        mWorld.reset();
+        ResetAll();
+        std::error_code ec;
+        std::filesystem::remove_all(mDir, ec);
+    }
+
+    static void ResetAll() {
+        engine::Files::Reset();
+        engine::Time::Reset();
+        engine::Platform::Reset();
+        engine::Input::Reset();
+        engine::Resources::Clear();
+        engine::AudioSystem::Reset();
+        game::Data::Reset();
+        game::Player::Reset();
+        game::Content::Reset();
+        game::Audio::Reset();
+        game::Career::Reset();
+        LicenceData::Reset();
+        ToolData::Reset();
+        BuildingData::Reset();
+        BuildingElementData::Reset();
+        game::PoolManager::Reset();
+        game::Workshop::Reset();
+        game::Interface::Reset();
+        game::Panel::Reset();
+        game::PanelMain::Reset();
+        game::Order::Reset();
+        game::Tutorial::mActive = false;
+    }
+
+    // The scene's areas as the main scene builds them; `load` runs the
+    // career's load (the rebuild) as the level does before the first frame.
+    void Build(bool load = true) {
+        mWorld->BuildScene("Main", [](engine::Scene& scene) {
+            content::BuildCameraArea(scene);
+            content::BuildStudioArea(scene);
+            content::BuildWorkshopArea(scene);
+            content::BuildPoolArea(scene);
+            content::BuildInputArea(scene);
+            content::BuildMainCanvas(scene);
+            auto* sound = engine::GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
+            game::Audio::mSound = sound;
+            game::Audio::mSounds.assign(static_cast<std::size_t>(game::SoundType::Count), nullptr);
+            for (auto type : {game::SoundType::Tap, game::SoundType::Popup})
+                game::Audio::mSounds[static_cast<std::size_t>(type)] =
+                    std::make_shared<engine::AudioClip>(type == game::SoundType::Tap ? "Tap" : "Popup",
+                                                        std::vector<std::int16_t>(441, 0));
+            game::Audio::mInit = true;
+        });
+        if (load) game::Career::Load();
+        mWorld->Step(kFrame);
+    }
+
+    game::Workshop* WorkshopOf() const { return game::Player::mWorkshop.Get(); }
+    engine::Transform* CameraOf() const { return engine::GameObject::Find("/Camera")->transform(); }
+    engine::Transform* PivotOf() const { return engine::GameObject::Find("/CameraPivot")->transform(); }
+
+    // Names of the workshop's direct children, in order.
+    std::vector<std::string> Placed() const {
+        std::vector<std::string> names;
+        for (engine::Transform* child : WorkshopOf()->transform()->Children()) names.push_back(child->Name());
+        return names;
+    }
+    engine::GameObject* PlacedNamed(std::string_view name) const {
+        engine::Transform* t = WorkshopOf()->transform()->Find(name);
+        return t != nullptr ? t->gameObject() : nullptr;
+    }
+
+    // Clips of a sound played so far.
+    int Played(std::string_view clip) const {
+        const auto* mixer = engine::AudioSystem::AsNull();
+        if (mixer == nullptr) return 0;
+        return static_cast<int>(std::count_if(mixer->History().begin(), mixer->History().end(),
+                                              [clip](const auto& p) { return p.clip == clip; }));
+    }
+
+    // A car in the workshop, waiting.
+    game::Car* BringCar(CarState car = CarState::Car_1) {
+        auto order = MakeOrder(car);
+        EXPECT_TRUE(WorkshopOf()->SetOrder(std::move(order)));
+        mWorld->Step(kFrame);
+        return game::Player::mCar.Get();
+    }
+
+    // Mouse: press at a point, move through the steps (one frame each), release.
+    void Drag(engine::Vector2 from, engine::Vector2 by, int steps) {
+        engine::Input::QueueMouseMove(from);
+        engine::Input::QueueMouseButton(0, true);
+        mWorld->Step(kFrame);
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::QueueMouseMove(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+            mWorld->Step(kFrame);
+        }
+        engine::Input::QueueMouseButton(0, false);
+        mWorld->Step(kFrame);
+    }
+
+    bool QuestionShown() const;
+
+    std::unique_ptr<engine::World> mWorld;
+    std::filesystem::path mDir;
+};
+
+}  // namespace bhtest
