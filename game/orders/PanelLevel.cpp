@@ -14,6 +14,7 @@
 #include "game/orders/ListLayout.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Building.h"
 #include "game/workshop/PoolManager.h"
 
 namespace game {
@@ -28,17 +29,6 @@ constexpr float kPartScale = 0.9f;
 constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 0.4f};
 
 std::string ModelIcon(CarState car) { return "Color" + std::string(ToString(car)); }
-
-// The pieces of a building that this level makes available: doors, floors,
-// walls, ceilings, cabinets, ventilations, each in catalogue order.
-std::vector<const BuildingElement*> ElementsAvailable(const Building& building) {
-    std::vector<const BuildingElement*> available;
-    for (const auto* list : {&building.mDoor, &building.mFloor, &building.mWalls, &building.mCeiling,
-                             &building.mCabinets, &building.mVentilation})
-        for (const auto& element : *list)
-            if (element->mData->mLevel == Player::mLevel) available.push_back(element.get());
-    return available;
-}
 
 }  // namespace
 
@@ -182,9 +172,9 @@ void PanelLevel::AddBuilding(const BuildingData& data) {
     if (LevelItem* item = CreateItem()) item->SetBuilding(data);
 }
 
-void PanelLevel::AddBuildingElement(const Building& building) {
+void PanelLevel::AddBuildingElement(Building& building) {
     if (!building.mBought) return;
-    for (const BuildingElement* element : ElementsAvailable(building))
+    for (const BuildingElement* element : building.GetElementsAvailable())
         if (LevelItem* item = CreateItem()) item->SetBuildingElement(*element->mData);
 }
 
