@@ -24,8 +24,11 @@ using game::AchievementState;
 const Color kWhite = Color::White();
 const V kMid{56, 56};
 
-std::shared_ptr<engine::Sprite> Finish(const Painter& p, std::string name, float border = 0.0f) {
-    auto texture = p.ToTexture(name);
+// The icon's size is known at once; its picture is painted when it is first
+// drawn or read, so a start that shows it nowhere paints nothing.
+std::shared_ptr<engine::Sprite> Lazy(std::string name, int width, int height, float border,
+                                     std::function<void(Painter&)> draw) {
+    auto texture = Painter::Deferred(name, width, height, YAxis::Up, std::move(draw));
     texture->SetMipmaps(true);
     texture->SetFilter(engine::FilterMode::Trilinear);
     return engine::Sprite::Create(std::move(name), std::move(texture), engine::Vector4(border));
@@ -178,9 +181,9 @@ void Gauge(Painter& p, Color ink) {
 }
 
 std::shared_ptr<engine::Sprite> GroupIcon(std::string name, void (*draw)(Painter&, Color)) {
-    Painter p(112, 112);
-    draw(p, kWhite);
-    return Finish(p, std::move(name));
+    return Lazy(std::move(name), 112, 112, 0, [=](Painter& p) {
+        draw(p, kWhite);
+    });
 }
 
 // Car side views, nose to the left; every model its own silhouette ----------
@@ -304,14 +307,14 @@ std::vector<MedalKind> Medals() {
 }
 
 std::shared_ptr<engine::Sprite> Medal(std::string name, const MedalKind& medal, bool lit) {
-    Painter p(112, 112);
-    const Color face = lit ? medal.face : Grey(medal.face);
-    const Color rim = lit ? Color(0.98f, 0.83f, 0.35f, 1) : Color(0.62f, 0.64f, 0.67f, 1);
-    p.Fill(Circle({56, 53}, 54), Color(0, 0, 0, 0.3f));
-    p.FillGradient(Circle(kMid, 54), Mix(rim, Color(0, 0, 0, 1), 0.25f), rim);
-    p.FillGradient(Circle(kMid, 46), Mix(face, Color(0, 0, 0, 1), 0.25f), Mix(face, kWhite, 0.12f));
-    medal.glyph(p, lit ? kWhite : Color(0.85f, 0.86f, 0.88f, 1));
-    return Finish(p, std::move(name));
+    return Lazy(std::move(name), 112, 112, 0, [=](Painter& p) {
+        const Color face = lit ? medal.face : Grey(medal.face);
+        const Color rim = lit ? Color(0.98f, 0.83f, 0.35f, 1) : Color(0.62f, 0.64f, 0.67f, 1);
+        p.Fill(Circle({56, 53}, 54), Color(0, 0, 0, 0.3f));
+        p.FillGradient(Circle(kMid, 54), Mix(rim, Color(0, 0, 0, 1), 0.25f), rim);
+        p.FillGradient(Circle(kMid, 46), Mix(face, Color(0, 0, 0, 1), 0.25f), Mix(face, kWhite, 0.12f));
+        medal.glyph(p, lit ? kWhite : Color(0.85f, 0.86f, 0.88f, 1));
+    });
 }
 
 // Equipment and buildings ----------------------------------------------------
@@ -324,57 +327,57 @@ void TierStars(Painter& p, int tier, float y) {
 }
 
 std::shared_ptr<engine::Sprite> Toolbox(int tier) {
-    Painter p(128, 128);
-    const Color body = tier == 1 ? Color(0.85f, 0.2f, 0.18f, 1) : tier == 2 ? Color(0.18f, 0.42f, 0.85f, 1)
-                                                                            : Color(0.2f, 0.22f, 0.26f, 1);
-    const int drawers = 2 + tier;
-    const float height = 40.0f + 12.0f * static_cast<float>(tier);
-    const float bottom = tier == 3 ? 22.0f : 14.0f;
-    p.Shape(Box({64, bottom + height * 0.5f}, {40, height * 0.5f}, 4), body);
-    for (int i = 0; i < drawers; ++i) {
-        const float y = bottom + 7 + (height - 12) * (static_cast<float>(i) + 0.5f) / static_cast<float>(drawers);
-        p.Fill(Box({64, y}, {34, (height - 14) * 0.5f / static_cast<float>(drawers) - 1.5f}, 2), Mix(body, kWhite, 0.2f));
-        p.Fill(Capsule({54, y}, {74, y}, 2), Color(0.85f, 0.86f, 0.88f, 1));
-    }
-    if (tier == 3) p.Shape(Union(Circle({36, 14}, 7), Circle({92, 14}, 7)), Color(0.3f, 0.3f, 0.32f, 1), 2);
-    // The lid chest on top.
-    const float top = bottom + height;
-    p.Shape(Box({64, top + 8}, {34, 8}, 4), Mix(body, Color(0, 0, 0, 1), 0.2f));
-    TierStars(p, tier, 112);
-    return Finish(p, "Toolbox_" + std::to_string(tier));
+    return Lazy("Toolbox_" + std::to_string(tier), 128, 128, 0, [=](Painter& p) {
+        const Color body = tier == 1 ? Color(0.85f, 0.2f, 0.18f, 1) : tier == 2 ? Color(0.18f, 0.42f, 0.85f, 1)
+                                                                                : Color(0.2f, 0.22f, 0.26f, 1);
+        const int drawers = 2 + tier;
+        const float height = 40.0f + 12.0f * static_cast<float>(tier);
+        const float bottom = tier == 3 ? 22.0f : 14.0f;
+        p.Shape(Box({64, bottom + height * 0.5f}, {40, height * 0.5f}, 4), body);
+        for (int i = 0; i < drawers; ++i) {
+            const float y = bottom + 7 + (height - 12) * (static_cast<float>(i) + 0.5f) / static_cast<float>(drawers);
+            p.Fill(Box({64, y}, {34, (height - 14) * 0.5f / static_cast<float>(drawers) - 1.5f}, 2), Mix(body, kWhite, 0.2f));
+            p.Fill(Capsule({54, y}, {74, y}, 2), Color(0.85f, 0.86f, 0.88f, 1));
+        }
+        if (tier == 3) p.Shape(Union(Circle({36, 14}, 7), Circle({92, 14}, 7)), Color(0.3f, 0.3f, 0.32f, 1), 2);
+        // The lid chest on top.
+        const float top = bottom + height;
+        p.Shape(Box({64, top + 8}, {34, 8}, 4), Mix(body, Color(0, 0, 0, 1), 0.2f));
+        TierStars(p, tier, 112);
+    });
 }
 
 std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
-    Painter p(128, 128);
-    const Color body = tier == 1 ? Color(0.95f, 0.6f, 0.12f, 1) : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
-                                                                            : Color(0.75f, 0.15f, 0.2f, 1);
-    p.Shape(Box({56, 30}, {38, 20}, 4), body);
-    p.Shape(Box({96, 62}, {5, 34}, 2), Color(0.6f, 0.62f, 0.66f, 1));
-    p.Shape(Box({80, 92}, {20, 5}, 2), Color(0.6f, 0.62f, 0.66f, 1));
-    // The tyre lying on the turntable.
-    p.Shape(Box({52, 58}, {32, 8}, 8), Color(0.12f, 0.12f, 0.14f, 1));
-    p.Fill(Box({52, 58}, {14, 4}, 4), Color(0.75f, 0.77f, 0.8f, 1));
-    if (tier >= 2) p.Shape(Box({28, 20}, {6, 6}, 2), Color(0.9f, 0.9f, 0.92f, 1), 2);
-    if (tier == 3) p.Shape(Circle({84, 28}, 8), Color(0.3f, 0.8f, 0.95f, 1), 2);
-    TierStars(p, tier, 112);
-    return Finish(p, "Vulcanization_" + std::to_string(tier));
+    return Lazy("Vulcanization_" + std::to_string(tier), 128, 128, 0, [=](Painter& p) {
+        const Color body = tier == 1 ? Color(0.95f, 0.6f, 0.12f, 1) : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
+                                                                                : Color(0.75f, 0.15f, 0.2f, 1);
+        p.Shape(Box({56, 30}, {38, 20}, 4), body);
+        p.Shape(Box({96, 62}, {5, 34}, 2), Color(0.6f, 0.62f, 0.66f, 1));
+        p.Shape(Box({80, 92}, {20, 5}, 2), Color(0.6f, 0.62f, 0.66f, 1));
+        // The tyre lying on the turntable.
+        p.Shape(Box({52, 58}, {32, 8}, 8), Color(0.12f, 0.12f, 0.14f, 1));
+        p.Fill(Box({52, 58}, {14, 4}, 4), Color(0.75f, 0.77f, 0.8f, 1));
+        if (tier >= 2) p.Shape(Box({28, 20}, {6, 6}, 2), Color(0.9f, 0.9f, 0.92f, 1), 2);
+        if (tier == 3) p.Shape(Circle({84, 28}, 8), Color(0.3f, 0.8f, 0.95f, 1), 2);
+        TierStars(p, tier, 112);
+    });
 }
 
 std::shared_ptr<engine::Sprite> Workshop(int building) {
-    Painter p(128, 128);
-    const bool big = building == 2;
-    const float half = big ? 56.0f : 42.0f;
-    const Color wall = big ? Color(0.3f, 0.45f, 0.7f, 1) : Color(0.72f, 0.45f, 0.3f, 1);
-    p.Shape(Polygon({{64 - half, 10}, {64 - half, 70}, {64, big ? 100.0f : 92.0f}, {64 + half, 70}, {64 + half, 10}}),
-            wall);
-    const int doors = big ? 2 : 1;
-    for (int i = 0; i < doors; ++i) {
-        const float x = 64 + (static_cast<float>(i) - (static_cast<float>(doors) - 1) * 0.5f) * 52.0f;
-        p.Fill(Box({x, 36}, {20, 26}, 2), Color(0.85f, 0.87f, 0.9f, 1));
-        for (int k = 0; k < 4; ++k) p.Fill(Capsule({x - 18, 18 + 12.0f * k}, {x + 18, 18 + 12.0f * k}, 1.2f), Color(0.55f, 0.58f, 0.62f, 1));
-    }
-    p.Shape(Box({64, big ? 84.0f : 78.0f}, {16, 6}, 2), Color(1.0f, 0.85f, 0.3f, 1), 2);
-    return Finish(p, "W" + std::to_string(building) + "Small");
+    return Lazy("W" + std::to_string(building) + "Small", 128, 128, 0, [=](Painter& p) {
+        const bool big = building == 2;
+        const float half = big ? 56.0f : 42.0f;
+        const Color wall = big ? Color(0.3f, 0.45f, 0.7f, 1) : Color(0.72f, 0.45f, 0.3f, 1);
+        p.Shape(Polygon({{64 - half, 10}, {64 - half, 70}, {64, big ? 100.0f : 92.0f}, {64 + half, 70}, {64 + half, 10}}),
+                wall);
+        const int doors = big ? 2 : 1;
+        for (int i = 0; i < doors; ++i) {
+            const float x = 64 + (static_cast<float>(i) - (static_cast<float>(doors) - 1) * 0.5f) * 52.0f;
+            p.Fill(Box({x, 36}, {20, 26}, 2), Color(0.85f, 0.87f, 0.9f, 1));
+            for (int k = 0; k < 4; ++k) p.Fill(Capsule({x - 18, 18 + 12.0f * k}, {x + 18, 18 + 12.0f * k}, 1.2f), Color(0.55f, 0.58f, 0.62f, 1));
+        }
+        p.Shape(Box({64, big ? 84.0f : 78.0f}, {16, 6}, 2), Color(1.0f, 0.85f, 0.3f, 1), 2);
+    });
 }
 
 // A building piece: its kind's pictogram on a tile of the grade's colour.
@@ -425,18 +428,18 @@ void PiecePicture(Painter& p, BuildingElementType kind, Color ink) {
 }
 
 std::shared_ptr<engine::Sprite> Piece(int building, BuildingElementType kind, int grade) {
-    Painter p(128, 128);
-    const std::array<Color, 3> tiles{Color(0.55f, 0.58f, 0.64f, 1), Color(0.2f, 0.5f, 0.85f, 1),
-                                     Color(0.9f, 0.62f, 0.12f, 1)};
-    const Color tile = tiles[static_cast<std::size_t>(grade)];
-    p.Fill(Box({64, 61}, {58, 58}, 14), Color(0, 0, 0, 0.3f));
-    p.FillGradient(Box({64, 64}, {58, 58}, 14), Mix(tile, Color(0, 0, 0, 1), 0.25f), Mix(tile, kWhite, 0.15f));
-    PiecePicture(p, kind, kWhite);
-    // The building's mark in the corner: one or two dots on a roof.
-    p.Shape(Polygon({{96, 104}, {96, 118}, {118, 118}, {118, 104}, {107, 96}}), Color(0.95f, 0.95f, 0.97f, 1), 2);
-    for (int i = 0; i < building; ++i)
-        p.Fill(Circle({building == 1 ? 107.0f : 102.0f + 10.0f * i, 110}, 3.2f), Color(0.15f, 0.2f, 0.3f, 1));
-    return Finish(p, "W" + std::to_string(building) + "_" + std::string(ToString(kind)) + std::to_string(grade));
+    return Lazy("W" + std::to_string(building) + "_" + std::string(ToString(kind)) + std::to_string(grade), 128, 128, 0, [=](Painter& p) {
+        const std::array<Color, 3> tiles{Color(0.55f, 0.58f, 0.64f, 1), Color(0.2f, 0.5f, 0.85f, 1),
+                                         Color(0.9f, 0.62f, 0.12f, 1)};
+        const Color tile = tiles[static_cast<std::size_t>(grade)];
+        p.Fill(Box({64, 61}, {58, 58}, 14), Color(0, 0, 0, 0.3f));
+        p.FillGradient(Box({64, 64}, {58, 58}, 14), Mix(tile, Color(0, 0, 0, 1), 0.25f), Mix(tile, kWhite, 0.15f));
+        PiecePicture(p, kind, kWhite);
+        // The building's mark in the corner: one or two dots on a roof.
+        p.Shape(Polygon({{96, 104}, {96, 118}, {118, 118}, {118, 104}, {107, 96}}), Color(0.95f, 0.95f, 0.97f, 1), 2);
+        for (int i = 0; i < building; ++i)
+            p.Fill(Circle({building == 1 ? 107.0f : 102.0f + 10.0f * i, 110}, 3.2f), Color(0.15f, 0.2f, 0.3f, 1));
+    });
 }
 
 // Cars in colour (level-up rows of licences and new parts) --------------------
@@ -446,37 +449,37 @@ std::shared_ptr<engine::Sprite> ColourCar(CarState car) {
                                    Color(0.95f, 0.75f, 0.15f, 1), Color(0.25f, 0.6f, 0.35f, 1),
                                    Color(0.95f, 0.45f, 0.1f, 1),  Color(0.55f, 0.35f, 0.75f, 1),
                                    Color(0.2f, 0.22f, 0.27f, 1)};
-    Painter p(220, 120);
-    p.Fill(Box({110, 14}, {96, 5}, 5), Color(0, 0, 0, 0.25f));
-    PaintCar(p, car, {14, 12}, 192, paints[static_cast<int>(car)], kWhite, true);
-    return Finish(p, "Color" + std::string(ToString(car)));
+    return Lazy("Color" + std::string(ToString(car)), 220, 120, 0, [=](Painter& p) {
+        p.Fill(Box({110, 14}, {96, 5}, 5), Color(0, 0, 0, 0.25f));
+        PaintCar(p, car, {14, 12}, 192, paints[static_cast<int>(car)], kWhite, true);
+    });
 }
 
 // Backgrounds and small icons ------------------------------------------------
 
 std::shared_ptr<engine::Sprite> BigButton(std::string name, Color face, bool pressed) {
-    Painter p(96, 96);
-    const float lift = pressed ? 0.0f : 4.0f;
-    p.Fill(Box({48, 46}, {44, 42}, 20), Color(face.r * 0.7f, face.g * 0.7f, face.b * 0.72f, 1));
-    p.FillGradient(Box({48, 46 + lift}, {44, 42 - lift * 0.5f}, 20), Mix(face, Color(0, 0, 0, 1), 0.06f), face);
-    return Finish(p, std::move(name), 30);
+    return Lazy(std::move(name), 96, 96, 30, [=](Painter& p) {
+        const float lift = pressed ? 0.0f : 4.0f;
+        p.Fill(Box({48, 46}, {44, 42}, 20), Color(face.r * 0.7f, face.g * 0.7f, face.b * 0.72f, 1));
+        p.FillGradient(Box({48, 46 + lift}, {44, 42 - lift * 0.5f}, 20), Mix(face, Color(0, 0, 0, 1), 0.06f), face);
+    });
 }
 
 std::shared_ptr<engine::Sprite> ButtonSimple() {
-    Painter p(96, 96);
-    p.Fill(Box({48, 48}, {46, 46}, 20), kWhite);
-    return Finish(p, "ButtonSimple", 30);
+    return Lazy("ButtonSimple", 96, 96, 30, [=](Painter& p) {
+        p.Fill(Box({48, 48}, {46, 46}, 20), kWhite);
+    });
 }
 
 std::shared_ptr<engine::Sprite> HiddenPart() {
-    Painter p(112, 112);
-    const Color ink(0.22f, 0.28f, 0.4f, 1);
-    for (int i = 0; i < 12; ++i)
-        p.Fill(Sector(kMid, 40, 48, 30.0f * i + 4, 30.0f * i + 22), ink);
-    p.Fill(Circle(kMid, 36), Color(0.86f, 0.9f, 0.96f, 1));
-    const Sdf hook = Union(Sector({56, 68}, 8, 18, -90, 180), Capsule({56, 54}, {56, 44}, 5));
-    p.Fill(Union(hook, Circle({56, 32}, 5.5f)), ink);
-    return Finish(p, "IconInvisibilityService");
+    return Lazy("IconInvisibilityService", 112, 112, 0, [=](Painter& p) {
+        const Color ink(0.22f, 0.28f, 0.4f, 1);
+        for (int i = 0; i < 12; ++i)
+            p.Fill(Sector(kMid, 40, 48, 30.0f * i + 4, 30.0f * i + 22), ink);
+        p.Fill(Circle(kMid, 36), Color(0.86f, 0.9f, 0.96f, 1));
+        const Sdf hook = Union(Sector({56, 68}, 8, 18, -90, 180), Capsule({56, 54}, {56, 44}, 5));
+        p.Fill(Union(hook, Circle({56, 32}, 5.5f)), ink);
+    });
 }
 
 // The cash icon of the canvas art, under the registry's two names.

@@ -573,11 +573,14 @@ std::string TextureName(Kind kind, Badge badge) {
     return std::string("Unit") + KindName(kind) + badges[static_cast<int>(badge)];
 }
 
+// Painted when the picture is first drawn or read, not when it is loaded:
+// the registry hands out every part's picture at start.
 std::shared_ptr<engine::Texture> Render(Kind kind, Badge badge) {
-    Painter painter(kUnitPictureSize, kUnitPictureSize, YAxis::Down);
-    Draw(painter, kind);
-    DrawBadge(painter, badge);
-    auto texture = painter.ToTexture(TextureName(kind, badge));
+    auto texture = Painter::Deferred(TextureName(kind, badge), kUnitPictureSize, kUnitPictureSize, YAxis::Down,
+                                     [kind, badge](Painter& painter) {
+                                         Draw(painter, kind);
+                                         DrawBadge(painter, badge);
+                                     });
     texture->SetMipmaps(true);
     texture->SetFilter(engine::FilterMode::Trilinear);
     return texture;

@@ -80,6 +80,7 @@ void Level::Start() {
 }
 
 void Level::Load() {
+    Data::RemoveStaleTemporaries();
     Player::Load();
     Achievement::Load();
     Career::Load();
@@ -90,12 +91,15 @@ void Level::Load() {
 
 void Level::Save() {
     if (!Player::mTutorial) return;
+    // Every file is written before any replaces its old one (see Data).
+    Data::BeginBatch();
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
     SaveStep("career", [] { Career::Save(); });
     SaveStep("task table", [] { TaskData::Save(); });
     SaveStep("tasks", [] { Task::Save(); });
     // orders: Order::Save() writes its file here.
+    Data::CommitBatch();
 }
 
 void Level::Update() {
