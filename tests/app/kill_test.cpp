@@ -84,13 +84,24 @@ protected:
         }
     }
 
+    // The task timer runs down with every frame played, so a restart that
+    // began from the new files saves it a little lower: it is left out.
+    static Texts WithoutTaskTimer(Texts texts) {
+        if (auto it = texts.find("Tasks.dat"); it != texts.end()) {
+            std::string& t = it->second;
+            const std::size_t at = t.find("^Time:");
+            if (at != std::string::npos) t.erase(at, t.find('|', at) - at);
+        }
+        return texts;
+    }
+
     // The start after a kill loads, removes the temporaries and saves the
     // same state the uninterrupted run saved.
     void ExpectCleanRestart(const fs::path& folder, const Texts& now, const std::string& when) {
         const ProcessResult r = Run(folder, 0, nullptr);
         ASSERT_TRUE(r.exited && r.code == 0) << when << ": the next start failed (signal " << r.signal << ")\n"
                                              << r.err;
-        EXPECT_EQ(ReadPlainTexts(folder), now) << when;
+        EXPECT_EQ(WithoutTaskTimer(ReadPlainTexts(folder)), WithoutTaskTimer(now)) << when;
         std::vector<std::string> names;
         for (const auto& [name, text] : now) names.push_back(name);
         EXPECT_EQ(FolderEntries(folder), names) << when << ": something was left beside the state files";
