@@ -59,7 +59,7 @@ GameObject* PartCard(const char* name, Vector2 size, const char* label) {
 }
 
 GameObject* ServiceTile() {
-    GameObject* go = PartCard("ServiceItem", {176.0f, 196.0f}, "Name");
+    GameObject* go = PartCard("ServiceItem", {176.0f, 188.0f}, "Name");
     go->AddComponent<game::ServiceItem>();
     return go;
 }
@@ -133,17 +133,18 @@ void BuildPanelService(GameObject* canvas) {
     Picture(condition, art::kPill, kChromeLight)->raycastTarget = false;
     Label(Centred("Percent", condition->transform(), {0.0f, 0.0f}, {160.0f, 70.0f}), 40, Color::White());
 
+    // The pay box reaches right from its place, clear of the condition at its left.
     GameObject* others = Centred("Others", s, {90.0f, 170.0f}, {560.0f, 90.0f});
     Transform* o = others->transform();
-    GameObject* cashBox = Centred("CashBox", o, {-170.0f, 0.0f}, {220.0f, 72.0f});
+    GameObject* cashBox = Centred("CashBox", o, {60.0f, 0.0f}, {220.0f, 72.0f});
     Picture(cashBox, art::kPill, kChromeLight)->raycastTarget = false;
     Icon(cashBox->transform(), art::kCash, {-82.0f, 0.0f}, 56.0f)->raycastTarget = false;
-    Label(Centred("Cash", o, {-150.0f, 0.0f}, {150.0f, 60.0f}), 32, Color::White(), TextAnchor::MiddleRight);
-    GameObject* points = Centred("Points", o, {40.0f, 0.0f}, {170.0f, 72.0f});
+    Label(Centred("Cash", o, {80.0f, 0.0f}, {150.0f, 60.0f}), 32, Color::White(), TextAnchor::MiddleRight);
+    GameObject* points = Centred("Points", o, {260.0f, 0.0f}, {170.0f, 72.0f});
     Picture(points, art::kPill, kChromeLight)->raycastTarget = false;
     Icon(points->transform(), art::kStar, {-58.0f, 0.0f}, 56.0f)->raycastTarget = false;
     Label(Centred("Count", points->transform(), {20.0f, 0.0f}, {110.0f, 60.0f}), 32, Color::White());
-    GameObject* bonus = Centred("BonusTime", o, {210.0f, 0.0f}, {150.0f, 72.0f});
+    GameObject* bonus = Centred("BonusTime", o, {430.0f, 0.0f}, {150.0f, 72.0f});
     Picture(bonus, art::kPill, kTimerTint)->raycastTarget = false;
     Icon(bonus->transform(), art::kTimer, {-46.0f, 0.0f}, 44.0f)->raycastTarget = false;
     Label(Centred("Count", bonus->transform(), {18.0f, 0.0f}, {100.0f, 60.0f}), 30, Color::White());
@@ -160,7 +161,9 @@ void BuildPanelService(GameObject* canvas) {
     float x = -420.0f;
     for (const Group& g : groups) {
         GameObject* button = Centred(g.name, services->transform(), {x, 0.0f}, {150.0f, 100.0f});
-        Picture(button, art::kPanel, Color::White());
+        auto* frame = Picture(button, art::kWhite, Color::White());
+        frame->sprite = engine::Resources::Load<engine::Sprite>("Textures/Icons/ServiceGroupFrame");
+        frame->type = engine::ImageType::Sliced;
         auto* icon = Picture(Centred("Icon", button->transform(), {-26.0f, 0.0f}, {72.0f, 72.0f}),
                              "", Color::White());
         icon->sprite = engine::Resources::Load<engine::Sprite>(std::string("Textures/Icons/Service_") + g.name);
@@ -176,7 +179,7 @@ void BuildPanelService(GameObject* canvas) {
     Press(coins, Bind(screen, &game::PanelService::onCoins));
 
     Label(Centred("Info", s, {0.0f, -40.0f}, {1100.0f, 50.0f}), 28, kLight);
-    const ScrollList list = Scroller("Items", s, {0.0f, -160.0f}, {1180.0f, 200.0f}, {0.5f, 0.5f}, true);
+    const ScrollList list = Scroller("Items", s, {0.0f, -150.0f}, {1180.0f, 196.0f}, {0.5f, 0.5f}, true);
     RowLayout(list.content, true, 16.0f, 2);
     AddToCanvas(canvas, go, CanvasLayer::MainScreen);
 }
@@ -260,7 +263,7 @@ void BuildPanelMissingChoose(GameObject* canvas) {
 
 // A summary line: the label at the left, its number (child "Count") at the right.
 void SummaryLine(const char* name, GameObject* dialog, float y, int size, Color color) {
-    GameObject* go = Centred(name, dialog->transform(), {60.0f, y}, {560.0f, 44.0f});
+    GameObject* go = Centred(name, dialog->transform(), {130.0f, y}, {500.0f, 44.0f});
     Label(go, size, color, TextAnchor::MiddleLeft);
     Label(Node("Count", go->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {220.0f, 44.0f}), size, color,
           TextAnchor::MiddleRight);
@@ -271,8 +274,8 @@ void BuildPanelEndOrder(GameObject* canvas) {
     auto* summary = go->AddComponent<game::PanelEndOrder>();
     Transform* t = go->transform();
     Label(Centred("Title", t, {0.0f, 250.0f}, {760.0f, 60.0f}), 38, kInk);
-    Centred("Car", t, {-280.0f, 120.0f}, {220.0f, 120.0f});
-    GameObject* points = Centred("Points", t, {-280.0f, 20.0f}, {180.0f, 64.0f});
+    Centred("Car", t, {-260.0f, 120.0f}, {220.0f, 120.0f});
+    GameObject* points = Centred("Points", t, {-260.0f, 10.0f}, {170.0f, 64.0f});
     Picture(points, art::kPill, kChromeLight)->raycastTarget = false;
     Icon(points->transform(), art::kStar, {-62.0f, 0.0f}, 60.0f)->raycastTarget = false;
     Label(Centred("Count", points->transform(), {20.0f, 0.0f}, {120.0f, 56.0f}), 32, Color::White());
@@ -280,7 +283,7 @@ void BuildPanelEndOrder(GameObject* canvas) {
     SummaryLine("Costs", go, 160.0f, 28, kInk);
     SummaryLine("Sale", go, 112.0f, 28, kInk);
     SummaryLine("Profit", go, 64.0f, 28, kInk);
-    Label(Centred("Bonus", t, {60.0f, 4.0f}, {560.0f, 44.0f}), 28, kInkSoft, TextAnchor::MiddleLeft);
+    Label(Centred("Bonus", t, {130.0f, 4.0f}, {500.0f, 44.0f}), 28, kInkSoft, TextAnchor::MiddleLeft);
     SummaryLine("BonusTime", go, -44.0f, 26, kInk);
     SummaryLine("BonusWorkshop", go, -92.0f, 26, kInk);
     SummaryLine("Total", go, -160.0f, 34, kInk);

@@ -465,6 +465,15 @@ std::shared_ptr<engine::Sprite> BigButton(std::string name, Color face, bool pre
     });
 }
 
+// A rounded frame: a group button whose colour tints frame, icon and count
+// alike keeps its icon readable inside it.
+std::shared_ptr<engine::Sprite> GroupFrame() {
+    return Lazy("ServiceGroupFrame", 96, 96, 30, [=](Painter& p) {
+        p.Fill(Outline(Box({48, 48}, {42, 42}, 22), 6), kWhite);
+        p.Fill(Box({48, 48}, {39, 39}, 19), Color(1, 1, 1, 0.12f));
+    });
+}
+
 std::shared_ptr<engine::Sprite> ButtonSimple() {
     return Lazy("ButtonSimple", 96, 96, 30, [=](Painter& p) {
         p.Fill(Box({48, 48}, {46, 46}, 20), kWhite);
@@ -520,6 +529,7 @@ std::vector<std::pair<std::string, Make>>& Table() {
     add("Service_Light", [] { return GroupIcon("Service_Light", Headlight); });
     add("Service_Window", [] { return GroupIcon("Service_Window", Windscreen); });
     add("Service_Dashboard", [] { return GroupIcon("Service_Dashboard", Gauge); });
+    add("ServiceGroupFrame", GroupFrame);
     add("BigButton", [] { return BigButton("BigButton", kWhite, false); });
     add("BigButtonPressed", [] { return BigButton("BigButtonPressed", Color(0.86f, 0.88f, 0.9f, 1), true); });
     add("BigButtonDisabled", [] { return BigButton("BigButtonDisabled", Color(0.7f, 0.71f, 0.73f, 1), false); });
