@@ -77,8 +77,7 @@ GameObject* CandidateRow() {
 }
 
 // One offer of the missing-part dialog: name, picture, cash price and coins.
-GameObject* Offer(const char* name, Transform* parent, Vector2 position) {
-    GameObject* go = Centred(name, parent, position, {300.0f, 250.0f});
+void OfferParts(GameObject* go) {
     Picture(go, art::kPanel, Color::White());
     Press(go, nullptr);
     go->AddComponent<game::ChooseItem>();
@@ -91,16 +90,21 @@ GameObject* Offer(const char* name, Transform* parent, Vector2 position) {
     Picture(Node("Coin", coins->transform(), {0.0f, 0.5f}, {1.0f, 0.5f}, {-2.0f, 0.0f}, {36.0f, 36.0f}), art::kCoin,
             Color::White())
         ->raycastTarget = false;
+}
+
+constexpr Vector2 kOfferSize{300.0f, 250.0f};
+
+GameObject* Offer(const char* name, Transform* parent, Vector2 position) {
+    GameObject* go = Centred(name, parent, position, kOfferSize);
+    OfferParts(go);
     return go;
 }
 
 GameObject* ChooseTemplate() {
-    GameObject* holder = GameObject::CreateWith<RectTransform>("ChooseItem");
-    Rect(holder)->SetSizeDelta({300.0f, 250.0f});
-    Picture(holder, art::kPanel, Color::White());
-    Press(holder, nullptr);
-    holder->AddComponent<game::ChooseItem>();
-    return holder;
+    GameObject* go = GameObject::CreateWith<RectTransform>("ChooseItem");
+    Rect(go)->SetSizeDelta(kOfferSize);
+    OfferParts(go);
+    return go;
 }
 
 // A round close button at the top right corner of a dialog.
@@ -136,15 +140,15 @@ void BuildPanelService(GameObject* canvas) {
     // The pay box reaches right from its place, clear of the condition at its left.
     GameObject* others = Centred("Others", s, {90.0f, 170.0f}, {560.0f, 90.0f});
     Transform* o = others->transform();
-    GameObject* cashBox = Centred("CashBox", o, {60.0f, 0.0f}, {220.0f, 72.0f});
+    GameObject* cashBox = Centred("CashBox", o, {40.0f, 0.0f}, {220.0f, 72.0f});
     Picture(cashBox, art::kPill, kChromeLight)->raycastTarget = false;
     Icon(cashBox->transform(), art::kCash, {-82.0f, 0.0f}, 56.0f)->raycastTarget = false;
-    Label(Centred("Cash", o, {80.0f, 0.0f}, {150.0f, 60.0f}), 32, Color::White(), TextAnchor::MiddleRight);
-    GameObject* points = Centred("Points", o, {260.0f, 0.0f}, {170.0f, 72.0f});
+    Label(Centred("Cash", o, {60.0f, 0.0f}, {150.0f, 60.0f}), 32, Color::White(), TextAnchor::MiddleRight);
+    GameObject* points = Centred("Points", o, {232.0f, 0.0f}, {160.0f, 72.0f});
     Picture(points, art::kPill, kChromeLight)->raycastTarget = false;
     Icon(points->transform(), art::kStar, {-58.0f, 0.0f}, 56.0f)->raycastTarget = false;
     Label(Centred("Count", points->transform(), {20.0f, 0.0f}, {110.0f, 60.0f}), 32, Color::White());
-    GameObject* bonus = Centred("BonusTime", o, {430.0f, 0.0f}, {150.0f, 72.0f});
+    GameObject* bonus = Centred("BonusTime", o, {394.0f, 0.0f}, {150.0f, 72.0f});
     Picture(bonus, art::kPill, kTimerTint)->raycastTarget = false;
     Icon(bonus->transform(), art::kTimer, {-46.0f, 0.0f}, 44.0f)->raycastTarget = false;
     Label(Centred("Count", bonus->transform(), {18.0f, 0.0f}, {100.0f, 60.0f}), 30, Color::White());
