@@ -702,3 +702,43 @@ TEST_F(Detached, AServicePlayedByTapsFromTheFirstDetachToThePayout) {
 
 }  // namespace
 }  // namespace bhtest
+
+namespace bhtest {
+namespace {
+
+TEST_F(Detached, AnAuctionCarsMissingPartBoughtNewForCashCountsAsCostsOfTheSale) {
+    Order* order = Start({{"C1_R_Swiatla1", 0}});
+    order->mType = game::OrderState::Auction;
+    order->mCash = 400;     // the repair's worth
+    order->mPrice = 9000;   // the car's value
+    order->mCosts = 6000;   // what the car cost at the auction
+    Achievement::mWorkshopRank->mCount = 10;
+    TapUi("PanelRight/ButtonDetached");
+    TapUi(Tile("C1_R_Swiatla1"));
+    ASSERT_TRUE(Shown("PanelMissingChoose"));
+    const int cash = Player::mCash;
+    TapUi("PanelMissingChoose/ButtonCash");
+    EXPECT_EQ(Player::mCash, cash - 150);
+    EXPECT_EQ(order->mCosts, 6150);
+    TapUi(Tile("C1_R_Swiatla1"));
+    TapUi("PanelDetached/Attach");
+    Frames(60);
+    ASSERT_TRUE(Shown("PanelEndOrder"));
+    game::PanelEndOrder* summary = Interface::mPanelEndOrder;
+    EXPECT_EQ(summary->mSaleTotal, 9400);
+    EXPECT_EQ(summary->mProfitTotal, 3250);
+    EXPECT_EQ(summary->mWorkshopTotal, 325);
+    for (int i = 0; i < 300 && !Shown("PanelEndOrder/ButtonOk"); ++i) Frames(1);
+    EXPECT_EQ(TextOf("PanelEndOrder/Costs/Count"), "$6.150");
+    EXPECT_EQ(TextOf("PanelEndOrder/Sale/Count"), "$9.400");
+    EXPECT_EQ(TextOf("PanelEndOrder/Profit/Count"), "$3.250");
+    EXPECT_EQ(TextOf("PanelEndOrder/Total/Count"), "$9.725");
+    const int before = Player::mCash;
+    const int counted = Achievement::mCash->mCount;
+    TapUi("PanelEndOrder/ButtonOk");
+    EXPECT_EQ(Player::mCash, before + 9725);
+    EXPECT_EQ(Achievement::mCash->mCount, counted + 3250 + 325) << "only profit and bonus count";
+}
+
+}  // namespace
+}  // namespace bhtest
