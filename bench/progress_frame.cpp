@@ -48,10 +48,7 @@ struct Scene {
         game::AchievementData::Init();
         game::Career::Init();
         game::TaskData::Init();
-        content::RegisterUnitPictures();
-        content::RegisterIcons();
-        content::RegisterServiceRows();
-        content::RegisterProgressRows();
+        content::RegisterOrderScreenContent();
         game::Content::Init();
         CarData::Init();
         ServiceData::Init();

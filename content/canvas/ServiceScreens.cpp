@@ -9,6 +9,8 @@
 #include "content/canvas/CanvasKit.h"
 #include "content/canvas/MainCanvas.h"
 #include "content/canvas/OrderScreens.h"
+#include "content/icons/Icons.h"
+#include "content/units/UnitPictures.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -307,6 +309,13 @@ void RegisterServiceRows() {
     RegisterPrefab("Prefabs/UI/DetachedItem", DetachedTile);
     RegisterPrefab("Prefabs/UI/UnitItem", CandidateRow);
     RegisterPrefab("Prefabs/UI/ChooseItem", ChooseTemplate);
+}
+
+void RegisterOrderScreenContent() {
+    RegisterUnitPictures();
+    RegisterIcons();
+    RegisterServiceRows();
+    RegisterProgressRows();
 }
 
 void BuildServiceScreens(GameObject* canvas) {

@@ -128,13 +128,7 @@ void PanelDetached::Start() {
 }
 
 void PanelDetached::Add(Unit* unit) {
-    engine::GameObject* tile = PoolManager::CreateDetachedItem(mItemsContent);
-    auto* item = tile != nullptr ? tile->GetComponent<DetachedItem>() : nullptr;
-    if (item != nullptr) {
-        // A tile parked under this list keeps its old place among its siblings.
-        tile->transform()->SetAsLastSibling();
-        tile->transform()->SetLocalScale(engine::Vector3(1.0f));
-        tile->transform()->SetLocalPosition(engine::Vector3(0.0f));
+    if (auto* item = ui::ListRow<DetachedItem>(PoolManager::CreateDetachedItem(mItemsContent))) {
         item->Set(unit);
         mItems.emplace_back(item);
     }

@@ -149,13 +149,7 @@ void PanelLevel::RemoveItems() {
 }
 
 LevelItem* PanelLevel::CreateItem() {
-    engine::GameObject* row = PoolManager::CreateLevelItem(mItemsContent);
-    if (row == nullptr) return nullptr;
-    // A row parked under this list keeps its old place among its siblings.
-    row->transform()->SetAsLastSibling();
-    row->transform()->SetLocalScale(engine::Vector3(1.0f));
-    row->transform()->SetLocalPosition(engine::Vector3(0.0f));
-    auto* item = row->GetComponent<LevelItem>();
+    auto* item = ui::ListRow<LevelItem>(PoolManager::CreateLevelItem(mItemsContent));
     if (item != nullptr) mItems.emplace_back(item);
     return item;
 }

@@ -174,13 +174,8 @@ void PanelReplace::Add(const UnitData* candidate, const UnitData* premium, const
                  candidate->mPremiumName == unit->mData->mPremiumName;
     }
     if (!listed) return;
-    engine::GameObject* row = PoolManager::CreateUnitItem(mItemsContent);
-    auto* item = row != nullptr ? row->GetComponent<UnitItem>() : nullptr;
+    auto* item = ui::ListRow<UnitItem>(PoolManager::CreateUnitItem(mItemsContent));
     if (item == nullptr) return;
-    // A row parked under this list keeps its old place among its siblings.
-    row->transform()->SetAsLastSibling();
-    row->transform()->SetLocalScale(engine::Vector3(1.0f));
-    row->transform()->SetLocalPosition(engine::Vector3(0.0f));
     item->Set(candidate);
     mItems.emplace_back(item);
 }

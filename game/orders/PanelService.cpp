@@ -318,11 +318,8 @@ void PanelService::AddUnits(UnitState type) {
     if (mOrder == nullptr) return;
     for (OrderUnit& unit : mOrder->mUnits) {
         if (unit.mType != type) continue;
-        engine::GameObject* tile = PoolManager::CreateServiceItem(mItemsContent);
-        auto* item = tile != nullptr ? tile->GetComponent<ServiceItem>() : nullptr;
+        auto* item = ui::ListRow<ServiceItem>(PoolManager::CreateServiceItem(mItemsContent));
         if (item == nullptr) continue;
-        // A tile parked under this list keeps its old place among its siblings.
-        tile->transform()->SetAsLastSibling();
         item->Set(&unit);
         mItems.emplace_back(item);
     }

@@ -64,10 +64,7 @@ protected:
         game::Career::Init();
         game::TaskData::Init();
         ServiceData::Init();
-        content::RegisterUnitPictures();
-        content::RegisterIcons();
-        content::RegisterServiceRows();
-        content::RegisterProgressRows();
+        content::RegisterOrderScreenContent();
         // The registry's lists, leaving the fixture's state materials alone.
         using game::Content;
         Content::mIcons = engine::Resources::LoadAll<engine::Sprite>("Textures/Icons");
