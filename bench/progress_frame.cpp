@@ -3,6 +3,7 @@
 // shown, and the level-up pop-up filling eighteen rows.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "content/canvas/MainCanvas.h"
@@ -121,16 +122,16 @@ void BM_LevelUpShowEighteenRows(benchmark::State& state) {
     Scene& s = TheScene();
     for (auto& licence : game::Career::mLicences) licence->mBought = true;
     for (auto& building : game::Career::mBuildings) building->mBought = true;
-    // The level that offers eighteen rows or the most below that.
+    // The level whose list comes nearest to eighteen rows.
     game::PanelLevel* level = game::Interface::mPanelLevel;
     int best = 2;
-    std::size_t rows = 0;
-    for (int l = 2; l <= 20; ++l) {
+    long distance = 1000;
+    for (int l = 2; l <= 30; ++l) {
         game::Player::mLevel = l;
         level->Show();
-        const std::size_t n = level->mItems.size();
-        if ((n <= 18 && n > rows) || (rows == 0 && n > 0)) {
-            rows = n;
+        const long d = std::labs(static_cast<long>(level->mItems.size()) - 18);
+        if (d < distance) {
+            distance = d;
             best = l;
         }
     }
