@@ -1,10 +1,12 @@
 #pragma once
-// The car view as the benchmarks measure it: a car of the Car_7 model with
-// one part object for each of its parts (the premium variants are swapped-in
-// models, not objects), grouped as the car builder groups them, each a mesh
-// of about 760 triangles (a car's budget of some 60k over its parts) with a
-// box collider; the camera, the pivot and the input component; a service
-// started and a part selected, so the pulse and the camera glide run.
+// The car view as the benchmarks measure it: the real Car_7 model from the
+// car pool when the car models are built in (BH_REAL_CARS), else a stand-in
+// of its size: one part object for each of its parts (the premium variants
+// are swapped-in models, not objects), grouped as the car builder groups
+// them, each a mesh of about 760 triangles (a car's budget of some 60k over
+// its parts) with a box collider. Around it the camera, the pivot and the
+// input component; a service started and a part selected, so the pulse and
+// the camera glide run.
 
 #include <cmath>
 #include <memory>
@@ -22,7 +24,11 @@
 #include "game/orders/Order.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
+#include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
+#ifdef BH_REAL_CARS
+#include "content/cars/CarModels.h"
+#endif
 
 namespace bench {
 
@@ -52,6 +58,41 @@ inline std::shared_ptr<engine::Mesh> PartMesh() {
     return mesh;
 }
 
+// Car_7 of the stand-in kind, in a scene being built.
+inline game::Car* StandInCar() {
+    using engine::GameObject;
+    const CarData* model = CarData::Get(CarState::Car_7);
+    GameObject* root = GameObject::Create("Car_7");
+    root->SetTag("Car");
+    GameObject* body = GameObject::Create("Body", root->transform());
+    for (const char* g : {"N", "D", "S", "P", "W"}) GameObject::Create(g, body->transform());
+    auto* car = root->AddComponent<game::Car>();
+    int index = 0;
+    for (const UnitData& data : model->mUnits) {
+        if (data.mPremium == PremiumState::Part) continue;
+        engine::Transform* group = body->transform()->Find(data.mGroup);
+        if (group == nullptr) group = GameObject::Create(data.mGroup, body->transform())->transform();
+        GameObject* part = GameObject::Create(data.mName, group);
+        // Spread over the car's box, 4.4 x 1.4 x 1.8 m.
+        part->transform()->SetLocalPosition({-0.8f + 0.4f * static_cast<float>(index % 5),
+                                             0.3f + 0.3f * static_cast<float>((index / 5) % 4),
+                                             -2.0f + 0.25f * static_cast<float>(index / 20)});
+        part->transform()->SetLocalScale(engine::Vector3(0.22f));
+        part->AddComponent<engine::MeshFilter>(PartMesh());
+        part->AddComponent<engine::MeshRenderer>(
+            std::make_shared<engine::Material>(engine::Shader::Find("Diffuse"), "Metal_mat"));
+        GameObject* hit = GameObject::Create("Kolizja", part->transform());
+        hit->SetTag(data.mType == UnitState::Wheel ? "CollisionGroup" : "Collision");
+        hit->AddComponent<engine::BoxCollider>();
+        auto* unit = part->AddComponent<game::Unit>();
+        unit->mCollision = hit;
+        unit->mBasePosition = part->transform()->LocalPosition();
+        car->mUnits.emplace_back(unit);
+        ++index;
+    }
+    return car;
+}
+
 struct CarView {
     std::unique_ptr<engine::World> world;
     game::Car* car = nullptr;
@@ -59,6 +100,10 @@ struct CarView {
 
     void Build() {
         CarData::Init();
+#ifdef BH_REAL_CARS
+        content::cars::RegisterCars();
+        game::Content::Init();
+#else
         const auto state = [](const char* name) {
             return std::make_shared<engine::Material>(engine::Shader::Find("Diffuse"), name);
         };
@@ -70,6 +115,7 @@ struct CarView {
         game::Content::mMaterialNeedDetachGlass = state("NeedDetachGlass");
         game::Content::mMaterialMissing = state("Missing");
         game::Content::mMaterialDetached = state("Detached");
+#endif
         world = std::make_unique<engine::World>();
         world->BuildScene("Main", [this](engine::Scene&) {
             using engine::GameObject;
@@ -84,39 +130,17 @@ struct CarView {
             GameObject::Create("CarPivot");
             GameObject::Create("Pool");
             GameObject::Create("GameInput")->AddComponent<game::GameInput>();
-
-            const CarData* model = CarData::Get(CarState::Car_7);
-            GameObject* root = GameObject::Create("Car_7");
-            root->SetTag("Car");
-            GameObject* body = GameObject::Create("Body", root->transform());
-            for (const char* g : {"N", "D", "S", "P", "W"}) GameObject::Create(g, body->transform());
-            auto* c = root->AddComponent<game::Car>();
-            int index = 0;
-            for (const UnitData& data : model->mUnits) {
-                if (data.mPremium == PremiumState::Part) continue;
-                engine::Transform* group = body->transform()->Find(data.mGroup);
-                if (group == nullptr) group = GameObject::Create(data.mGroup, body->transform())->transform();
-                GameObject* part = GameObject::Create(data.mName, group);
-                // Spread over the car's box, 4.4 x 1.4 x 1.8 m.
-                part->transform()->SetLocalPosition({-0.8f + 0.4f * static_cast<float>(index % 5),
-                                                     0.3f + 0.3f * static_cast<float>((index / 5) % 4),
-                                                     -2.0f + 0.25f * static_cast<float>(index / 20)});
-                part->transform()->SetLocalScale(engine::Vector3(0.22f));
-                part->AddComponent<engine::MeshFilter>(PartMesh());
-                part->AddComponent<engine::MeshRenderer>(
-                    std::make_shared<engine::Material>(engine::Shader::Find("Diffuse"), "Metal_mat"));
-                GameObject* hit = GameObject::Create("Kolizja", part->transform());
-                hit->SetTag(data.mType == UnitState::Wheel ? "CollisionGroup" : "Collision");
-                hit->AddComponent<engine::BoxCollider>();
-                auto* unit = part->AddComponent<game::Unit>();
-                unit->mCollision = hit;
-                unit->mBasePosition = part->transform()->LocalPosition();
-                c->mUnits.emplace_back(unit);
-                ++index;
-            }
-            parts = index;
-            car = c;
+#ifndef BH_REAL_CARS
+            car = StandInCar();
+#endif
         });
+#ifdef BH_REAL_CARS
+        // As the workshop takes it: from the car pool, by the model's name.
+        engine::GameObject* real = game::PoolManager::CreateCar(game::Content::GetCar(CarState::Car_7), nullptr, "Car_7");
+        car = real != nullptr ? real->GetComponent<game::Car>() : nullptr;
+        if (car == nullptr) return;
+#endif
+        parts = static_cast<int>(car->mUnits.size());
         world->Step(1.0f / 60.0f);
         auto order = std::make_unique<game::Order>();
         order->mCar = CarState::Car_7;

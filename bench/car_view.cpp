@@ -8,6 +8,7 @@
 #include "bench/CarViewScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -27,6 +28,23 @@ void BM_CarViewFrame(benchmark::State& state) {
     state.counters["parts"] = v.parts;
 }
 BENCHMARK(BM_CarViewFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of a drag: the pointer held and moving turns the camera.
+void BM_CarViewDragFrame(benchmark::State& state) {
+    bench::CarView& v = View();
+    engine::Input::QueueMouseMove({600, 400});
+    engine::Input::QueueMouseButton(0, true);
+    v.world->Step(1.0f / 60.0f);
+    float x = 600.0f;
+    for (auto _ : state) {
+        x = x > 700.0f ? 600.0f : x + 3.0f;
+        engine::Input::QueueMouseMove({x, 400.0f});
+        v.world->Step(1.0f / 60.0f);
+    }
+    engine::Input::QueueMouseButton(0, false);
+    v.world->Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_CarViewDragFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_CarViewTapRay(benchmark::State& state) {
     View();

@@ -168,13 +168,10 @@ void Tasks(Painter& p) {
     }
 }
 
+// An envelope: orders come in; unlike the tasks' checklist at a glance.
 void Orders(Painter& p) {
-    p.Fill(Subtract(Box({48, 42}, {32, 38}, 7), Box({48, 40}, {24, 30}, 3)), kWhite);
-    p.Fill(Box({48, 82}, {14, 8}, 4), kWhite);
-    for (int i = 0; i < 3; ++i) {
-        const float y = 56 - 15.0f * static_cast<float>(i);
-        p.Fill(Capsule({34, y}, {62, y}, 3), kWhite);
-    }
+    p.Fill(Subtract(Box({48, 46}, {38, 28}, 5), Box({48, 46}, {31, 21}, 2)), kWhite);
+    p.Fill(Union(Capsule({14, 70}, {48, 42}, 5), Capsule({48, 42}, {82, 70}, 5)), kWhite);
 }
 
 void Gavel(Painter& p) {
@@ -268,6 +265,127 @@ void Gift(Painter& p) {
 
 void Plus(Painter& p) { p.Fill(Union(Capsule({48, 18}, {48, 78}, 8), Capsule({18, 48}, {78, 48}, 8)), kWhite); }
 
+void Lock(Painter& p) {
+    p.Fill(Box({48, 34}, {30, 24}, 5), kWhite);
+    p.Fill(Intersect(Ring({48, 60}, 20, 7), Box({48, 76}, {30, 18})), kWhite);
+    p.Fill(Union(Box({31, 62}, {3.5f, 6}), Box({65, 62}, {3.5f, 6})), kWhite);
+    p.Erase(Union(Circle({48, 38}, 6), Box({48, 28}, {2.5f, 8})));
+}
+
+void Tools(Painter& p) {
+    Wrench(p);
+    p.Fill(Rotate(Union(Box({48, 70}, {7, 18}, 3), Box({48, 36}, {2.5f, 18}, 1)), {48, 48}, 45), kWhite);
+}
+
+void Licence(Painter& p) {
+    p.Fill(Subtract(Box({48, 48}, {40, 28}, 6), Box({48, 48}, {33, 21}, 3)), kWhite);
+    p.Fill(Circle({30, 54}, 8), kWhite);
+    p.Fill(Box({30, 36}, {11, 5}, 4), kWhite);
+    for (int i = 0; i < 3; ++i) p.Fill(Capsule({48, 60 - 11.0f * i}, {72, 60 - 11.0f * i}, 3), kWhite);
+}
+
+void Catalogue(Painter& p) {
+    p.Fill(Subtract(Polygon({{10, 22}, {46, 16}, {46, 80}, {10, 86}}), Polygon({{16, 28}, {40, 24}, {40, 72}, {16, 77}})),
+           kWhite);
+    p.Fill(Polygon({{50, 16}, {86, 22}, {86, 86}, {50, 80}}), kWhite);
+    for (int i = 0; i < 3; ++i) p.Erase(Capsule({58, 66 - 14.0f * i}, {78, 69 - 14.0f * i}, 2.5f));
+}
+
+void Trophy(Painter& p) {
+    p.Fill(Polygon({{26, 84}, {70, 84}, {64, 54}, {54, 46}, {42, 46}, {32, 54}}), kWhite);
+    p.Fill(Union(Ring({24, 70}, 10, 5), Ring({72, 70}, 10, 5)), kWhite);
+    p.Fill(Box({48, 36}, {5, 10}, 2), kWhite);
+    p.Fill(Box({48, 18}, {20, 6}, 3), kWhite);
+}
+
+void Credits(Painter& p) {
+    for (float x : {30.0f, 66.0f}) {
+        p.Fill(Circle({x, 64}, 12), kWhite);
+        p.Fill(Intersect(Circle({x, 24}, 22), Box({x, 34}, {22, 12})), kWhite);
+    }
+    p.Fill(Star({48, 84}, 10, 4.5f, 5), kWhite);
+}
+
+void MoreGames(Painter& p) {
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) p.Fill(Box({28 + 40.0f * c, 28 + 40.0f * r}, {15, 15}, 5), kWhite);
+    p.Erase(Union(Capsule({68, 58}, {68, 78}, 3), Capsule({58, 68}, {78, 68}, 3)));
+}
+
+void Share(Painter& p) {
+    const Vector2 a{70, 76}, b{26, 48}, c{70, 20};
+    p.Fill(Union(Capsule(a, b, 4), Capsule(b, c, 4)), kWhite);
+    for (Vector2 q : {a, b, c}) p.Fill(Circle(q, 13), kWhite);
+}
+
+void Music(Painter& p) {
+    p.Fill(Union(Circle({30, 24}, 12), Circle({70, 32}, 12)), kWhite);
+    p.Fill(Union(Box({39, 54}, {3.5f, 30}), Box({79, 62}, {3.5f, 30})), kWhite);
+    p.Fill(Polygon({{36, 80}, {83, 90}, {83, 76}, {36, 66}}), kWhite);
+}
+
+void Speaker(Painter& p) {
+    p.Fill(Polygon({{12, 36}, {30, 36}, {52, 16}, {52, 80}, {30, 60}, {12, 60}}), kWhite);
+    p.Fill(Intersect(Ring({52, 48}, 18, 5), [](Vector2 q) { return 58.0f - q.x; }), kWhite);
+    p.Fill(Intersect(Ring({52, 48}, 32, 5), [](Vector2 q) { return 60.0f - q.x; }), kWhite);
+}
+
+void Monitor(Painter& p) {
+    p.Fill(Subtract(Box({48, 56}, {40, 28}, 4), Box({48, 58}, {33, 21}, 1)), kWhite);
+    p.Fill(Box({48, 22}, {6, 8}), kWhite);
+    p.Fill(Box({48, 12}, {22, 4}, 2), kWhite);
+    p.Fill(Polygon({{22, 42}, {42, 62}, {52, 52}, {74, 74}, {74, 42}}), kWhite);
+}
+
+void Video(Painter& p) {
+    p.Fill(Subtract(Box({48, 48}, {40, 30}, 8), Polygon({{38, 30}, {38, 66}, {66, 48}})), kWhite);
+}
+
+void Wheel(Painter& p) {
+    p.Fill(Ring({48, 48}, 40, 14), kWhite);
+    p.Fill(Ring({48, 48}, 16, 5), kWhite);
+    for (int i = 0; i < 5; ++i) p.Fill(Rotate(Capsule({48, 58}, {48, 74}, 3.5f), {48, 48}, 72.0f * i), kWhite);
+}
+
+void Engine(Painter& p) {
+    p.Fill(Subtract(Box({50, 44}, {30, 24}, 3), Box({50, 44}, {22, 16}, 1)), kWhite);
+    p.Fill(Box({38, 74}, {14, 6}), kWhite);
+    p.Fill(Box({38, 66}, {4, 6}), kWhite);
+    p.Fill(Union(Box({12, 44}, {4, 14}), Box({16, 44}, {6, 3})), kWhite);
+    p.Fill(Union(Box({86, 50}, {4, 10}), Box({82, 50}, {4, 3})), kWhite);
+    p.Fill(Polygon({{52, 56}, {42, 40}, {50, 40}, {46, 30}, {58, 46}, {50, 46}}), kWhite);
+}
+
+void Chassis(Painter& p) {
+    p.Fill(Union(Capsule({18, 30}, {78, 30}, 5), Capsule({18, 66}, {78, 66}, 5)), kWhite);
+    p.Fill(Capsule({48, 30}, {48, 66}, 4), kWhite);
+    for (Vector2 q : {Vector2{14, 30}, Vector2{82, 30}, Vector2{14, 66}, Vector2{82, 66}}) p.Fill(Box(q, {8, 13}, 3), kWhite);
+}
+
+void Window(Painter& p) {
+    p.Fill(Subtract(Polygon({{8, 20}, {88, 20}, {74, 74}, {22, 74}}), Polygon({{18, 27}, {78, 27}, {68, 67}, {28, 67}})),
+           kWhite);
+    p.Fill(Capsule({36, 34}, {58, 58}, 3), kWhite);
+}
+
+void Dashboard(Painter& p) {
+    p.Fill(Intersect(Ring({48, 34}, 38, 8), [](Vector2 q) { return 30.0f - q.y; }), kWhite);
+    for (int i = 0; i < 5; ++i) p.Fill(Rotate(Capsule({48, 62}, {48, 68}, 3), {48, 34}, -60.0f + 30.0f * i), kWhite);
+    p.Fill(Capsule({48, 34}, {70, 56}, 4), kWhite);
+    p.Fill(Circle({48, 34}, 7), kWhite);
+}
+
+void Light(Painter& p) {
+    p.Fill(Intersect(Circle({44, 48}, 30), [](Vector2 q) { return q.x - 50.0f; }), kWhite);
+    p.Fill(Box({48, 48}, {6, 30}), kWhite);
+    for (int i = 0; i < 4; ++i) p.Fill(Capsule({62, 24 + 16.0f * i}, {86, 24 + 16.0f * i}, 3.5f), kWhite);
+}
+
+void Buildings(Painter& p) {
+    p.Fill(Subtract(Polygon({{6, 10}, {6, 46}, {28, 62}, {50, 46}, {50, 10}}), Box({28, 22}, {10, 12})), kWhite);
+    p.Fill(Subtract(Polygon({{46, 10}, {46, 58}, {68, 84}, {90, 58}, {90, 10}}), Box({68, 24}, {12, 14})), kWhite);
+}
+
 void Register(std::string_view name, std::function<std::shared_ptr<engine::Sprite>()> make) {
     engine::Resources::RegisterFactory("UI/" + std::string(name), [make = std::move(make)]() {
         return std::static_pointer_cast<engine::Asset>(make());
@@ -316,6 +434,25 @@ void RegisterCanvasArt() {
     RegisterIcon(art::kCheck, Check);
     RegisterIcon(art::kGift, Gift);
     RegisterIcon(art::kPlus, Plus);
+    RegisterIcon(art::kLock, Lock);
+    RegisterIcon(art::kTools, Tools);
+    RegisterIcon(art::kLicence, Licence);
+    RegisterIcon(art::kCatalogue, Catalogue);
+    RegisterIcon(art::kTrophy, Trophy);
+    RegisterIcon(art::kCredits, Credits);
+    RegisterIcon(art::kMoreGames, MoreGames);
+    RegisterIcon(art::kShare, Share);
+    RegisterIcon(art::kMusic, Music);
+    RegisterIcon(art::kSpeaker, Speaker);
+    RegisterIcon(art::kMonitor, Monitor);
+    RegisterIcon(art::kVideo, Video);
+    RegisterIcon(art::kWheel, Wheel);
+    RegisterIcon(art::kEngine, Engine);
+    RegisterIcon(art::kChassis, Chassis);
+    RegisterIcon(art::kWindow, Window);
+    RegisterIcon(art::kDashboard, Dashboard);
+    RegisterIcon(art::kLight, Light);
+    RegisterIcon(art::kBuildings, Buildings);
 }
 
 std::shared_ptr<engine::Sprite> CanvasSprite(std::string_view name) {

@@ -54,6 +54,26 @@ inline constexpr std::string_view kClose = "IconClose";
 inline constexpr std::string_view kCheck = "IconCheck";
 inline constexpr std::string_view kGift = "IconGift";
 inline constexpr std::string_view kPlus = "IconPlus";
+// The menu screens' entries and group buttons.
+inline constexpr std::string_view kLock = "IconLock";
+inline constexpr std::string_view kTools = "IconTools";
+inline constexpr std::string_view kLicence = "IconLicence";
+inline constexpr std::string_view kCatalogue = "IconCatalogue";
+inline constexpr std::string_view kTrophy = "IconTrophy";
+inline constexpr std::string_view kCredits = "IconCredits";
+inline constexpr std::string_view kMoreGames = "IconMoreGames";
+inline constexpr std::string_view kShare = "IconShare";
+inline constexpr std::string_view kMusic = "IconMusic";
+inline constexpr std::string_view kSpeaker = "IconSpeaker";
+inline constexpr std::string_view kMonitor = "IconMonitor";
+inline constexpr std::string_view kVideo = "IconVideo";
+inline constexpr std::string_view kWheel = "IconWheel";
+inline constexpr std::string_view kEngine = "IconEngine";
+inline constexpr std::string_view kChassis = "IconChassis";
+inline constexpr std::string_view kWindow = "IconWindow";
+inline constexpr std::string_view kDashboard = "IconDashboard";
+inline constexpr std::string_view kLight = "IconLight";
+inline constexpr std::string_view kBuildings = "IconBuildings";
 }  // namespace art
 
 }  // namespace content

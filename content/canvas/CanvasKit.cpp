@@ -82,7 +82,8 @@ engine::Button* PriceButton(std::string name, Transform* parent, Vector2 positio
     GameObject* go = Centred(std::move(name), parent, position, size);
     Picture(go, face, Color::White());
     Icon(go->transform(), icon, {-78.0f, 2.0f}, 64.0f);
-    Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, Color::White());
+    // Dark figures: white does not read on the green and gold faces.
+    Label(Centred("Count", go->transform(), {30.0f, 2.0f}, {160.0f, 60.0f}), 34, kInk);
     return Press(go, std::move(action));
 }
 

@@ -38,10 +38,10 @@ inline constexpr std::string_view kConfirm = art::kButtonGreen;
 inline constexpr std::string_view kCoins = art::kButtonGold;
 inline constexpr std::string_view kRefuse = art::kButtonRed;
 inline constexpr std::string_view kWarm = art::kButtonOrange;
-inline constexpr Color kWarmInk{0.92f, 0.45f, 0.08f, 1.0f};
+inline constexpr Color kWarmInk{0.68f, 0.29f, 0.0f, 1.0f};
 inline constexpr Color kConfirmTint{0.24f, 0.7f, 0.34f, 1.0f};
 inline constexpr Color kRefuseTint{0.88f, 0.28f, 0.26f, 1.0f};
-inline constexpr Color kTimerTint{0.96f, 0.52f, 0.14f, 1.0f};
+inline constexpr Color kTimerTint{0.8f, 0.36f, 0.03f, 1.0f};
 inline constexpr Color kNote{1.0f, 0.97f, 0.86f, 1.0f};
 
 inline constexpr Vector2 kCentre{0.5f, 0.5f};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/canvas/CanvasArt.h"
+#include "content/canvas/MenuScreens.h"
 #include "content/canvas/CanvasKit.h"
 #include "content/canvas/OrderScreens.h"
 #include "content/platform/PlatformArea.h"
@@ -132,7 +133,7 @@ void BuildPanelTop(Transform* canvas) {
     Transform* bar = go->transform();
 
     // The level block is the statistics button; the bar's button tints it.
-    GameObject* player = Node("Player", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, 0.0f}, {220.0f, 58.0f});
+    GameObject* player = Node("Player", bar, {0.0f, 0.5f}, {0.0f, 0.5f}, {14.0f, 0.0f}, {210.0f, 58.0f});
     auto* playerBack = Picture(player, art::kPill, kChromeLight);
     Picture(Node("Star", player->transform(), {0.0f, 0.5f}, kCentre, {28.0f, 2.0f}, {78.0f, 78.0f}), art::kStar,
             Color::White())
@@ -145,11 +146,13 @@ void BuildPanelTop(Transform* canvas) {
     statistics->targetGraphic = playerBack;
     // The statistics screen wires itself to this button.
 
-    Counter("Cash", bar, 262.0f, 206.0f, art::kCash);
-    Counter("Coins", bar, 498.0f, 150.0f, art::kCoin);
-    auto* coinsButton = Node("ButtonCoins", bar, {0.0f, 0.5f}, kCentre, {670.0f, 0.0f}, {44.0f, 44.0f});
+    Counter("Cash", bar, 232.0f, 188.0f, art::kCash);
+    Counter("Coins", bar, 428.0f, 138.0f, art::kCoin);
+    // A full-size target, clear of the navigation buttons and of the bar's
+    // middle, where a tap opens the statistics.
+    auto* coinsButton = Node("ButtonCoins", bar, {0.0f, 0.5f}, kCentre, {604.0f, 0.0f}, {64.0f, 64.0f});
     Picture(coinsButton, art::kCircle, kConfirmTint);
-    Icon(coinsButton->transform(), art::kPlus, {0.0f, 0.0f}, 28.0f);
+    Icon(coinsButton->transform(), art::kPlus, {0.0f, 0.0f}, 38.0f);
     Press(coinsButton, nullptr);  // the coin screen's issue wires it
 
     auto* top = go->AddComponent<game::PanelTop>();
@@ -189,18 +192,21 @@ void BuildPanelTop(Transform* canvas) {
 // Popups ----------------------------------------------------------------------
 
 void BuildPanelBuy(Transform* canvas) {
-    GameObject* go = Dialog("PanelBuy", canvas, {660.0f, 500.0f});
+    // Low enough to stay clear of the cash and coin counters it charges, also
+    // on a 21:9 window (whose canvas is only ~549 units high).
+    GameObject* go = Dialog("PanelBuy", canvas, {660.0f, 400.0f});
+    static_cast<RectTransform*>(go->transform())->SetPivot({0.5f, 0.575f});
     auto* buy = go->AddComponent<game::PanelBuy>();
     // Two title lines: licence names break before the car model, and long
     // equipment names wrap.
-    Label(Centred("Title", go->transform(), {0.0f, 180.0f}, {560.0f, 100.0f}), 34, kInk);
+    Label(Centred("Title", go->transform(), {0.0f, 150.0f}, {560.0f, 80.0f}), 30, kInk);
     // Up to five lines: the required-level block above a long description.
-    Label(Centred("Info", go->transform(), {0.0f, 22.0f}, {580.0f, 200.0f}), 26, kInkSoft);
-    PriceButton("ButtonCash", go->transform(), {-142.0f, -172.0f}, kConfirm, art::kCash,
+    Label(Centred("Info", go->transform(), {0.0f, 8.0f}, {610.0f, 196.0f}), 24, kInkSoft);
+    PriceButton("ButtonCash", go->transform(), {-142.0f, -136.0f}, kConfirm, art::kCash,
                 Bind(buy, &game::PanelBuy::OnBuyCash));
-    PriceButton("ButtonCoins", go->transform(), {142.0f, -172.0f}, kCoins, art::kCoin,
+    PriceButton("ButtonCoins", go->transform(), {142.0f, -136.0f}, kCoins, art::kCoin,
                 Bind(buy, &game::PanelBuy::OnCoins));
-    GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 220.0f}, {70.0f, 70.0f});
+    GameObject* cancel = Centred("ButtonCancel", go->transform(), {300.0f, 170.0f}, {70.0f, 70.0f});
     Picture(cancel, art::kCircle, kRefuseTint);
     Icon(cancel->transform(), art::kClose, {0.0f, 0.0f}, 40.0f);
     Press(cancel, Bind(buy, &game::PanelBuy::OnCancel));
@@ -288,8 +294,11 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildTutorialArrow(root);
     BuildServiceScreens(go);
     BuildProgressScreens(go);
+    BuildWorkshopScreens(go);
     // The promotion bars and the more-games screen, which the hub holds too.
     BuildPromotionPanels(go);
+    // The options take the more-games screen as their child.
+    BuildOptionsScreens(go);
 
     go->AddComponent<game::Interface>();
     return go;

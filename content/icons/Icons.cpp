@@ -1,5 +1,6 @@
 #include "content/icons/Icons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -445,6 +446,7 @@ std::shared_ptr<engine::Sprite> Piece(int building, BuildingElementType kind, in
         p.Fill(Box({64, 61}, {58, 58}, 14), Color(0, 0, 0, 0.3f));
         p.FillGradient(Box({64, 64}, {58, 58}, 14), Mix(tile, Color(0, 0, 0, 1), 0.25f), Mix(tile, kWhite, 0.15f));
         PiecePicture(p, kind, kWhite);
+        TierStars(p, grade + 1, 16);
         // The building's mark in the corner: one or two dots on a roof.
         p.Shape(Polygon({{96, 104}, {96, 118}, {118, 118}, {118, 104}, {107, 96}}), Color(0.95f, 0.95f, 0.97f, 1), 2);
         for (int i = 0; i < building; ++i)
@@ -507,30 +509,88 @@ std::shared_ptr<engine::Sprite> CashIcon(std::string name) {
     return canvas ? engine::Sprite::Create(std::move(name), canvas->GetTexture()) : nullptr;
 }
 
+// The same picture under another name.
+std::shared_ptr<engine::Sprite> Renamed(const std::shared_ptr<engine::Sprite>& sprite, std::string name) {
+    return sprite ? engine::Sprite::Create(std::move(name), sprite->GetTexture()) : nullptr;
+}
+
+// What the player does not own yet: the owned picture greyed and faded, with
+// a padlock in its lower right corner; painted, like the owned one, when it
+// is first drawn.
+std::shared_ptr<engine::Sprite> Locked(const std::shared_ptr<engine::Sprite>& owned, std::string name) {
+    if (!owned) return nullptr;
+    const int w = owned->GetTexture()->Width(), h = owned->GetTexture()->Height();
+    auto texture = std::make_shared<engine::Texture>(name, w, h, [owned, w, h] {
+        std::vector<std::uint8_t> rgba = owned->GetTexture()->Pixels();
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            const float l = (0.3f * rgba[i] + 0.59f * rgba[i + 1] + 0.11f * rgba[i + 2]) / 255.0f;
+            const float g = 0.35f + l * 0.4f;
+            for (int k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>(std::lround(g * 255.0f));
+            rgba[i + 3] = static_cast<std::uint8_t>(std::lround(rgba[i + 3] * 0.8f));
+        }
+        const float size = static_cast<float>(std::min(w, h)) * 0.42f;
+        const V c{static_cast<float>(w) - size * 0.55f, size * 0.55f};
+        Painter lock(w, h);
+        lock.Fill(Circle(c, size * 0.52f), Color(0.14f, 0.17f, 0.24f, 0.95f));
+        lock.Fill(Box({c.x, c.y - size * 0.1f}, {size * 0.26f, size * 0.2f}, size * 0.05f), kWhite);
+        lock.Fill(Intersect(Ring({c.x, c.y + size * 0.1f}, size * 0.17f, size * 0.07f),
+                            Box({c.x, c.y + size * 0.3f}, {size, size * 0.2f})),
+                  kWhite);
+        lock.Fill(Box({c.x - size * 0.17f, c.y + size * 0.1f}, {size * 0.035f, size * 0.1f}), kWhite);
+        lock.Fill(Box({c.x + size * 0.17f, c.y + size * 0.1f}, {size * 0.035f, size * 0.1f}), kWhite);
+        const std::vector<std::uint8_t> top = lock.Rgba();
+        for (std::size_t i = 0; i + 3 < rgba.size() && i + 3 < top.size(); i += 4) {
+            const float a = top[i + 3] / 255.0f;
+            if (a <= 0.0f) continue;
+            const float under = rgba[i + 3] / 255.0f;
+            const float out = a + under * (1.0f - a);
+            for (int k = 0; k < 3; ++k)
+                rgba[i + k] = static_cast<std::uint8_t>(
+                    std::lround((top[i + k] * a + rgba[i + k] * under * (1.0f - a)) / std::max(out, 1e-4f)));
+            rgba[i + 3] = static_cast<std::uint8_t>(std::lround(out * 255.0f));
+        }
+        return rgba;
+    });
+    texture->SetMipmaps(true);
+    texture->SetFilter(engine::FilterMode::Trilinear);
+    return engine::Sprite::Create(std::move(name), std::move(texture));
+}
+
 using Make = std::function<std::shared_ptr<engine::Sprite>()>;
 
 std::vector<std::pair<std::string, Make>>& Table() {
     static std::vector<std::pair<std::string, Make>> table;
     if (!table.empty()) return table;
     auto add = [](std::string name, Make make) { table.emplace_back(std::move(name), std::move(make)); };
+    // A picture and its not-owned twin from one painter.
+    auto pair = [&add](std::string name, std::string locked, Make make) {
+        add(name, [make, name] { return Renamed(make(), name); });
+        add(locked, [make, locked] { return Locked(make(), locked); });
+    };
     for (const MedalKind& medal : Medals()) {
         const std::string name = Join({"Statistics_", game::AchievementStateName(medal.kind)});
         add(name, [name, medal] { return Medal(name, medal, true); });
         add(Join({name, "Disabled"}), [name, medal] { return Medal(Join({name, "Disabled"}), medal, false); });
     }
-    for (int c = 0; c < static_cast<int>(CarState::Count); ++c)
-        add(Join({"Color", ToString(static_cast<CarState>(c))}), [c] { return ColourCar(static_cast<CarState>(c)); });
+    for (int c = 0; c < static_cast<int>(CarState::Count); ++c) {
+        const std::string_view model = ToString(static_cast<CarState>(c));
+        pair(Join({"Color", model}), Join({"Disabled", model}), [c] { return ColourCar(static_cast<CarState>(c)); });
+    }
     for (int tier = 1; tier <= 3; ++tier) {
-        add(Join({"Toolbox_", std::to_string(tier)}), [tier] { return Toolbox(tier); });
-        add(Join({"Vulcanization_", std::to_string(tier)}), [tier] { return TyreMachine(tier); });
+        const std::string t = std::to_string(tier);
+        pair(Join({"Toolbox_", t}), Join({"Toolbox_", t, "Disabled"}), [tier] { return Toolbox(tier); });
+        pair(Join({"Vulcanization_", t}), Join({"Vulcanization_", t, "Disabled"}), [tier] { return TyreMachine(tier); });
     }
     for (int building = 1; building <= 2; ++building) {
-        add(Join({"W", std::to_string(building), "Small"}), [building] { return Workshop(building); });
+        const std::string w = Join({"W", std::to_string(building)});
+        add(Join({w, "Small"}), [building] { return Workshop(building); });
+        pair(w, Join({w, "Disabled"}), [building] { return Workshop(building); });
         for (BuildingElementType kind : kBuildingElementTypes) {
             if (kind == BuildingElementType::Details) continue;
-            for (int grade = 0; grade < 3; ++grade)
-                add(Join({"W", std::to_string(building), "_", ToString(kind), std::to_string(grade)}),
-                    [building, kind, grade] { return Piece(building, kind, grade); });
+            for (int grade = 0; grade < 3; ++grade) {
+                const std::string name = Join({w, "_", ToString(kind), std::to_string(grade)});
+                pair(name, Join({name, "Disabled"}), [building, kind, grade] { return Piece(building, kind, grade); });
+            }
         }
     }
     add("Service_Chassis", [] { return GroupIcon("Service_Chassis", Suspension); });

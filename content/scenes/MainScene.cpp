@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
+#include "content/cars/CarModels.h"
 #include "content/icons/Icons.h"
 #include "content/platform/PlatformArea.h"
 #include "content/sounds/Sounds.h"
@@ -50,8 +51,8 @@ void RegisterScenes() {
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
     engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic,
-                                               workshop::RegisterWorkshop},
-                                              BuildMainScene});
+                                                workshop::RegisterWorkshop, cars::RegisterCars},
+                                               BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

@@ -1,3 +1,4 @@
+#include "game/screens/PanelTest.h"
 #include "game/core/Level.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ void Level::DeveloperKeys() {
     if (Input::GetKey(KeyCode::F1)) engine::Time::SetTimeScale(20.0f);
     else if (Input::GetKey(KeyCode::F2)) engine::Time::SetTimeScale(40.0f);
     else engine::Time::SetTimeScale(1.0f);
-    // screens: PanelTest::UpdateTestPanel() runs here.
+    PanelTest::UpdateTestPanel();
 }
 
 void Level::OnApplicationPause(bool paused) {

@@ -14,6 +14,9 @@
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
 #include "game/orders/Task.h"
+#include "engine/ui/Selectable.h"
+#include "game/screens/PanelCoins.h"
+#include "game/screens/PanelGameSettings.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
@@ -142,8 +145,12 @@ void Player::BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation)
     onCoinsResignation = std::move(resignation);
     if (mCoins < coins) {
         if (Interface::mPanelQuestion) {
-            // menus: the yes answer opens the instant coin screen (PanelCoinsInstant::Show).
-            Interface::mPanelQuestion->Set(TranslateState::CoinsNotEnought, nullptr, OnBuyMoreCoinsResignation);
+            Interface::mPanelQuestion->Set(
+                TranslateState::CoinsNotEnought,
+                [] {
+                    if (Interface::mPanelCoinsInstant) Interface::mPanelCoinsInstant->Show();
+                },
+                OnBuyMoreCoinsResignation);
             Interface::mPanelQuestion->Show();
         }
         return;
@@ -210,15 +217,24 @@ void Player::ShowInfo() {
 }
 
 void Player::SetQuality() {
-    // screens: PanelGameSettings::SetLow / SetMedium / SetHigh apply the
-    // choice here (and store it back); until then the engine level follows.
-    if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
+    PanelGameSettings* settings = Interface::mPanelGameSettings.Get();
+    if (settings == nullptr) {
+        // Without the settings screen the engine level still follows.
+        if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
+        return;
+    }
+    if (mQuality == 0) settings->SetLow();
+    else if (mQuality == 1) settings->SetMedium();
+    else if (mQuality == 2) settings->SetHigh();
 }
 
 void Player::SetSounds() {
     Audio::SetMusicVolume(mMusic);
     Audio::SetSoundVolume(mSound);
-    // screens: PanelGameSettings' sliders mMusic and mSounds take the volumes here.
+    if (PanelGameSettings* settings = Interface::mPanelGameSettings.Get()) {
+        if (settings->mMusic) settings->mMusic->SetValue(mMusic);
+        if (settings->mSounds) settings->mSounds->SetValue(mSound);
+    }
 }
 
 bool Player::Save() {

@@ -1,3 +1,5 @@
+#include "game/screens/PanelOptions.h"
+#include "game/ui/Interface.h"
 #include "game/platform/PromotionPanels.h"
 
 #include "engine/core/Platform.h"
@@ -48,7 +50,7 @@ void PanelMoreGames::onMiravost() { Open(RowAddress(5)); }
 void PanelMoreGames::onQuellbrin() { Open(RowAddress(6)); }
 
 void PanelMoreGames::Back() {
-    // menus: PanelMain::SelectChildPanelNoHome(Interface::mPanelOptionsMain) returns to the options menu here.
+    SelectChildPanelNoHome(Interface::mPanelOptionsMain.Get());
 }
 
 void PanelZarnholt::Update() {

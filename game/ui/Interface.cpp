@@ -19,6 +19,14 @@
 #include "game/ui/PanelTop.h"
 #include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
+#include "game/screens/PanelCoins.h"
+#include "game/screens/PanelGameSettings.h"
+#include "game/screens/PanelItemsUpgrade.h"
+#include "game/screens/PanelOptions.h"
+#include "game/screens/PanelShop.h"
+#include "game/screens/PanelTools.h"
+#include "game/screens/PanelWorkshop.h"
+#include "game/screens/PanelWorkshopUpgrade.h"
 
 namespace game {
 
@@ -57,6 +65,17 @@ engine::Ref<PanelBuy> Interface::mPanelBuy;
 engine::Ref<PanelLevel> Interface::mPanelLevel;
 engine::Ref<PanelEndTask> Interface::mPanelEndTask;
 engine::Ref<PanelEndStatistic> Interface::mPanelEndStatistics;
+engine::Ref<PanelOptions> Interface::mPanelOptions;
+engine::Ref<PanelOptionsMain> Interface::mPanelOptionsMain;
+engine::Ref<PanelWorkshop> Interface::mPanelWorkshop;
+engine::Ref<PanelWorkshopUpgrade> Interface::mPanelWorkshopUpgrade;
+engine::Ref<PanelItemsUpgrade> Interface::mPanelItemsUpgrade;
+engine::Ref<PanelParts> Interface::mPanelParts;
+engine::Ref<PanelShop> Interface::mPanelShop;
+engine::Ref<PanelCoinsInstant> Interface::mPanelCoinsInstant;
+engine::Ref<PanelGameSettings> Interface::mPanelGameSettings;
+engine::Ref<PanelTools> Interface::mPanelTools;
+engine::Ref<PanelRank> Interface::mPanelRank;
 engine::Ref<engine::RectTransform> Interface::mTutorialArrow;
 engine::Ref<engine::Text> Interface::mTextDown;
 const engine::Color Interface::mColorDesabled{1.0f, 1.0f, 1.0f, 0.2f};
@@ -71,13 +90,14 @@ void Interface::Awake() {
     // The screens, in the hub's fixed order; the lookups see inactive
     // screens too, so it does not matter which was created first.
     Hold(mPanelBottom, canvas, "PanelBottom");
-    // menus: mPanelOptions ("PanelOptions"), mPanelOptionsMain ("PanelOptions/PanelOptionsMain").
+    Hold(mPanelOptions, canvas, "PanelOptions");
+    Hold(mPanelOptionsMain, canvas, "PanelOptions/PanelOptionsMain");
     Hold(mPanelQuestion, canvas, "PanelQuestion");
     // orders: mPanelOrders, mPanelStartOrder.
     Hold(mPanelEndOrder, canvas, "PanelEndOrder");
     Hold(mPanelStatistics, canvas, "PanelStatistics");
     Hold(mPanelService, canvas, "PanelService");
-    // menus: mPanelWorkshop.
+    Hold(mPanelWorkshop, canvas, "PanelWorkshop");
     Hold(mPanelDetached, canvas, "PanelDetached");
     Hold(mPanelReplace, canvas, "PanelReplace");
     // workshop: mPanelVulcanizationAir.
@@ -89,20 +109,23 @@ void Interface::Awake() {
     // orders: mPanelAuctions, mPanelAuction.
     Hold(mPanelMissingChoose, canvas, "PanelMissingChoose");
     Hold(mPanelTop, canvas, "PanelTop");
-    // orders: mPanelParking; menus: mPanelWorkshopUpgrade, mPanelItemsUpgrade (under mPanelWorkshop);
+    // orders: mPanelParking.
+    Hold(mPanelWorkshopUpgrade, canvas, "PanelWorkshop/PanelWorkshopUpgrade");
+    Hold(mPanelItemsUpgrade, canvas, "PanelWorkshop/PanelItemsUpgrade");
     Hold(mPanelAttachDetach, canvas, "PanelAttachDetach");
-    // menus: mPanelParts (under mPanelWorkshop).
+    Hold(mPanelParts, canvas, "PanelWorkshop/PanelParts");
     Hold(mPanelTasks, canvas, "PanelTasks");
     Hold(mPanelTutorial, canvas, "PanelTutorial");
     Hold(mPanelInfo, canvas, "PanelInfo");
     Hold(mPanelBuy, canvas, "PanelBuy");
-    // menus: mPanelShop (under mPanelWorkshop).
+    Hold(mPanelShop, canvas, "PanelWorkshop/PanelShop");
     Hold(mPanelLevel, canvas, "PanelLevel");
-    // menus: mPanelCoinsInstant, mPanelGameSettings (under mPanelOptions).
+    Hold(mPanelCoinsInstant, canvas, "PanelCoinsInstant");
+    Hold(mPanelGameSettings, canvas, "PanelOptions/PanelGameSettings");
     Hold(mPanelEndTask, canvas, "PanelEndTask");
-    // menus: mPanelTools (under mPanelWorkshop).
+    Hold(mPanelTools, canvas, "PanelWorkshop/PanelTools");
     Hold(mPanelEndStatistics, canvas, "PanelEndStatistic");
-    // menus: mPanelRank ("PanelOptions/PanelRank").
+    Hold(mPanelRank, canvas, "PanelOptions/PanelRank");
 
     Hold(mTutorialArrow, canvas, "TutorialArrow");
     if (mTutorialArrow) mTutorialArrow->gameObject()->SetActive(false);
@@ -155,10 +178,21 @@ void Interface::SetButton(engine::Button* button, engine::Image* icon, bool stat
 }
 
 void Interface::SetCoins() {
-    // menus: PanelCoinsInstant::SetCoins of mPanelCoinsInstant refreshes its coin items here.
+    if (mPanelCoinsInstant) mPanelCoinsInstant->SetCoins();
 }
 
 void Interface::Reset() {
+    mPanelOptions = nullptr;
+    mPanelOptionsMain = nullptr;
+    mPanelWorkshop = nullptr;
+    mPanelWorkshopUpgrade = nullptr;
+    mPanelItemsUpgrade = nullptr;
+    mPanelParts = nullptr;
+    mPanelShop = nullptr;
+    mPanelCoinsInstant = nullptr;
+    mPanelGameSettings = nullptr;
+    mPanelTools = nullptr;
+    mPanelRank = nullptr;
     mRaycastBlock = nullptr;
     mRaycastBlockPanel = nullptr;
     mActivePanel = nullptr;

@@ -28,24 +28,35 @@ class Panel;
 class PanelAttachDetach;
 class PanelBottom;
 class PanelBuy;
+class PanelCoinsInstant;
 class PanelDetached;
 class PanelEndOrder;
 class PanelEndStatistic;
 class PanelEndTask;
+class PanelGameSettings;
 class PanelInfo;
+class PanelItemsUpgrade;
 class PanelLeft;
 class PanelLevel;
 class PanelLeftGift;
 class PanelMissingChoose;
+class PanelOptions;
+class PanelOptionsMain;
+class PanelParts;
 class PanelQuestion;
+class PanelRank;
 class PanelReplace;
 class PanelService;
+class PanelShop;
 class PanelStatistics;
 class PanelTasks;
+class PanelTools;
 class PanelRight;
 class PanelRightSingle;
 class PanelTop;
 class PanelTutorial;
+class PanelWorkshop;
+class PanelWorkshopUpgrade;
 
 class Interface : public engine::Behaviour {
     BH_COMPONENT(Interface)
@@ -56,10 +67,13 @@ public:
     static engine::Ref<Panel> mActivePanel;
 
     static engine::Ref<PanelBottom> mPanelBottom;
+    static engine::Ref<PanelOptions> mPanelOptions;
+    static engine::Ref<PanelOptionsMain> mPanelOptionsMain;
     static engine::Ref<PanelQuestion> mPanelQuestion;
     static engine::Ref<PanelEndOrder> mPanelEndOrder;
     static engine::Ref<PanelStatistics> mPanelStatistics;
     static engine::Ref<PanelService> mPanelService;
+    static engine::Ref<PanelWorkshop> mPanelWorkshop;
     static engine::Ref<PanelDetached> mPanelDetached;
     static engine::Ref<PanelReplace> mPanelReplace;
     static engine::Ref<PanelRight> mPanelRight;
@@ -68,14 +82,22 @@ public:
     static engine::Ref<PanelLeftGift> mPanelLeftGift;
     static engine::Ref<PanelMissingChoose> mPanelMissingChoose;
     static engine::Ref<PanelTop> mPanelTop;
+    static engine::Ref<PanelWorkshopUpgrade> mPanelWorkshopUpgrade;
+    static engine::Ref<PanelItemsUpgrade> mPanelItemsUpgrade;
     static engine::Ref<PanelAttachDetach> mPanelAttachDetach;
+    static engine::Ref<PanelParts> mPanelParts;
     static engine::Ref<PanelTasks> mPanelTasks;
     static engine::Ref<PanelTutorial> mPanelTutorial;
     static engine::Ref<PanelInfo> mPanelInfo;
     static engine::Ref<PanelBuy> mPanelBuy;
+    static engine::Ref<PanelShop> mPanelShop;
     static engine::Ref<PanelLevel> mPanelLevel;
+    static engine::Ref<PanelCoinsInstant> mPanelCoinsInstant;
+    static engine::Ref<PanelGameSettings> mPanelGameSettings;
     static engine::Ref<PanelEndTask> mPanelEndTask;
+    static engine::Ref<PanelTools> mPanelTools;
     static engine::Ref<PanelEndStatistic> mPanelEndStatistics;
+    static engine::Ref<PanelRank> mPanelRank;
 
     static engine::Ref<engine::RectTransform> mTutorialArrow;
     static engine::Ref<engine::Text> mTextDown;

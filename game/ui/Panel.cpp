@@ -132,9 +132,11 @@ void PanelMain::ShowSilent() {
 
 void PanelMain::HideSilent() {
     gameObject()->SetActive(false);
-    SetBlockerPanel(false);
     ClampScroll();
     Remove(mShowed, this);
+    // A screen closing over another (the instant coin screen over the
+    // workshop) must not uncover the one still shown.
+    SetBlockerPanel(!mShowed.empty());
 }
 
 void PanelMain::Home() {

@@ -16,6 +16,9 @@
 #include "game/orders/PanelTasks.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
+#include "game/screens/PanelOptions.h"
+#include "game/screens/PanelWorkshop.h"
+#include "game/ui/Interface.h"
 
 namespace game {
 
@@ -144,12 +147,12 @@ void PanelTop::SwitchButton(int index, bool enable) {
 
 void PanelTop::OnOptions() {
     Audio::PlayOneTime(SoundType::Tap);
-    // menus: Interface.mPanelOptions shows here.
+    if (Interface::mPanelOptions) Interface::mPanelOptions->Show();
 }
 
 void PanelTop::OnWorkshop() {
     Audio::PlayOneTime(SoundType::Tap);
-    // menus: Interface.mPanelWorkshop shows here.
+    if (Interface::mPanelWorkshop) Interface::mPanelWorkshop->Show();
 }
 
 void PanelTop::OnTasks() {

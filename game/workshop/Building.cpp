@@ -8,6 +8,9 @@
 #include "game/core/Career.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/screens/PanelItemsUpgrade.h"
+#include "game/screens/PanelWorkshopUpgrade.h"
+#include "game/ui/Interface.h"
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Workshop.h"
 
@@ -24,6 +27,13 @@ std::string Prefix(int building) {
     prefix += std::to_string(building);
     prefix += '_';
     return prefix;
+}
+
+// The building-elements screen follows the building the workshop is built for.
+void BindElementsScreen(Building* building) {
+    if (!Interface::mPanelItemsUpgrade) return;
+    Interface::mPanelItemsUpgrade->Set(building);
+    Interface::mPanelItemsUpgrade->SetSelected();
 }
 
 // The six kinds whose grade the career stores, in the order Create places them.
@@ -131,7 +141,7 @@ void Building::SetSelected(Building* building) {
     if (Workshop* workshop = CurrentWorkshop(); workshop != nullptr && index < Career::mBuildings.size())
         workshop->mBuilding = Career::mBuildings[index].get();
     Career::mWorkshopSet = mSelected + 1;
-    // menus: PanelWorkshopUpgrade::SetSelected() refreshes the workshop-buildings screen's marks here.
+    if (Interface::mPanelWorkshopUpgrade) Interface::mPanelWorkshopUpgrade->SetSelected();
 }
 
 void Building::Create() {
@@ -143,6 +153,7 @@ void Building::Create() {
     SetSelected(Career::mBuildings[index].get());
     if (CurrentWorkshop() == nullptr) {
         engine::Log::Info("Can't find the workshop: nothing is placed");
+        BindElementsScreen(Career::mBuildings[index].get());
         return;
     }
     for (BuildingElementType type : kStoredKinds) SetElement(type, *Selection(type));
@@ -150,7 +161,7 @@ void Building::Create() {
     SetMarkers();
     SetTool(ToolType::Toolbox, Career::mToolboxSet, CurrentWorkshop()->mToolsMarker.Get());
     SetTool(ToolType::Vulcanization, Career::mVulcanizationSet, CurrentWorkshop()->mVulcanizationMarker.Get());
-    // menus: PanelItemsUpgrade::Set(Career::mBuildings[index]) and PanelItemsUpgrade::SetSelected() here.
+    BindElementsScreen(Career::mBuildings[index].get());
 }
 
 void Building::SetElement(BuildingElementType type, int index) {
@@ -219,7 +230,7 @@ int BuildingElement::GetSelectedGroupElement(BuildingElementType type) {
 void BuildingElement::SetSelected(const BuildingElement* element) {
     if (element == nullptr) return;
     if (int* selection = Building::Selection(element->mData->mTypeElement)) *selection = element->mData->mID + 1;
-    // menus: PanelItemsUpgrade::SetSelected() refreshes the building-elements screen's marks here.
+    if (Interface::mPanelItemsUpgrade) Interface::mPanelItemsUpgrade->SetSelected();
 }
 
 std::vector<BuildingElement*>& Building::GetElementsAvailable() {

@@ -132,10 +132,14 @@ void Car::SetOrder(std::unique_ptr<Order> order) {
 
     for (OrderUnit& entry : mOrder->mUnits) {
         if (entry.mData == nullptr) continue;
+        Unit* base = nullptr;
         if (entry.mData->mPremium == PremiumState::Part && entry.mData->mPremiumGroup) {
-            if (Unit* base = GetUnitByName(*entry.mData->mPremiumGroup)) base->ChangeTo(entry.mData);
+            if ((base = GetUnitByName(*entry.mData->mPremiumGroup))) base->ChangeTo(entry.mData);
         }
+        // A variant whose model could not be swapped in keeps its damage on
+        // the base part's place, so the order can still be finished.
         Unit* unit = GetUnitByName(entry.mData->mName);
+        if (unit == nullptr) unit = base;
         if (unit == nullptr) {
             engine::Log::Info("Can't find unit for order part: " + entry.mData->mName);
             continue;
@@ -253,8 +257,8 @@ void Car::BackShowBody() {
 
 bool Car::SelectGroup(Transform* group) {
     if (group == nullptr) return false;
-    // screens: while Tutorial.mActive, a group not named Tutorial.mGroup is refused (false); an allowed one
-    // calls Tutorial::PanelRight(true, false, false) and Tutorial::SetNext("SelectGroup") here.
+    // screens: while Tutorial.mActive, a group not named Tutorial.mGroup is refused (false) here.
+    // screens: for the allowed group, Tutorial::PanelRight(true, false, false) and SetNext("SelectGroup") here.
     if (mSelectedGroup.Get() == group) return false;
     // The whole-car pose is what the whole-car view returns to; a step from
     // one group to another must not overwrite it with a group's pose.

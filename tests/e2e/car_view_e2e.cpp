@@ -137,6 +137,9 @@ protected:
         return std::nullopt;
     }
 
+    // A view and a camera angle in which a tap selects the part.
+    bool Reachable(Unit* unit);
+
     std::unique_ptr<engine::World> world;
     game::Car* car = nullptr;
 };
@@ -208,7 +211,40 @@ TEST_F(CarViewE2E, TheBonnetOpensTheEngineGroup) {
 }
 
 // Every part has a view (the whole car with its doors open, or its group) in
-// which a tap at some point of it selects it, or for a wheel opens its group.
+// which a tap at some point of it selects it, or for a wheel opens its group;
+// a part that others cover is looked for again once the parts that must come
+// off before it are off, as a player takes them off.
+bool CarViewE2E::Reachable(Unit* unit) {
+    const auto* collider = unit->mCollision ? unit->mCollision->GetComponent<engine::Collider>() : nullptr;
+    if (collider == nullptr) return false;
+    for (int view = 0; view < 2; ++view) {
+        car->ShowBody();
+        engine::Transform* group = unit->transform()->Parent();
+        if (view == 1) {
+            if (group == nullptr || group->Parent() != car->mBody->transform()) return false;
+            car->SelectGroup(group);
+            world->StepFrames(90);
+            car->DeselectUnit();
+        }
+        world->StepFrames(2);
+        if (!collider->IsActiveAndEnabled()) continue;
+        for (float yaw = 0.0f; yaw < 360.0f; yaw += 30.0f)
+            for (float elevation : {20.0f, 55.0f, -15.0f}) {
+                Look(yaw, elevation);
+                const auto point = ClearPoint(collider);
+                if (!point) continue;
+                bhtest::Tap(*world, *point);
+                const bool reached = car->mSelectedUnit.Get() == unit;
+                car->DeselectUnit();
+                if (reached) return true;
+                car->ShowBody();
+                if (view == 1) car->SelectGroup(group);
+                world->StepFrames(2);
+            }
+    }
+    return false;
+}
+
 TEST_F(CarViewE2E, EveryPartCanBeReachedByATap) {
     for (engine::Transform* t : car->mDoors->transform()->Children())
         if (auto* d = t->gameObject()->GetComponent<game::Door>()) d->Selected();
@@ -216,35 +252,17 @@ TEST_F(CarViewE2E, EveryPartCanBeReachedByATap) {
     std::vector<std::string> unreachable;
     for (Unit* unit : car->mUnits) {
         if (unit == nullptr || unit->GetStatus() == game::UnitStatus::Miss) continue;
-        const auto* collider = unit->mCollision ? unit->mCollision->GetComponent<engine::Collider>() : nullptr;
-        bool reached = false;
-        for (int view = 0; view < 2 && !reached && collider != nullptr; ++view) {
-            car->ShowBody();
-            engine::Transform* group = unit->transform()->Parent();
-            if (view == 1) {
-                if (group == nullptr || group->Parent() != car->mBody->transform()) break;
-                car->SelectGroup(group);
-                world->StepFrames(90);
-                car->DeselectUnit();
-            }
-            world->StepFrames(2);
-            if (!collider->IsActiveAndEnabled()) continue;
-            for (float yaw = 0.0f; yaw < 360.0f && !reached; yaw += 30.0f)
-                for (float elevation : {20.0f, 55.0f, -15.0f}) {
-                    Look(yaw, elevation);
-                    const auto point = ClearPoint(collider);
-                    if (!point) continue;
-                    bhtest::Tap(*world, *point);
-                    reached = car->mSelectedUnit.Get() == unit;
-                    car->DeselectUnit();
-                    if (view == 0 && car->mSelectedGroup) {
-                        car->ShowBody();
-                        world->StepFrames(2);
-                    }
-                    break;
-                }
+        if (Reachable(unit)) continue;
+        std::vector<Unit*> off;
+        for (Unit* blocker = unit->GetFirstNeedDetached(); blocker != nullptr && off.size() < 8;
+             blocker = unit->GetFirstNeedDetached()) {
+            blocker->Detach();
+            world->StepFrames(50);
+            off.push_back(blocker);
         }
-        if (!reached) unreachable.push_back(unit->gameObject()->Name());
+        if (off.empty() || !Reachable(unit)) unreachable.push_back(unit->gameObject()->Name());
+        for (auto it = off.rbegin(); it != off.rend(); ++it) (*it)->AttachWithoutCheck();
+        car->ShowBody();
     }
     std::string names;
     for (const std::string& n : unreachable) names += " " + n;

@@ -1,6 +1,6 @@
 // The car view drawn for real (offscreen GL) on Car_1: the whole car at the
-// start of a service, and the same view with a window selected and a door
-// open. The pictures stay in this folder's "screens" for a person to look
+// start of a service, the same view with a window selected and a door open,
+// and a front wheel's group with its worn wheel selected. The pictures stay in this folder's "screens" for a person to look
 // at; the checks read back that the car fills the middle of the view and
 // that the selection shows in its pulse colour.
 
@@ -39,12 +39,14 @@ using engine::GameObject;
 
 constexpr engine::Color kBackground = engine::Color::FromBytes(70, 74, 80, 255);
 
+enum class View { Whole, Window, Wheel };
+
 // Brings the car in once every component has started, as the workshop does.
 class Stage : public engine::Behaviour {
     BH_COMPONENT(Stage)
 
 public:
-    bool mSelect = false;
+    View mView = View::Whole;
     void Start() override {
         GameObject* object = game::PoolManager::CreateCar(game::Content::GetCar(CarState::Car_1), nullptr, "Car_1");
         if (object == nullptr) return;
@@ -54,10 +56,17 @@ public:
         order->mCar = CarState::Car_1;
         order->mCarData = CarData::Get(CarState::Car_1);
         order->mColor = engine::Color::FromBytes(40, 90, 170, 255);
+        game::OrderUnit& wheel = order->mUnits.emplace_back(order->mCarData->GetUnit("C1_K1_Kolo"));
+        wheel.mStatus = 18;
+        wheel.mStatusType = wheel.mStatusBaseType = game::UnitStatus::Red;
         game::Player::mCar = car;
         car->SetOrder(std::move(order));
         car->StartOrder();
-        if (!mSelect) return;
+        if (mView == View::Wheel) {
+            if (car->mBody) car->SelectGroup(car->mBody->transform()->Find("K1"));
+            return;
+        }
+        if (mView != View::Window) return;
         if (game::Unit* window = car->GetUnitByName("C1_O_Szyba1")) car->SelectUnit(window);
         for (engine::Transform* t : car->mDoors->transform()->Children())
             if (auto* door = t->gameObject()->GetComponent<game::Door>(); door != nullptr && t->Name() == "D2")
@@ -74,7 +83,7 @@ struct Picture {
     }
 };
 
-Picture Take(const std::string& name, bool select) {
+Picture Take(const std::string& name, View view) {
     engine::Platform::SetHasDisplay(true);
     engine::Screen::SetSize(1280, 720);
     Localization::Prepare(engine::SystemLanguage::English);
@@ -93,7 +102,7 @@ Picture Take(const std::string& name, bool select) {
             GameObject* sun = GameObject::Create("Light");
             sun->AddComponent<engine::Light>();
             sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
-            GameObject::Create("Stage")->AddComponent<Stage>()->mSelect = select;
+            GameObject::Create("Stage")->AddComponent<Stage>()->mView = view;
         });
         engine::sdl::DesktopSettings settings;
         settings.window.vsync = false;
@@ -129,13 +138,13 @@ float CarCover(const Picture& p) {
 }
 
 TEST(CarViewScreens, TheWholeCarFillsTheMiddleOfTheView) {
-    const Picture p = Take("car_view_whole", false);
+    const Picture p = Take("car_view_whole", View::Whole);
     ASSERT_EQ(p.width, 1280);
     EXPECT_GT(CarCover(p), 0.5f);
 }
 
 TEST(CarViewScreens, ASelectedWindowShowsItsPulse) {
-    const Picture p = Take("car_view_selected", true);
+    const Picture p = Take("car_view_selected", View::Window);
     ASSERT_EQ(p.width, 1280);
     EXPECT_GT(CarCover(p), 0.5f);
     // Somewhere the selected glass shows green over the car.
@@ -144,6 +153,17 @@ TEST(CarViewScreens, ASelectedWindowShowsItsPulse) {
         for (int x = 0; x < p.width; x += 3)
             if (const engine::Color c = p.At(x, y); c.g > c.r + 0.12f && c.g > c.b + 0.08f) ++green;
     EXPECT_GT(green, 50);
+}
+
+// The front wheel's group on its own, its worn wheel selected: red pulses over the view.
+TEST(CarViewScreens, AWheelGroupShowsTheSelectedWornWheel) {
+    const Picture p = Take("car_view_wheel", View::Wheel);
+    ASSERT_EQ(p.width, 1280);
+    int red = 0;
+    for (int y = p.height / 4; y < 3 * p.height / 4; y += 3)
+        for (int x = p.width / 4; x < 3 * p.width / 4; x += 3)
+            if (const engine::Color c = p.At(x, y); c.r > c.g + 0.15f && c.r > c.b + 0.15f) ++red;
+    EXPECT_GT(red, 200);
 }
 
 }  // namespace

@@ -1,8 +1,24 @@
 // Car_3's wheel, engine, chassis and dashboard groups (K1..K4, S, P, W).
-#include "content/cars/Layout.h"
+#include "content/cars/parts/Planning.h"
 
 namespace content::cars {
 
-void MechanicsLayout3(const CarSpec& /*spec*/, CarLayout& /*layout*/) {}
+// The five-door hatch has its engine across the car: two belts on the right
+// end, the gearbox on the left with the air filter over it, the exhaust
+// manifold at the front; one wide rear silencer.
+MechanicsPlan MechanicsPlan3(const CarSpec& spec) {
+    planning::Builder b(spec);
+    planning::AddWheels(b);
+    planning::EngineLayout e;
+    e.transverse = true;
+    e.intakeSide = 1;
+    e.batterySide = 1;
+    const Vector3 exhaust = planning::AddEngine(b, e);
+    planning::AddExhaust(b, {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f}, exhaust);
+    planning::AddDashboard(b);
+    return b.Take();
+}
+
+void MechanicsLayout3(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
 
 }  // namespace content::cars

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/screens/PanelOptions.h"
 #include "game/core/Audio.h"
 #include "game/platform/PromotionPanels.h"
 #include "game/platform/VexlundAutorotation.h"
@@ -99,10 +100,10 @@ TEST_F(MainScenePlatform, EveryRootAndFieldTheCodeUsesIsThere) {
         EXPECT_NE(At(bar)->GetComponent<engine::Animator>(), nullptr) << bar;
         EXPECT_NE(ButtonAt(std::string(bar) + "/Button"), nullptr) << bar;
     }
-    EXPECT_NE(At("Canvas/PanelMoreGames")->GetComponent<PanelMoreGames>(), nullptr);
+    EXPECT_NE(At("Canvas/PanelOptions/PanelMoreGames")->GetComponent<PanelMoreGames>(), nullptr);
     for (const char* row : {"ButtonKelmarin", "ButtonDrovask", "ButtonPellithorn", "ButtonVanteroq", "ButtonMiravost",
                             "ButtonQuellbrin"})
-        EXPECT_NE(ButtonAt(std::string("Canvas/PanelMoreGames/") + row), nullptr) << row;
+        EXPECT_NE(ButtonAt(std::string("Canvas/PanelOptions/PanelMoreGames/") + row), nullptr) << row;
 }
 
 TEST_F(MainScenePlatform, TheBannersButtonsFollowAndCloseIt) {
@@ -124,10 +125,12 @@ TEST_F(MainScenePlatform, TheMoreGamesTilesOpenTheirRows) {
     engine::Platform::SetKind(engine::PlatformKind::Android);
     std::vector<std::string> opened;
     engine::Application::SetOpenURLHandler([&](std::string_view url) { opened.emplace_back(url); });
-    At("Canvas/PanelMoreGames")->GetComponent<PanelMoreGames>()->ShowSilent();
+    // A child screen of the options: the options open first.
+    At("Canvas/PanelOptions")->GetComponent<game::PanelOptions>()->Show();
+    PanelMain::SelectChildPanel(At("Canvas/PanelOptions/PanelMoreGames")->GetComponent<PanelMoreGames>());
     world.StepFrames(2);
-    ASSERT_TRUE(TapWidget(world, "Canvas/PanelMoreGames/ButtonKelmarin"));
-    ASSERT_TRUE(TapWidget(world, "Canvas/PanelMoreGames/ButtonQuellbrin"));
+    ASSERT_TRUE(TapWidget(world, "Canvas/PanelOptions/PanelMoreGames/ButtonKelmarin"));
+    ASSERT_TRUE(TapWidget(world, "Canvas/PanelOptions/PanelMoreGames/ButtonQuellbrin"));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/kelmarin",
                                                 "market://details?id=com.maker.quellbrin"}));
     engine::Application::Reset();

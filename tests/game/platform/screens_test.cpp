@@ -18,6 +18,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/Desktop.h"
+#include "game/screens/PanelOptions.h"
 #include "game/platform/LocalAdvertProvider.h"
 #include "game/platform/PromotionPanels.h"
 #include "game/ui/Interface.h"
@@ -120,7 +121,10 @@ protected:
 
 TEST_F(PlatformScreens, MoreGamesShowsSixDistinctTiles) {
     const Picture p = Take("more_games", [](engine::World& world) {
-        bh::testing::FindWidget(world, "Canvas/PanelMoreGames")->GetComponent<PanelMoreGames>()->Show();
+        // A child screen of the options.
+        bh::testing::FindWidget(world, "Canvas/PanelOptions")->GetComponent<game::PanelOptions>()->Show();
+        game::PanelMain::SelectChildPanel(
+            bh::testing::FindWidget(world, "Canvas/PanelOptions/PanelMoreGames")->GetComponent<PanelMoreGames>());
     });
     ASSERT_EQ(p.width, 1280);
     // The tile centres (3 x 2, 248 apart, around the middle) are six different colours.

@@ -148,7 +148,7 @@ TEST_F(CanvasTest, DrawsBackToFrontInTheFixedOrder) {
     Build();
     const std::vector<std::string> expected = {
         "TextDown",     "PanelLeft",   "PanelRight",        "PanelRightSingle", "PanelLeftGift",
-        "PanelZarnholt", "RaycastBlockPanel", "PanelMoreGames",
+        "PanelZarnholt", "RaycastBlockPanel", "PanelOptions", "PanelCoinsInstant",
         "PanelBottom",  "PanelTop",    "RaycastBlock",      "PanelBuy",         "PanelQuestionGift",
         "PanelQuestion", "PanelInfo",  "PanelTutorial",     "TutorialArrow"};
     // The screens built elsewhere sit in their layers between these.

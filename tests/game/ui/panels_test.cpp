@@ -253,11 +253,11 @@ TEST_F(PanelsTest, ChildPageTurnsTheMainBlockerOnAgainAndShowsHome) {
     mMenu->Show();
     PanelMain::SelectChildPanel(mPage1);
     EXPECT_TRUE(Active("PanelBottom/ButtonHome"));
-    // A silent hide turns the blocker off whatever is still listed ...
+    // A page hidden while its screen is still shown keeps the blocker on ...
     mPage1->HideSilent();
-    EXPECT_FALSE(BlockPanelActive());
+    EXPECT_TRUE(BlockPanelActive());
     EXPECT_TRUE(PanelMain::IsShowed(mMenu));
-    // ... and the next child page turns it on again.
+    // ... and the next child page keeps it on too.
     PanelMain::SelectChildPanel(mPage2);
     EXPECT_TRUE(BlockPanelActive());
 }

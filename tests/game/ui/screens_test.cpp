@@ -151,14 +151,14 @@ TEST_P(MainCanvasScreens, DrawTheDialogOverTheDimmedBar) {
     EXPECT_LT(nav.b, 0.6f);
     EXPECT_GT(nav.b, nav.r);
     if (c.shot == Shot::Buy) {
-        EXPECT_TRUE(Near(p.At(640.0f, 430.0f), 1.0f, 1.0f, 1.0f)) << "dialog body";
-        const engine::Color cash = p.At(560.0f, 530.0f);
+        EXPECT_TRUE(Near(p.At(640.0f, 200.0f), 1.0f, 1.0f, 1.0f)) << "dialog body";
+        const engine::Color cash = p.At(560.0f, 526.0f);
         EXPECT_GT(cash.g, cash.r + 0.2f) << "the cash price is green";
-        const engine::Color coins = p.At(860.0f, 530.0f);
+        const engine::Color coins = p.At(860.0f, 526.0f);
         EXPECT_GT(coins.r, coins.b + 0.4f) << "the coin price is gold";
-        EXPECT_TRUE(p.HasInk(140.0f, 180.0f, 440.0f, 840.0f)) << "the title's first line is drawn";
-        EXPECT_TRUE(p.HasInk(190.0f, 230.0f, 440.0f, 840.0f)) << "the title's second line is drawn";
-        EXPECT_TRUE(p.HasInk(320.0f, 360.0f, 380.0f, 900.0f)) << "the description is drawn";
+        EXPECT_TRUE(p.HasInk(205.0f, 240.0f, 440.0f, 840.0f)) << "the title's first line is drawn";
+        EXPECT_TRUE(p.HasInk(240.0f, 275.0f, 440.0f, 840.0f)) << "the title's second line is drawn";
+        EXPECT_TRUE(p.HasInk(290.0f, 470.0f, 380.0f, 900.0f)) << "the description is drawn";
     } else {
         EXPECT_TRUE(Near(p.At(640.0f, 230.0f), 1.0f, 1.0f, 1.0f)) << "dialog body";
         const engine::Color yes = p.At(450.0f, 440.0f);

@@ -114,7 +114,9 @@ TEST_F(TopBarTest, EveryNavigationButtonIsWired) {
         EXPECT_EQ(Taps(), before + 1) << kNav[i];
         // A screen that opened locks the bar until it closes again.
         if (game::PanelMain::mPanelSelected) {
-            game::PanelMain::mPanelSelected->Back();
+            // As the bottom bar's Back does: the child screen's, else the screen's.
+            if (game::PanelMain::mPanelChildSelected) game::PanelMain::mPanelChildSelected->Back();
+            else game::PanelMain::mPanelSelected->Back();
             Settle();
         }
     }

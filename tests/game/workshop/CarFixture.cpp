@@ -63,7 +63,7 @@ GameObject* Collision(std::string name, std::string tag, engine::Transform* pare
     return go;
 }
 
-struct PartSpec {
+struct FixturePart {
     const char* name;
     const char* group;
     Vector3 at;
@@ -73,7 +73,7 @@ struct PartSpec {
 
 // A wheel group, the engine, the dashboard, a light and a door window; the
 // chains are the catalogue's: disc under pads and shoes, shoes under the wheel.
-const PartSpec kParts[] = {
+const FixturePart kParts[] = {
     {"C1_K4_Kolo", "K4", {0.0f, 0.0f, 0.0f}, {0.25f, 0.65f, 0.65f}, "Kolo"},
     {"C1_K4_Szczeki", "K4", {-0.05f, 0.0f, 0.0f}, {0.1f, 0.4f, 0.4f}, "Kolizja"},
     {"C1_K4_KlocekA", "K4", {-0.08f, 0.1f, 0.15f}, {0.05f, 0.1f, 0.1f}, "Kolizja"},
@@ -88,11 +88,11 @@ const PartSpec kParts[] = {
     {"C1_R_Swiatla1", "R", {0.5f, 0.0f, 0.0f}, {0.3f, 0.15f, 0.1f}, "Swiatla"},
 };
 
-struct GroupSpec {
+struct FixtureGroup {
     const char* name;
     Vector3 at;
 };
-const GroupSpec kGroups[] = {
+const FixtureGroup kGroups[] = {
     {"N", {0.0f, 0.0f, 0.0f}},          {"D", {0.0f, 0.0f, 0.0f}},        {"P", {0.0f, 0.2f, 0.0f}},
     {"S", {0.0f, 0.8f, -1.3f}},         {"W", {0.0f, 0.9f, -0.4f}},       {"R", {0.0f, 0.8f, -1.85f}},
     {"K4", {0.8f, 0.35f, 1.3f}},        {"K1", {0.8f, 0.35f, -1.3f}},
@@ -102,7 +102,7 @@ GameObject* BuildCar() {
     GameObject* root = GameObject::Create("Car_1");
     root->SetTag("Car");
     GameObject* body = GameObject::Create("Body", root->transform());
-    for (const GroupSpec& g : kGroups) {
+    for (const FixtureGroup& g : kGroups) {
         GameObject* group = GameObject::Create(g.name, body->transform());
         group->transform()->SetLocalPosition(g.at);
         if (std::string_view(g.name) != "N" && std::string_view(g.name) != "D" && std::string_view(g.name) != "R" &&
@@ -142,7 +142,7 @@ GameObject* BuildCar() {
         car->mUnits.emplace_back(unit);
         units.push_back(unit);
     };
-    for (const PartSpec& p : kParts) add(p.name, groups->Find(p.group), p.at, p.size, p.collision);
+    for (const FixturePart& p : kParts) add(p.name, groups->Find(p.group), p.at, p.size, p.collision);
     add("C1_O_Szyba1", door->transform(), {0.02f, 0.35f, 0.0f}, {0.05f, 0.3f, 0.8f}, "Szyba");
 
     // Detach links as the catalogue gives them, for the parts this car has.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -279,6 +280,16 @@ TEST_F(UnitTest, PremiumVariantShowsAndAReusedCarGetsItsBasePartBack) {
     EXPECT_EQ(cables->mObjects.front().mBaseColor, baseMaterial->MainColor());
     EXPECT_EQ(cables->mOrderUnit, nullptr);
     engine::Resources::Clear();
+}
+
+TEST_F(UnitTest, AVariantWithoutAModelIsLoggedAndItsDamageStaysOnTheBasePart) {
+    engine::LogCapture log;
+    Unit* cables = U("C1_S_Kable");
+    Prepare({{"C1_S_KableKORVAN", 20}}, false);
+    EXPECT_TRUE(log.Contains("C1_S_KableKORVAN"));
+    EXPECT_EQ(cables->gameObject()->Name(), "C1_S_Kable");
+    EXPECT_EQ(cables->mOrderUnit, &mCar->mOrder->mUnits[0]);
+    EXPECT_FALSE(mCar->mOrder->CheckFinished());
 }
 
 TEST_F(UnitTest, SavedCodesComeBackOffOnceAndUnknownOnesAreSkipped) {

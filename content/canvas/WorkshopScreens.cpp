@@ -1,0 +1,256 @@
+// The workshop screen: the menu of four entries, the two building rows with
+// the bonus line, the grid of six element groups, the six tool rows, the
+// seven licence rows and the parts catalogue with its templates.
+
+#include <string>
+
+#include "content/canvas/MainCanvas.h"
+#include "content/canvas/MenuKit.h"
+#include "content/canvas/MenuScreens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/core/Content.h"
+#include "game/screens/PanelItemsUpgrade.h"
+#include "game/screens/PanelLicense.h"
+#include "game/screens/PanelShop.h"
+#include "game/screens/PanelTools.h"
+#include "game/screens/PanelWorkshop.h"
+#include "game/screens/PanelWorkshopUpgrade.h"
+#include "game/ui/UiUtil.h"
+
+namespace content {
+
+using namespace menu;
+using engine::RectTransform;
+using game::ui::Bind;
+
+namespace {
+
+RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+template <class Row>
+void BindRow(GameObject* go, void (Row::*click)()) {
+    auto* row = go->AddComponent<Row>();
+    go->GetComponent<engine::Button>()->onClick.AddListener(Bind(row, click));
+}
+
+void Title(Transform* screen, TranslateState key, std::string_view icon) {
+    GameObject* badge = Node("Heading", screen, {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -14.0f}, {64.0f, 64.0f});
+    Picture(badge, art::kCircle, kChromeLight)->raycastTarget = false;
+    Icon(badge->transform(), icon, {0.0f, 0.0f}, 42.0f)->raycastTarget = false;
+    if (key == TranslateState::Empty) return;
+    auto* text = KeyLabel(Node("Title", screen, {0.0f, 1.0f}, {0.0f, 1.0f}, {100.0f, -18.0f}, {600.0f, 56.0f}), key, 36,
+                          kSheetInk);
+    text->alignment = engine::TextAnchor::MiddleLeft;
+}
+
+// Menu ------------------------------------------------------------------------
+
+void BuildMenu(game::PanelWorkshop* root) {
+    GameObject* go = Child("PanelWorkshopMain", root->transform());
+    go->AddComponent<game::PanelWorkshopMain>();
+    struct Item {
+        const char* name;
+        std::string_view face, icon;
+        TranslateState label;
+        const char* screen;
+    };
+    const Item items[] = {
+        {"ButtonWorkshop", kNavigate, art::kBuildings, TranslateState::ServiceBonusWorkshop, "PanelWorkshopUpgrade"},
+        {"ButtonTools", kWarm, art::kTools, TranslateState::Empty, "PanelTools"},
+        {"ButtonLicense", kConfirm, art::kLicence, TranslateState::Empty, "PanelLicense"},
+        {"ButtonShop", kCoins, art::kCatalogue, TranslateState::Shop, "PanelShop"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Item& item = items[i];
+        const engine::Ref<game::PanelWorkshop> frame(root);
+        const std::string screen = item.screen;
+        Entry(item.name, go->transform(), {-435.0f + 290.0f * static_cast<float>(i), 0.0f}, {250.0f, 300.0f}, item.face,
+              item.icon, item.label, [frame, screen] {
+                  if (!frame) return;
+                  frame->OnClick();
+                  if (engine::Transform* t = frame->transform()->Find(screen))
+                      game::PanelMain::SelectChildPanel(t->gameObject()->GetComponent<game::PanelMain>());
+              });
+    }
+}
+
+// Buildings ---------------------------------------------------------------------
+
+void BuildBuildings(Transform* root) {
+    GameObject* go = Child("PanelWorkshopUpgrade", root);
+    go->AddComponent<game::PanelWorkshopUpgrade>();
+    for (int i = 0; i < 2; ++i)
+        BindRow<game::BuildingItem>(
+            EquipmentRow("Building" + std::to_string(i + 1), go->transform(), {-220.0f + 440.0f * i, 30.0f}, {360.0f, 330.0f}, 170.0f),
+            &game::BuildingItem::OnClick);
+    auto* info = Label(Centred("Info", go->transform(), {0.0f, -200.0f}, {900.0f, 60.0f}), 32, kSheetInk);
+    info->raycastTarget = false;
+    Title(go->transform(), TranslateState::ServiceBonusWorkshop, art::kBuildings);
+}
+
+// Elements ----------------------------------------------------------------------
+
+void BuildElements(Transform* root) {
+    GameObject* go = Child("PanelItemsUpgrade", root);
+    GameObject* panel = Centred("Panel", go->transform(), {0.0f, -8.0f}, {1260.0f, 500.0f});
+    Rect(panel)->SetLocalScale({0.9f, 0.9f, 1.0f});
+    GameObject* items = Filling("Items", panel->transform());
+    const char* groups[] = {"Doors", "Floors", "Walls", "Ceilings", "Cabinets", "Ventilations"};
+    const Vector2 button{136.0f, 232.0f};
+    for (int g = 0; g < 6; ++g) {
+        const float gx = -420.0f + 420.0f * static_cast<float>(g % 3);
+        const float gy = g < 3 ? 124.0f : -124.0f;
+        GameObject* group = Centred(groups[g], items->transform(), {gx, gy}, {420.0f, 240.0f});
+        for (int grade = 0; grade < 3; ++grade)
+            BindRow<game::WorkshopElement>(EquipmentRow("Grade" + std::to_string(grade), group->transform(),
+                                                        {-138.0f + 138.0f * grade, 0.0f}, button, 128.0f),
+                                           &game::WorkshopElement::OnClick);
+    }
+    // The screen's component last: its creation step finds the groups above.
+    go->AddComponent<game::PanelItemsUpgrade>();
+}
+
+// Tools -------------------------------------------------------------------------
+
+void BuildTools(Transform* root) {
+    GameObject* go = Child("PanelTools", root);
+    go->AddComponent<game::PanelTools>();
+    for (int i = 0; i < 6; ++i)
+        BindRow<game::ToolItem>(EquipmentRow("Tool" + std::to_string(i + 1), go->transform(),
+                                             {-500.0f + 200.0f * static_cast<float>(i), -20.0f}, {184.0f, 300.0f}, 150.0f),
+                                &game::ToolItem::OnClick);
+}
+
+// Licences ----------------------------------------------------------------------
+
+void BuildLicences(Transform* root) {
+    GameObject* go = Child("PanelLicense", root);
+    go->AddComponent<game::PanelLicense>();
+    GameObject* items = Filling("Items", go->transform());
+    GameObject* panel = Centred("Panel", items->transform(), {0.0f, -10.0f}, {1200.0f, 440.0f});
+    for (int i = 0; i < 7; ++i) {
+        GameObject* row = EquipmentRow("Licence" + std::to_string(i + 1), panel->transform(),
+                                       {-513.0f + 171.0f * static_cast<float>(i), 0.0f}, {162.0f, 400.0f}, 140.0f);
+        auto* name = Label(Centred("Name", row->transform(), {0.0f, 40.0f}, {150.0f, 80.0f}), 22, kSheetInk);
+        name->raycastTarget = false;
+        BindRow<game::LicenceItem>(row, &game::LicenceItem::OnClick);
+    }
+}
+
+// Catalogue ---------------------------------------------------------------------
+
+GameObject* GroupButton(const char* name, Transform* row, float x, std::string_view icon) {
+    GameObject* b = Centred(name, row, {x, -40.0f}, {96.0f, 96.0f});
+    Picture(b, kNavigate, Color::White());
+    Icon(b->transform(), icon, {0.0f, 2.0f}, 60.0f);
+    Press(b, nullptr);
+    return b;
+}
+
+GameObject* ShopGroupRow() {
+    GameObject* go = GameObject::CreateWith<RectTransform>("ShopGroupItem");
+    Rect(go)->SetSizeDelta({700.0f, 240.0f});
+    Picture(go, art::kPanel, Color(0.94f, 0.96f, 0.99f, 1.0f))->raycastTarget = false;
+    auto* icon = Picture(Centred("Icon", go->transform(), {-230.0f, 0.0f}, {220.0f, 120.0f}), art::kWhite, Color::White());
+    icon->raycastTarget = false;
+    const std::pair<const char*, std::string_view> groups[] = {
+        {"ButtonShopWheels", art::kWheel},    {"ButtonShopEngine", art::kEngine},
+        {"ButtonShopChassis", art::kChassis}, {"ButtonShopWindow", art::kWindow},
+        {"ButtonShopDashboard", art::kDashboard}, {"ButtonShopLight", art::kLight}};
+    for (int i = 0; i < 6; ++i) {
+        const float x = -40.0f + 110.0f * static_cast<float>(i % 3) + 40.0f;
+        GameObject* b = GroupButton(groups[i].first, go->transform(), x, groups[i].second);
+        Rect(b)->SetAnchoredPosition({x, i < 3 ? 52.0f : -58.0f});
+    }
+    go->AddComponent<game::ShopGroupItem>();
+    return go;
+}
+
+GameObject* ShopTile() {
+    GameObject* go = GameObject::CreateWith<RectTransform>("ShopItem");
+    Rect(go)->SetSizeDelta({200.0f, 280.0f});
+    auto* face = go->AddComponent<engine::Image>();
+    face->sprite = game::Content::mButtonNormal;
+    face->type = engine::ImageType::Sliced;
+    face->raycastTarget = false;
+    auto* icon = Picture(Centred("Icon", go->transform(), {0.0f, 40.0f}, {128.0f, 128.0f}), art::kWhite, Color::White());
+    icon->raycastTarget = false;
+    icon->preserveAspect = true;
+    Label(Centred("Name", go->transform(), {0.0f, -80.0f}, {186.0f, 90.0f}), 24, kSheetInk);
+    LevelBadge(go->transform(), {60.0f, 100.0f});
+    go->AddComponent<game::ShopItem>();
+    return go;
+}
+
+GameObject* GridTile(const char* name, std::string_view icon) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    auto* rect = Rect(go);
+    rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect->SetPivot({0.0f, 1.0f});
+    rect->SetSizeDelta({190.0f, 120.0f});
+    Picture(go, art::kPanel, Color(0.94f, 0.96f, 0.99f, 1.0f));
+    Icon(go->transform(), icon, {0.0f, 0.0f}, 80.0f, kChromeLight);
+    return go;
+}
+
+void BuildShop(Transform* root) {
+    GameObject* go = Child("PanelShop", root);
+    auto list = Scroller("ScrollView", go->transform(), {0.0f, -10.0f}, {1180.0f, 480.0f}, {0.5f, 1.0f}, false);
+    RowLayout(list.content, false, 16.0f, 8);
+    go->AddComponent<game::PanelShop>();
+
+    GameObject* page = Child("PanelParts", root);
+    auto tiles = Scroller("ScrollView", page->transform(), {0.0f, -10.0f}, {1180.0f, 420.0f}, kCentre, true);
+    RowLayout(tiles.content, true, 16.0f, 8);
+    page->AddComponent<game::PanelParts>();
+
+    struct Grid {
+        const char* name;
+        std::string_view icon;
+    };
+    for (const Grid grid2 : {Grid{"PanelShopChassis", art::kChassis}, Grid{"PanelShopEngine", art::kEngine},
+                             Grid{"PanelShopWheels", art::kWheel}}) {
+        GameObject* gp = Child(grid2.name, root);
+        GameObject* view = Filling("ScrollView", gp->transform());
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->horizontal = true;
+        scroll->vertical = false;
+        GameObject* itemsGo = Node("Items", view->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+        scroll->content = Rect(itemsGo);
+        if (std::string_view(grid2.name) == "PanelShopChassis") gp->AddComponent<game::PanelShopChassis>();
+        else if (std::string_view(grid2.name) == "PanelShopEngine") gp->AddComponent<game::PanelShopEngine>();
+        else gp->AddComponent<game::PanelShopWheels>();
+    }
+}
+
+}  // namespace
+
+void RegisterMenuTemplates() {
+    RegisterTemplate("Prefabs/UI/ShopGroupItem", ShopGroupRow);
+    RegisterTemplate("Prefabs/UI/ShopItem", ShopTile);
+    RegisterTemplate("Prefabs/UI/ShopItemChassis", [] { return GridTile("ShopItemChassis", art::kChassis); });
+    RegisterTemplate("Prefabs/UI/ShopItemEngine", [] { return GridTile("ShopItemEngine", art::kEngine); });
+    RegisterTemplate("Prefabs/UI/ShopItemWheels", [] { return GridTile("ShopItemWheels", art::kWheel); });
+}
+
+void BuildWorkshopScreens(GameObject* canvas) {
+    RegisterMenuTemplates();
+    GameObject* go = Sheet("PanelWorkshop", canvas->transform());
+    // The children first: the root's creation step finds them.
+    BuildBuildings(go->transform());
+    BuildElements(go->transform());
+    BuildTools(go->transform());
+    BuildLicences(go->transform());
+    BuildShop(go->transform());
+    auto* root = go->AddComponent<game::PanelWorkshop>();
+    BuildMenu(root);
+    AddToCanvas(canvas, go, CanvasLayer::MainScreen);
+}
+
+}  // namespace content

@@ -1,0 +1,72 @@
+#include "game/screens/PanelCoins.h"
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/Audio.h"
+#include "game/platform/Adverts.h"
+#include "game/screens/PanelOptions.h"
+#include "game/ui/Interface.h"
+#include "game/ui/UiUtil.h"
+
+namespace game {
+
+namespace {
+
+void RefreshItems(const engine::Transform* screen) {
+    for (int i = 0; i < screen->ChildCount(); ++i)
+        if (auto* item = screen->GetChild(i)->gameObject()->GetComponent<CoinItem>()) item->Set();
+}
+
+}  // namespace
+
+void CoinItem::Awake() {
+    mButton = gameObject()->GetComponent<engine::Button>();
+    if (mButton) mButton->onClick.AddListener(ui::Bind(this, &CoinItem::onClick));
+}
+
+void CoinItem::onClick() {
+    Adverts* adverts = Adverts::instance.Get();
+    if (adverts == nullptr) return;
+    adverts->ShowRewardBasedVideo();
+    Audio::PlayOneTime(SoundType::Tap);
+}
+
+void PanelCoins::Awake() {
+    PanelMain::Awake();
+    gameObject()->SetActive(true);
+}
+
+void PanelCoins::Start() {
+    PanelMain::Start();
+    gameObject()->SetActive(false);
+}
+
+void PanelCoins::Back() { BackToOptionsMenu(); }
+
+void PanelCoins::SetCoins() { RefreshItems(transform()); }
+
+void PanelCoinsInstant::Awake() {
+    PanelMain::Awake();
+    gameObject()->SetActive(true);
+}
+
+void PanelCoinsInstant::Start() {
+    PanelMain::Start();
+    gameObject()->SetActive(false);
+}
+
+void PanelCoinsInstant::Show() {
+    if (Interface::mPanelOptions && Interface::mPanelOptions->gameObject()->ActiveInHierarchy()) return;
+    ui::SetState(mAnimator, true);
+    PanelMain::ShowSilent();
+}
+
+void PanelCoinsInstant::Back() {
+    PanelMain::Hide();
+    // orders: with the auctions list (Interface::mPanelAuctions) active in the scene, the auction dialog's
+    // coin buy-out asks again here: Interface::mPanelAuction->onCoins().
+}
+
+void PanelCoinsInstant::SetCoins() { RefreshItems(transform()); }
+
+}  // namespace game

@@ -1,0 +1,387 @@
+// The menu screens played through the canvas: the workshop screen's way
+// in and out, the buying screens' dialogs and purchases, the catalogue, the
+// options acting live, and the developer tools' edges.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Platform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/Career.h"
+#include "game/screens/PanelCoins.h"
+#include "game/screens/PanelGameSettings.h"
+#include "game/screens/PanelItemsUpgrade.h"
+#include "game/screens/PanelLicense.h"
+#include "game/screens/PanelOptions.h"
+#include "game/screens/PanelShop.h"
+#include "game/screens/PanelTest.h"
+#include "game/screens/PanelTools.h"
+#include "game/screens/PanelWorkshopUpgrade.h"
+#include "game/ui/Dialogs.h"
+#include "game/ui/PanelBuy.h"
+#include "game/ui/PanelTop.h"
+#include "tests/game/screens/MenusFixture.h"
+#include "tests/support/UiTap.h"
+
+namespace bhtest {
+namespace {
+
+using game::Interface;
+using game::PanelMain;
+using game::Player;
+
+// Navigation ----------------------------------------------------------------------
+
+TEST_F(MenusTest, EveryWorkshopScreenIsReachedAndLeftByBothTables) {
+    Start();
+    struct Way {
+        const char* entry;
+        const char* screen;
+    };
+    for (const Way way : {Way{"ButtonWorkshop", "PanelWorkshopUpgrade"}, Way{"ButtonTools", "PanelTools"},
+                          Way{"ButtonLicense", "PanelLicense"}, Way{"ButtonShop", "PanelShop"}}) {
+        OpenWorkshop();
+        EXPECT_TRUE(Active("PanelWorkshop/PanelWorkshopMain")) << "every opening starts on the menu";
+        EXPECT_FALSE(Home());
+        const auto* nav = Get<engine::Button>("PanelTop/ButtonTasks");
+        EXPECT_FALSE(nav->IsInteractable()) << "navigation locked while open";
+        Entry(way.entry);
+        EXPECT_TRUE(Active(std::string("PanelWorkshop/") + way.screen)) << way.screen;
+        EXPECT_FALSE(Active("PanelWorkshop/PanelWorkshopMain"));
+        EXPECT_TRUE(Home());
+        Back();
+        EXPECT_TRUE(Active("PanelWorkshop/PanelWorkshopMain")) << way.screen << " Back";
+        EXPECT_FALSE(Home());
+        Entry(way.entry);
+        Tap("PanelBottom/ButtonHome");
+        Settle();
+        EXPECT_FALSE(Active("PanelWorkshop")) << "Home closes the whole screen";
+        EXPECT_TRUE(Get<engine::Button>("PanelTop/ButtonTasks")->IsInteractable());
+    }
+    // The elements screen is reached from the building the workshop stands in
+    // and goes back to the buildings with Home still shown.
+    OpenWorkshop();
+    Entry("ButtonWorkshop");
+    Tap("PanelWorkshop/PanelWorkshopUpgrade/Building1");
+    Settle();
+    EXPECT_TRUE(Active("PanelWorkshop/PanelItemsUpgrade"));
+    Back();
+    EXPECT_TRUE(Active("PanelWorkshop/PanelWorkshopUpgrade"));
+    EXPECT_TRUE(Home());
+    Back();
+    Back();
+    EXPECT_FALSE(Active("PanelWorkshop")) << "Back on the menu closes it";
+}
+
+TEST_F(MenusTest, ALevelTwoLockOutlivesTheWorkshopScreen) {
+    Start();
+    Interface::mPanelTop->SetButtons(false, 2);
+    Interface::mPanelWorkshop->Show();
+    Settle();
+    Back();
+    EXPECT_EQ(Interface::mPanelTop->mBlockForce, 2);
+    EXPECT_FALSE(Get<engine::Button>("PanelTop/ButtonTasks")->IsInteractable());
+}
+
+TEST_F(MenusTest, OptionsReachEveryChildAndTheCoinsButtonOpensTheCoins) {
+    Start();
+    for (const char* entry : {"Settings", "Credits", "MoreGames", "Coins"}) {
+        Tap("PanelTop/ButtonOptions");
+        Settle();
+        EXPECT_TRUE(Active("PanelOptions/PanelOptionsMain"));
+        EXPECT_FALSE(Home());
+        Tap(std::string("PanelOptions/PanelOptionsMain/") + entry);
+        Settle();
+        EXPECT_FALSE(Active("PanelOptions/PanelOptionsMain")) << entry;
+        Back();
+        EXPECT_TRUE(Active("PanelOptions/PanelOptionsMain")) << entry;
+        Back();
+        EXPECT_FALSE(Active("PanelOptions")) << entry;
+    }
+    Tap("PanelTop/ButtonCoins");
+    Settle();
+    EXPECT_TRUE(Active("PanelOptions/PanelCoins"));
+}
+
+// Buying ---------------------------------------------------------------------------
+
+struct BuyCase {
+    const char* name;
+    int level;
+    int cash;
+    const char* entry;
+    const char* row;
+    const char* title;
+    const char* info;  // a part of the information text
+    bool affordable;
+};
+
+class Buying : public MenusTest, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(Buying, TheDialogNamesTheItemAndCashBuysIt) {
+    const BuyCase& c = GetParam();
+    Player::mLevel = c.level;
+    Player::mCash = c.cash;
+    Start();
+    OpenWorkshop();
+    Entry(c.entry);
+    if (std::string(c.row).find("PanelItemsUpgrade") != std::string::npos) {
+        Tap("PanelWorkshop/PanelWorkshopUpgrade/Building1");
+        Settle();
+    }
+    Tap(c.row);
+    Settle();
+    ASSERT_TRUE(Active("PanelBuy")) << c.name;
+    EXPECT_EQ(TextOf("PanelBuy/Title"), c.title);
+    EXPECT_NE(TextOf("PanelBuy/Info").find(c.info), std::string::npos) << TextOf("PanelBuy/Info");
+    const auto* cash = Get<engine::Button>("PanelBuy/ButtonCash");
+    EXPECT_EQ(cash->IsInteractable(), c.affordable);
+    if (!c.affordable) {
+        EXPECT_FLOAT_EQ(cash->gameObject()->GetComponent<engine::Image>()->color.a, 0.25f);
+        return;
+    }
+    const int bonus = Player::mWorkshopBonus;
+    Tap("PanelBuy/ButtonCash");
+    Settle();
+    if (std::string(c.name) == "building2") {
+        EXPECT_EQ(Player::mWorkshopBonus, bonus + 28);
+        EXPECT_TRUE(game::Career::mBuildings[1]->mBought);
+        EXPECT_EQ(game::Building::mSelected, 1);
+        EXPECT_EQ(game::Career::mWorkshopSet, 2);
+    } else if (std::string(c.name) == "floor1") {
+        EXPECT_EQ(Player::mWorkshopBonus, bonus + 3);
+        EXPECT_EQ(game::Career::mFloorSetW1, 2);
+    } else if (std::string(c.name) == "toolbox2") {
+        EXPECT_EQ(Player::mWorkshopBonus, bonus);
+        // Standing it in the 3D workshop is the workshop's own test; here it is owned and drawn so.
+        EXPECT_TRUE(game::Career::mTools[1]->mBought);
+        const auto& rows = Interface::mPanelTools->mItems;
+        EXPECT_EQ(rows[1]->mButton->gameObject()->GetComponent<engine::Image>()->sprite, game::Content::mButtonNormal);
+        EXPECT_FALSE(rows[1]->mIconLevel->gameObject()->ActiveSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Buying,
+    ::testing::Values(
+        BuyCase{"building2", 9, 60000, "ButtonWorkshop", "PanelWorkshop/PanelWorkshopUpgrade/Building2",
+                "Prestigious workshop", "Additional bonus for the Workshop:  +28%", true},
+        BuyCase{"floor1", 3, 20000, "ButtonWorkshop", "PanelWorkshop/PanelItemsUpgrade/Panel/Items/Floors/Grade1",
+                "Floor level 2.", "  +3%", true},
+        BuyCase{"toolbox2", 8, 20000, "ButtonTools", "PanelWorkshop/PanelTools/Tool2", "Semi-professional tools",
+                "Repairs won't be difficult anymore.", true},
+        BuyCase{"licence2_short", 2, 5000, "ButtonLicense", "PanelWorkshop/PanelLicense/Items/Panel/Licence2",
+                "License\nGrand Vision", "Allows servicing of Grand Vision cars.", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MenusTest, ANewGamesRowsShowOwnedItemsAndLevelBadges) {
+    Start();
+    OpenWorkshop();
+    Entry("ButtonWorkshop");
+    EXPECT_FALSE(Active("PanelWorkshop/PanelWorkshopUpgrade/Building1/Level"));
+    EXPECT_TRUE(Active("PanelWorkshop/PanelWorkshopUpgrade/Building2/Level"));
+    EXPECT_EQ(TextOf("PanelWorkshop/PanelWorkshopUpgrade/Building2/Level/Count"), "9");
+    EXPECT_NE(TextOf("PanelWorkshop/PanelWorkshopUpgrade/Info").find("<color=orange>0% </color>"), std::string::npos);
+    Back();
+    Entry("ButtonTools");
+    for (int row : {2, 3, 5, 6})
+        EXPECT_TRUE(Active("PanelWorkshop/PanelTools/Tool" + std::to_string(row) + "/Level")) << row;
+    EXPECT_EQ(TextOf("PanelWorkshop/PanelTools/Tool3/Level/Count"), "16");
+}
+
+TEST_F(MenusTest, TheCoinPathAsksTwiceThenOpensTheInstantCoinScreen) {
+    Player::mLevel = 2;
+    Player::mCash = 100;
+    Player::mCoins = 5;
+    Start();
+    OpenWorkshop();
+    Entry("ButtonLicense");
+    Tap("PanelWorkshop/PanelLicense/Items/Panel/Licence2");
+    Settle();
+    Tap("PanelBuy/ButtonCoins");
+    Settle();
+    EXPECT_EQ(TextOf("PanelQuestion/Question"), "Are you sure you want to buy it for 100 Coins?");
+    Tap("PanelQuestion/ButtonOk");
+    Settle();
+    EXPECT_EQ(TextOf("PanelQuestion/Question"), "You don't have enough Coins! Do you want to purchase more?");
+    Tap("PanelQuestion/ButtonOk");
+    Settle();
+    EXPECT_TRUE(Active("PanelCoinsInstant"));
+    EXPECT_FALSE(game::Career::mLicences[1]->mBought);
+    // Closing it over the workshop keeps the main-screen blocker for the workshop.
+    Tap("PanelCoinsInstant/ButtonClose");
+    Settle();
+    EXPECT_FALSE(Active("PanelCoinsInstant"));
+    EXPECT_TRUE(Active("PanelWorkshop"));
+    EXPECT_TRUE(BlockPanelActive());
+}
+
+TEST_F(MenusTest, RowsBindForTheShorterOfRowsAndItems) {
+    Start();
+    game::Career::mTools.pop_back();
+    OpenWorkshop();
+    Entry("ButtonTools");
+    const auto& rows = Interface::mPanelTools->mItems;
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[5]->mTool, nullptr);
+    EXPECT_NE(rows[4]->mTool, nullptr);
+}
+
+// Catalogue -----------------------------------------------------------------------
+
+TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
+    Player::mLevel = 4;
+    Start();
+    OpenWorkshop();
+    Entry("ButtonShop");
+    ASSERT_EQ(Interface::mPanelShop->mItems.size(), 7u);
+    auto* row = Interface::mPanelShop->mItems[0].Get();
+    std::set<std::string> keys;
+    std::size_t made = 0;
+    for (auto handler : {&game::ShopGroupItem::onWheels, &game::ShopGroupItem::onEngine, &game::ShopGroupItem::onChassis,
+                         &game::ShopGroupItem::onWindow, &game::ShopGroupItem::onDashboard, &game::ShopGroupItem::onLight}) {
+        (row->*handler)();
+        for (const auto& tile : Interface::mPanelParts->mItems) {
+            EXPECT_TRUE(keys.insert(tile->mPart->mPart).second) << tile->mPart->mPart;
+            const bool locked = tile->mPart->mLevel > 4;
+            EXPECT_EQ(tile->mIconLevel->gameObject()->ActiveSelf(), locked);
+            EXPECT_FLOAT_EQ(tile->mIcon->color.a, locked ? 0.25f : 1.0f);
+            if (tile->mPart->mLevel == 5) {
+                EXPECT_EQ(tile->mLevel->GetText(), "5");
+            }
+        }
+        made = std::max(made, Interface::mPanelParts->mItems.size());
+        Back();
+    }
+    EXPECT_EQ(keys.size(), CarData::mList[0]->mParts.size());
+    // Engine, Back, wheels: the wheel page takes the pooled engine tiles first.
+    row->onEngine();
+    Back();
+    const std::size_t pooled = game::PoolManager::mShopItem.size();
+    row->onWheels();
+    for (const auto& t : Interface::mPanelParts->mItems) EXPECT_EQ(t->mPart->mType, UnitState::Wheel);
+    ASSERT_FALSE(Interface::mPanelParts->mItems.empty());
+    EXPECT_EQ(game::PoolManager::mShopItem.size(), pooled - Interface::mPanelParts->mItems.size())
+        << "every wheel tile came from the pool";
+    // Home, then reopening: seven rows, and another group shows only its tiles.
+    Tap("PanelBottom/ButtonHome");
+    Settle();
+    OpenWorkshop();
+    Entry("ButtonShop");
+    EXPECT_EQ(Interface::mPanelShop->mItems.size(), 7u);
+    row->onLight();
+    for (const auto& t : Interface::mPanelParts->mItems) EXPECT_EQ(t->mPart->mType, UnitState::Light);
+}
+
+TEST_F(MenusTest, GridPagesBuildTheirTilesOnce) {
+    Start();
+    Interface::mPanelWorkshop->Show();
+    auto* page = mCanvas->transform()->Find("PanelWorkshop/PanelShopWheels");
+    ASSERT_NE(page, nullptr);
+    page->gameObject()->SetActive(true);
+    page->gameObject()->SetActive(false);
+    page->gameObject()->SetActive(true);
+    const engine::Transform* items = page->Find("ScrollView/Items");
+    EXPECT_EQ(items->ChildCount(), 36);
+    EXPECT_FLOAT_EQ(static_cast<const engine::RectTransform*>(items)->SizeDelta().x, 2610.0f);
+}
+
+// Options ---------------------------------------------------------------------------
+
+TEST_F(MenusTest, QualityButtonsSetTheLevelAndOneGreenButtonWithATapOnlyWhenShown) {
+    Start();
+    const int silent = Taps();
+    Player::mQuality = 2;
+    Player::SetQuality();
+    EXPECT_EQ(Taps(), silent) << "the start applies it silently";
+    EXPECT_EQ(engine::Platform::QualityLevel(), 2);
+    Tap("PanelTop/ButtonOptions");
+    Settle();
+    Tap("PanelOptions/PanelOptionsMain/Settings");
+    Settle();
+    auto* settings = Interface::mPanelGameSettings.Get();
+    const char* buttons[] = {"ButtonLow", "ButtonMedium", "ButtonHigh"};
+    for (int q = 0; q < 3; ++q) {
+        const int before = Taps();
+        Tap(std::string("PanelOptions/PanelGameSettings/Graphic/") + buttons[q]);
+        EXPECT_EQ(Taps(), before + 1);
+        EXPECT_EQ(Player::mQuality, q);
+        EXPECT_EQ(engine::Platform::QualityLevel(), q);
+        int green = 0;
+        for (const auto* b : {&settings->mButtonLow, &settings->mButtonMedium, &settings->mButtonHigh})
+            if ((*b)->gameObject()->GetComponent<engine::Image>()->color == settings->mColorGreen) ++green;
+        EXPECT_EQ(green, 1);
+    }
+}
+
+TEST_F(MenusTest, ADragOnEachSliderSetsItsVolumeThatFrame) {
+    Start();
+    Tap("PanelTop/ButtonOptions");
+    Settle();
+    Tap("PanelOptions/PanelOptionsMain/Settings");
+    Settle();
+    for (const char* slider : {"SliderMusic", "SliderSounds"}) {
+        engine::GameObject* go = Object(std::string("PanelOptions/PanelGameSettings/") + slider);
+        const engine::Vector2 c = bh::testing::WidgetScreenCenter(go);
+        engine::Input::QueueMouseMove(c);
+        engine::Input::QueueMouseButton(0, true);
+        Frames(1);
+        engine::Input::QueueMouseMove({c.x + 250.0f, c.y});
+        Frames(1);
+        const float value = std::string(slider) == "SliderMusic" ? Player::mMusic : Player::mSound;
+        EXPECT_GT(value, 0.8f) << slider;
+        const auto& source = std::string(slider) == "SliderMusic" ? game::Audio::mMusic : game::Audio::mSound;
+        if (source) {
+            EXPECT_FLOAT_EQ(source->Volume(), value);
+        }
+        engine::Input::QueueMouseButton(0, false);
+        Frames(1);
+    }
+}
+
+TEST_F(MenusTest, RankEntryAsksTheGameCenterQuestionOffAndroidAndGooglePlayOnIt) {
+    Start();
+    for (auto kind : {engine::PlatformKind::Desktop, engine::PlatformKind::Android}) {
+        engine::Platform::SetKind(kind);
+        game::NativeBridge::SetConnection(game::RankConnectionState::Connecting);
+        Interface::mPanelOptionsMain->OnRank();
+        EXPECT_EQ(TextOf("PanelQuestion/Question").find(kind == engine::PlatformKind::Android ? "Google Play" : "Game Center") !=
+                      std::string::npos,
+                  true);
+        Interface::mPanelQuestion->HideSilent();
+    }
+}
+
+// Developer tools --------------------------------------------------------------------
+
+TEST_F(MenusTest, FramesWithoutTimeAreSkippedAndTheRateIsColoured) {
+    Start();
+    engine::GameObject* go = engine::GameObject::Create("FPSProbe");
+    auto* text = go->AddComponent<engine::Text>();
+    auto* fps = go->AddComponent<game::FPS>();
+    fps->mFps = text;
+    fps->timeleft = 0.5f;
+    fps->Step(0.0f, 1.0f, 0.0);
+    for (int i = 0; i < 30; ++i) fps->Step(1.0f / 60.0f, 1.0f, 61.0);
+    EXPECT_EQ(text->GetText(), "60.00 FPS\nTime: 1:01");
+    EXPECT_EQ(text->color, engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    for (int i = 0; i < 13; ++i) fps->Step(1.0f / 25.0f, 1.0f, 3600.0);
+    EXPECT_EQ(text->GetText(), "25.00 FPS\nTime: 60:00");
+}
+
+TEST_F(MenusTest, TheTyreTestWithoutACarDoesNothingAndCloses) {
+    Start();
+    auto* panel = mCanvas->transform()->Find("PanelTest")->gameObject()->GetComponent<game::PanelTest>();
+    panel->Show();
+    panel->onTestVulcanization();
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->mButtonTestCar->ActiveSelf()) << "editor-only buttons hidden on the desktop";
+}
+
+}  // namespace
+}  // namespace bhtest
