@@ -511,7 +511,13 @@ std::shared_ptr<engine::Sprite> CashIcon(std::string name) {
 
 // The same picture under another name.
 std::shared_ptr<engine::Sprite> Renamed(const std::shared_ptr<engine::Sprite>& sprite, std::string name) {
-    return sprite ? engine::Sprite::Create(std::move(name), sprite->GetTexture()) : nullptr;
+    if (!sprite) return nullptr;
+    const auto& from = sprite->GetTexture();
+    auto texture =
+        std::make_shared<engine::Texture>(name, from->Width(), from->Height(), [from] { return from->Pixels(); });
+    texture->SetMipmaps(true);
+    texture->SetFilter(engine::FilterMode::Trilinear);
+    return engine::Sprite::Create(std::move(name), std::move(texture));
 }
 
 // What the player does not own yet: the owned picture greyed and faded, with
@@ -519,9 +525,11 @@ std::shared_ptr<engine::Sprite> Renamed(const std::shared_ptr<engine::Sprite>& s
 // is first drawn.
 std::shared_ptr<engine::Sprite> Locked(const std::shared_ptr<engine::Sprite>& owned, std::string name) {
     if (!owned) return nullptr;
-    const int w = owned->GetTexture()->Width(), h = owned->GetTexture()->Height();
-    auto texture = std::make_shared<engine::Texture>(name, w, h, [owned, w, h] {
-        std::vector<std::uint8_t> rgba = owned->GetTexture()->Pixels();
+    const std::shared_ptr<engine::Texture> from = owned->GetTexture();
+    const int w = from->Width(), h = from->Height();
+    // Made when first drawn, like the owned picture it is made from.
+    auto texture = std::make_shared<engine::Texture>(name, w, h, [from, w, h] {
+        std::vector<std::uint8_t> rgba = from->Pixels();
         for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
             const float l = (0.3f * rgba[i] + 0.59f * rgba[i + 1] + 0.11f * rgba[i + 2]) / 255.0f;
             const float g = 0.35f + l * 0.4f;

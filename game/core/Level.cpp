@@ -22,6 +22,9 @@
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
+#include "game/orders/Order.h"
+#include "game/orders/PanelAuctions.h"
+#include "game/orders/PanelOrders.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
@@ -67,6 +70,7 @@ void Level::Build() {
     Content::Init();
     // Every part definition checks that its picture exists.
     CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };
+    CarData::onSetClients = [] { Order::SetClients(); };
     CarData::Init();
     ServiceData::Init();
     Audio::Init();
@@ -87,7 +91,7 @@ void Level::Load() {
     Career::Load();
     TaskData::Load();
     Task::Load();
-    // orders: Order::Load() reads its file here.
+    Order::Load();
 }
 
 void Level::Save() {
@@ -99,7 +103,7 @@ void Level::Save() {
     SaveStep("career", [] { Career::Save(); });
     SaveStep("task table", [] { TaskData::Save(); });
     SaveStep("tasks", [] { Task::Save(); });
-    // orders: Order::Save() writes its file here.
+    SaveStep("orders", [] { Order::Save(); });
     Data::CommitBatch();
 }
 
@@ -107,7 +111,7 @@ void Level::Update() {
     UpdateTime();
     Task::UpdateTime();
     Player::ShowInfo();
-    // orders: with a car in the workshop (Player::mCar), Order::UpdateBonusTime() runs here.
+    if (Car* car = Player::mCar.Get(); car != nullptr && car->mOrder) car->mOrder->UpdateBonusTime();
     DeveloperKeys();
 }
 
@@ -153,7 +157,8 @@ bool Level::UpdateTime(float deltaTime) {
     mTime = Helper::AddSaturated(mTime, 1);
     mTimeProgress -= 1.0f;
     Player::mTime = Helper::AddSaturated(Player::mTime, 1);
-    // orders: PanelOrders::UpdateTime() and then PanelAuctions::UpdateTime() tick here.
+    if (Interface::mPanelOrders) Interface::mPanelOrders->UpdateTime();
+    if (Interface::mPanelAuctions) Interface::mPanelAuctions->UpdateTime();
     return true;
 }
 

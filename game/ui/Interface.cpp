@@ -4,8 +4,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
+#include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/orders/PanelLevel.h"
 #include "game/orders/PanelReplace.h"
 #include "game/orders/PanelService.h"
@@ -46,6 +49,8 @@ engine::Ref<engine::CanvasGroup> Interface::mRaycastBlockPanel;
 engine::Ref<Panel> Interface::mActivePanel;
 engine::Ref<PanelBottom> Interface::mPanelBottom;
 engine::Ref<PanelQuestion> Interface::mPanelQuestion;
+engine::Ref<PanelOrders> Interface::mPanelOrders;
+engine::Ref<PanelStartOrder> Interface::mPanelStartOrder;
 engine::Ref<PanelEndOrder> Interface::mPanelEndOrder;
 engine::Ref<PanelStatistics> Interface::mPanelStatistics;
 engine::Ref<PanelService> Interface::mPanelService;
@@ -55,8 +60,11 @@ engine::Ref<PanelRight> Interface::mPanelRight;
 engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
 engine::Ref<PanelLeft> Interface::mPanelLeft;
 engine::Ref<PanelLeftGift> Interface::mPanelLeftGift;
+engine::Ref<PanelAuctions> Interface::mPanelAuctions;
+engine::Ref<PanelAuction> Interface::mPanelAuction;
 engine::Ref<PanelMissingChoose> Interface::mPanelMissingChoose;
 engine::Ref<PanelTop> Interface::mPanelTop;
+engine::Ref<PanelParking> Interface::mPanelParking;
 engine::Ref<PanelAttachDetach> Interface::mPanelAttachDetach;
 engine::Ref<PanelTasks> Interface::mPanelTasks;
 engine::Ref<PanelTutorial> Interface::mPanelTutorial;
@@ -93,7 +101,8 @@ void Interface::Awake() {
     Hold(mPanelOptions, canvas, "PanelOptions");
     Hold(mPanelOptionsMain, canvas, "PanelOptions/PanelOptionsMain");
     Hold(mPanelQuestion, canvas, "PanelQuestion");
-    // orders: mPanelOrders, mPanelStartOrder.
+    Hold(mPanelOrders, canvas, "PanelOrders");
+    Hold(mPanelStartOrder, canvas, "PanelStartOrder");
     Hold(mPanelEndOrder, canvas, "PanelEndOrder");
     Hold(mPanelStatistics, canvas, "PanelStatistics");
     Hold(mPanelService, canvas, "PanelService");
@@ -106,10 +115,11 @@ void Interface::Awake() {
     Hold(mPanelLeft, canvas, "PanelLeft");
     // workshop: mPanelLeftRepair.
     Hold(mPanelLeftGift, canvas, "PanelLeftGift");
-    // orders: mPanelAuctions, mPanelAuction.
+    Hold(mPanelAuctions, canvas, "PanelAuctions");
+    Hold(mPanelAuction, canvas, "PanelAuction");
     Hold(mPanelMissingChoose, canvas, "PanelMissingChoose");
     Hold(mPanelTop, canvas, "PanelTop");
-    // orders: mPanelParking.
+    Hold(mPanelParking, canvas, "PanelParking");
     Hold(mPanelWorkshopUpgrade, canvas, "PanelWorkshop/PanelWorkshopUpgrade");
     Hold(mPanelItemsUpgrade, canvas, "PanelWorkshop/PanelItemsUpgrade");
     Hold(mPanelAttachDetach, canvas, "PanelAttachDetach");
@@ -198,6 +208,8 @@ void Interface::Reset() {
     mActivePanel = nullptr;
     mPanelBottom = nullptr;
     mPanelQuestion = nullptr;
+    mPanelOrders = nullptr;
+    mPanelStartOrder = nullptr;
     mPanelEndOrder = nullptr;
     mPanelStatistics = nullptr;
     mPanelService = nullptr;
@@ -208,7 +220,10 @@ void Interface::Reset() {
     mPanelLeft = nullptr;
     mPanelMissingChoose = nullptr;
     mPanelLeftGift = nullptr;
+    mPanelAuctions = nullptr;
+    mPanelAuction = nullptr;
     mPanelTop = nullptr;
+    mPanelParking = nullptr;
     mPanelAttachDetach = nullptr;
     mPanelTasks = nullptr;
     mPanelTutorial = nullptr;

@@ -10,6 +10,7 @@
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelDetached.h"
+#include "game/orders/OrderFlow.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
@@ -126,8 +127,8 @@ void PanelRightSingle::ToParking() {
 }
 
 void PanelRightSingle::onYes() {
-    // orders: PanelParking::Add takes the current car's order into the parking list here.
-    if (Workshop* workshop = Player::mWorkshop.Get()) workshop->RemoveCar();
+    // The order is in the parking before the car leaves the workshop.
+    OrderFlow::ParkCar();
     Hide();
 }
 

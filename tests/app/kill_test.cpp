@@ -18,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <random>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "tests/support/Process.h"
@@ -36,7 +38,7 @@ std::string Game() {
 }
 
 class CrashSafety : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         mDir = fs::temp_directory_path() / ("bh-kill-" + std::to_string(::getpid()));
         fs::remove_all(mDir);
@@ -48,30 +50,31 @@ protected:
     }
 
     // A run that goes to its quit (and so its save) unless stopped at step.
-    ProcessResult Run(const fs::path& folder, long stopAt, bool* stopped) {
+    static ProcessResult Run(const fs::path& folder, long stopAt, bool* stopped) {
         std::vector<std::string> env{"BH_LOG_QUIET=1"};
         if (stopAt > 0) env.push_back("BH_TEST_STOP_AT_FILE_STEP=" + std::to_string(stopAt));
-        const pid_t pid = StartProcess({Game(), "--headless", "--frames", "30", "--data-dir", folder.string()}, env,
-                                       mDir / "stderr.txt");
+        const fs::path err = folder.string() + ".stderr";
+        const pid_t pid =
+            StartProcess({Game(), "--headless", "--frames", "30", "--data-dir", folder.string()}, env, err);
         bool halted = false;
         ProcessResult r = WaitProcess(pid, 120.0, &halted);
         if (halted) {
             ::kill(pid, SIGKILL);
             r = WaitProcess(pid, 120.0);
         }
-        r.err = ReadText(mDir / "stderr.txt");
+        r.err = ReadText(err);
         if (stopped != nullptr) *stopped = halted;
         return r;
     }
 
-    void Fresh(const fs::path& folder, const Texts& plain) {
+    static void Fresh(const fs::path& folder, const Texts& plain) {
         fs::remove_all(folder);
         WriteStateFolder(folder, plain);
     }
 
     // What a kill may leave: each state file whole, old or new; beside them
     // only temporaries of the game's own pattern.
-    void ExpectOldOrNew(const fs::path& folder, const Texts& old, const Texts& now, const std::string& when) {
+    static void ExpectOldOrNew(const fs::path& folder, const Texts& old, const Texts& now, const std::string& when) {
         const Texts found = ReadPlainTexts(folder);
         for (const auto& [name, text] : old) {
             ASSERT_TRUE(found.count(name)) << when << ": " << name << " is gone";
@@ -84,24 +87,18 @@ protected:
         }
     }
 
-    // The task timer runs down with every frame played, so a restart that
-    // began from the new files saves it a little lower: it is left out.
-    static Texts WithoutTaskTimer(Texts texts) {
-        if (auto it = texts.find("Tasks.dat"); it != texts.end()) {
-            std::string& t = it->second;
-            const std::size_t at = t.find("^Time:");
-            if (at != std::string::npos) t.erase(at, t.find('|', at) - at);
-        }
-        return texts;
-    }
-
-    // The start after a kill loads, removes the temporaries and saves the
-    // same state the uninterrupted run saved.
-    void ExpectCleanRestart(const fs::path& folder, const Texts& now, const std::string& when) {
+    // The start after a kill loads, removes the temporaries and saves what
+    // an uninterrupted run saves from the same files: the texts of one run
+    // from the old files, or of two (a timer saved in a file runs on).
+    static void ExpectCleanRestart(const fs::path& folder, const Texts& now, const Texts& twice,
+                                   const std::string& when) {
         const ProcessResult r = Run(folder, 0, nullptr);
         ASSERT_TRUE(r.exited && r.code == 0) << when << ": the next start failed (signal " << r.signal << ")\n"
                                              << r.err;
-        EXPECT_EQ(WithoutTaskTimer(ReadPlainTexts(folder)), WithoutTaskTimer(now)) << when;
+        const Texts found = ReadPlainTexts(folder);
+        ASSERT_EQ(found.size(), now.size()) << when;
+        for (const auto& [name, text] : found)
+            EXPECT_TRUE(text == now.at(name) || text == twice.at(name)) << when << ": " << name << " reads " << text;
         std::vector<std::string> names;
         for (const auto& [name, text] : now) names.push_back(name);
         EXPECT_EQ(FolderEntries(folder), names) << when << ": something was left beside the state files";
@@ -110,9 +107,58 @@ protected:
     fs::path mDir;
 };
 
+// One kill: a fresh late-game folder, a run stopped at a step and killed,
+// maybe its recovering start killed too, then a clean start.
+struct Trial {
+    long step = 0;
+    long recoveryStep = 0;  // 0: the recovering start runs whole
+};
+
+struct Outcome {
+    bool killed = false;  // false: the run got past its last step and saved whole
+    int kills = 0;
+    bool mixed = false;  // files of both moments side by side after the kill
+};
+
+Outcome RunTrial(const fs::path& folder, const Trial& trial, const Texts& old, const Texts& now, const Texts& twice,
+                 const std::string& when) {
+    Outcome out;
+    CrashSafety::Fresh(folder, old);
+    const ProcessResult r = CrashSafety::Run(folder, trial.step, &out.killed);
+    if (!out.killed) {
+        EXPECT_TRUE(r.exited && r.code == 0) << when << "\n" << r.err;
+        EXPECT_EQ(ReadPlainTexts(folder), now) << when;
+        return out;
+    }
+    EXPECT_EQ(r.signal, SIGKILL) << when;
+    ++out.kills;
+    CrashSafety::ExpectOldOrNew(folder, old, now, when);
+    const Texts found = ReadPlainTexts(folder);
+    auto holds = [&](const Texts& texts) {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& f) {
+            const auto it = found.find(f.first);
+            return it != found.end() && it->second == f.second;
+        });
+    };
+    out.mixed = holds(old) && holds(now);
+    if (trial.recoveryStep > 0) {
+        bool halted = false;
+        CrashSafety::Run(folder, trial.recoveryStep, &halted);
+        if (halted) {
+            ++out.kills;
+            CrashSafety::ExpectOldOrNew(folder, old, now,
+                                        when + ", then at step " + std::to_string(trial.recoveryStep));
+        }
+    }
+    CrashSafety::ExpectCleanRestart(folder, now, twice, when);
+    return out;
+}
+
 TEST_F(CrashSafety, EveryKillDuringASaveLeavesOldOrNewFilesAndACleanNextStart) {
     const char* wanted = std::getenv("BH_KILL_TEST_KILLS");
     const long kills = wanted != nullptr ? std::strtol(wanted, nullptr, 10) : 0;  // 0: one sweep
+    // Trials are independent runs of their own folders: a few at a time.
+    const long workers = std::clamp<long>(std::thread::hardware_concurrency() / 2, 1, 4);
     std::mt19937 random(20240611u);
     long done = 0;
     long doubleKills = 0;
@@ -126,48 +172,42 @@ TEST_F(CrashSafety, EveryKillDuringASaveLeavesOldOrNewFilesAndACleanNextStart) {
         const Texts now = ReadPlainTexts(reference);
         ASSERT_EQ(now.size(), old.size());
         for (const auto& [name, text] : old) ASSERT_NE(now.at(name), text) << name << " is not rewritten";
+        ASSERT_TRUE(Run(reference, 0, nullptr).exited);
+        const Texts twice = ReadPlainTexts(reference);
 
-        const fs::path folder = mDir / "killed";
         int mixed = 0;  // kills that left files of both moments
-        for (long step = 1;; ++step) {
-            Fresh(folder, old);
-            bool stopped = false;
-            const ProcessResult r = Run(folder, step, &stopped);
-            const std::string when = "variant " + std::to_string(variant) + ", step " + std::to_string(step);
-            if (!stopped) {
-                // Past the last step: the run saved whole.
-                ASSERT_TRUE(r.exited && r.code == 0) << when << "\n" << r.err;
-                EXPECT_EQ(ReadPlainTexts(folder), now) << when;
-                longestSave = std::max(longestSave, step - 1);
-                break;
+        bool saveReached = false;
+        for (long first = 1; !saveReached && !HasFailure(); first += workers) {
+            std::vector<std::future<Outcome>> running;
+            for (long step = first; step < first + workers; ++step) {
+                Trial trial{step, 0};
+                // In long runs, one kill in four also kills the start that recovers.
+                if (kills > 0 && random() % 4 == 0) trial.recoveryStep = 1 + static_cast<long>(random() % 30);
+                const std::string when = "variant " + std::to_string(variant) + ", step " + std::to_string(step);
+                const fs::path folder = mDir / ("killed-" + std::to_string(step - first));
+                running.push_back(std::async(std::launch::async, [=, &old, &now, &twice] {
+                    return RunTrial(folder, trial, old, now, twice, when);
+                }));
             }
-            ASSERT_EQ(r.signal, SIGKILL) << when;
-            ++done;
-            ExpectOldOrNew(folder, old, now, when);
-            const Texts found = ReadPlainTexts(folder);
-            const bool anyOld =
-                std::any_of(old.begin(), old.end(), [&](const auto& f) { return found.at(f.first) == f.second; });
-            const bool anyNew =
-                std::any_of(now.begin(), now.end(), [&](const auto& f) { return found.at(f.first) == f.second; });
-            mixed += anyOld && anyNew;
-            if (kills > 0 && random() % 4 == 0) {
-                // The start that recovers is killed too, somewhere in its own save.
-                const long again = 1 + static_cast<long>(random() % static_cast<unsigned>(step + 8));
-                bool halted = false;
-                Run(folder, again, &halted);
-                if (halted) {
-                    ++done;
-                    ++doubleKills;
-                    ExpectOldOrNew(folder, old, now, when + ", then at step " + std::to_string(again));
+            for (long i = 0; i < workers; ++i) {
+                const Outcome o = running[static_cast<std::size_t>(i)].get();
+                if (!o.killed) {
+                    if (!saveReached) longestSave = std::max(longestSave, first + i - 1);
+                    saveReached = true;
+                    continue;
                 }
+                done += o.kills;
+                doubleKills += o.kills - 1;
+                mixed += o.mixed;
             }
-            ExpectCleanRestart(folder, now, when);
-            if (HasFatalFailure() || (kills > 0 && done >= kills)) break;
+            if (kills > 0 && done >= kills) break;
         }
-        if (HasFatalFailure()) return;
+        if (HasFailure()) return;
         // Every file is written and flushed before the first rename, so only
         // a kill between two renames can leave two moments side by side.
-        EXPECT_LE(mixed, static_cast<int>(old.size()) - 1) << "variant " << variant;
+        if (saveReached) {
+            EXPECT_LE(mixed, static_cast<int>(old.size()) - 1) << "variant " << variant;
+        }
         if (kills == 0) break;
     }
     std::printf("kills: %ld (%ld of them during the recovering start), file steps in one save: %ld\n", done,

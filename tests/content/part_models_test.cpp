@@ -40,9 +40,12 @@ using engine::Vector3;
 Vector3 Axis(const std::string& dir) {
     const float sign = dir[0] == '-' ? -1.0f : 1.0f;
     switch (dir.back()) {
-        case 'X': return {sign, 0, 0};
-        case 'Y': return {0, sign, 0};
-        default: return {0, 0, sign};
+        case 'X':
+            return {sign, 0, 0};
+        case 'Y':
+            return {0, sign, 0};
+        default:
+            return {0, 0, sign};
     }
 }
 
@@ -51,11 +54,14 @@ std::string Lower(std::string s) {
     return s;
 }
 
-bool Mechanical(const UnitData& row) { return row.mGroup[0] == 'K' || row.mGroup[0] == 'S' || row.mGroup[0] == 'P' || row.mGroup[0] == 'W'; }
+bool Mechanical(const UnitData& row) {
+    return row.mGroup[0] == 'K' || row.mGroup[0] == 'S' || row.mGroup[0] == 'P' || row.mGroup[0] == 'W';
+}
 
 float Overlap(const Bounds& a, const Bounds& b) {
     float v = 1.0f;
-    for (int i = 0; i < 3; ++i) v *= std::max(0.0f, std::min(a.Max()[i], b.Max()[i]) - std::max(a.Min()[i], b.Min()[i]));
+    for (int i = 0; i < 3; ++i)
+        v *= std::max(0.0f, std::min(a.Max()[i], b.Max()[i]) - std::max(a.Min()[i], b.Min()[i]));
     return v;
 }
 
@@ -67,9 +73,12 @@ std::vector<Bounds> Pieces(const engine::Mesh& mesh, const engine::Matrix4x4& to
     const auto ids = content::mesh::WeldIds(m.positions, &count);
     std::vector<std::uint32_t> parent(count);
     for (std::uint32_t i = 0; i < count; ++i) parent[i] = i;
-    std::function<std::uint32_t(std::uint32_t)> root = [&](std::uint32_t i) { return parent[i] == i ? i : parent[i] = root(parent[i]); };
+    std::function<std::uint32_t(std::uint32_t)> root = [&](std::uint32_t i) {
+        return parent[i] == i ? i : parent[i] = root(parent[i]);
+    };
     for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3)
-        for (int k = 1; k < 3; ++k) parent[root(ids[m.indices[t]])] = root(ids[m.indices[t + static_cast<std::size_t>(k)]]);
+        for (int k = 1; k < 3; ++k)
+            parent[root(ids[m.indices[t]])] = root(ids[m.indices[t + static_cast<std::size_t>(k)]]);
     std::map<std::uint32_t, Bounds> boxes;
     for (std::size_t i = 0; i < m.positions.size(); ++i) {
         const Vector3 p = engine::math::MultiplyPoint3x4(toWorld, m.positions[i]);
@@ -115,7 +124,8 @@ protected:
         content::cars::RegisterCars();
         data = CarData::Get(model);
         world.BuildScene("s", [&](engine::Scene&) {
-            root = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Cars/" + std::string(ToString(model))));
+            root = engine::Instantiate(
+                engine::Resources::Load<engine::Prefab>("Prefabs/Cars/" + std::string(ToString(model))));
         });
         ASSERT_NE(root, nullptr);
         car = root->GetComponent<game::Car>();
@@ -170,7 +180,8 @@ TEST_P(PartModels, EveryRowAndPieceIsAModelOfLooksAndOneHull) {
         const auto prefab = Model(key);
         ASSERT_NE(prefab, nullptr);
         // The repair bench asks in lower case.
-        EXPECT_EQ(engine::Resources::Load<engine::Prefab>(Lower("parts/" + std::string(ToString(model)) + "/" + key)), prefab);
+        EXPECT_EQ(engine::Resources::Load<engine::Prefab>(Lower("parts/" + std::string(ToString(model)) + "/" + key)),
+                  prefab);
         const GameObject* top = prefab->Root();
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->Name(), key);
@@ -214,7 +225,8 @@ TEST_P(PartModels, EveryRowAndPieceIsAModelOfLooksAndOneHull) {
             ASSERT_EQ(looks.size(), 2u);
             EXPECT_EQ(looks[0]->Name(), "Opona");
             EXPECT_NE(looks[1]->Name().find("Kolo"), std::string::npos);
-            EXPECT_NE(looks[1]->GetComponent<engine::MeshRenderer>()->SharedMaterial()->Name().find("Chrom"), std::string::npos);
+            EXPECT_NE(looks[1]->GetComponent<engine::MeshRenderer>()->SharedMaterial()->Name().find("Chrom"),
+                      std::string::npos);
         }
     }
 }
@@ -268,15 +280,16 @@ TEST_P(PartModels, PremiumVariantsSwapOntoTheirBaseAndShowTheirBrand) {
             EXPECT_LE(look.Max()[i], hull.Max()[i] + 0.01f);
         }
         // Its brand's badge colour is on it, and not on the base.
-        const engine::Color badge = content::UnitBadgeOf(row.mPart) == content::UnitBadge::Ulmarq ? engine::Color(0.25f, 0.85f, 0.80f)
-                                                                                                 : engine::Color(1.0f, 0.80f, 0.15f);
+        const engine::Color badge = content::UnitBadgeOf(row.mPart) == content::UnitBadge::Ulmarq
+                                        ? engine::Color(0.25f, 0.85f, 0.80f)
+                                        : engine::Color(1.0f, 0.80f, 0.15f);
         // Occlusion darkens a colour, so hues are compared at full brightness.
         const float peak = std::max(badge.r, std::max(badge.g, badge.b));
         auto wears = [&](const engine::Mesh& mesh) {
             for (const engine::Color& c : mesh.colors) {
                 const float k = std::max(c.r, std::max(c.g, c.b));
-                if (k > 0.2f && std::fabs(c.r / k - badge.r / peak) < 0.05f && std::fabs(c.g / k - badge.g / peak) < 0.05f &&
-                    std::fabs(c.b / k - badge.b / peak) < 0.05f)
+                if (k > 0.2f && std::fabs(c.r / k - badge.r / peak) < 0.05f &&
+                    std::fabs(c.g / k - badge.g / peak) < 0.05f && std::fabs(c.b / k - badge.b / peak) < 0.05f)
                     return true;
             }
             return false;
@@ -308,16 +321,18 @@ TEST_P(PartModels, PartsSlideOffClearOfWhatTheySitOn) {
         std::set<const game::Unit*> off;
         Above(u, off);
         const GameObject* hull = u->mCollision.Get();
-        const auto own = Pieces(*hull->GetComponent<engine::MeshFilter>()->SharedMesh(), hull->transform()->LocalToWorldMatrix());
+        const auto own =
+            Pieces(*hull->GetComponent<engine::MeshFilter>()->SharedMesh(), hull->transform()->LocalToWorldMatrix());
         for (engine::Transform* t : u->transform()->Parent()->Children()) {
             const GameObject* other = t->gameObject();
             const auto* otherUnit = other->GetComponent<game::Unit>();
             if (other == u->gameObject() || (otherUnit != nullptr && off.count(otherUnit) != 0)) continue;
             // Another part by its hull's pieces (a hose's hull follows its bends), a construction by what it draws.
             const GameObject* otherHull = otherUnit != nullptr ? otherUnit->mCollision.Get() : nullptr;
-            const auto drawn = otherHull != nullptr ? Pieces(*otherHull->GetComponent<engine::MeshFilter>()->SharedMesh(),
-                                                             otherHull->transform()->LocalToWorldMatrix())
-                                                    : DrawnPieces(*other);
+            const auto drawn = otherHull != nullptr
+                                   ? Pieces(*otherHull->GetComponent<engine::MeshFilter>()->SharedMesh(),
+                                            otherHull->transform()->LocalToWorldMatrix())
+                                   : DrawnPieces(*other);
             EXPECT_LE(Overlap(own, drawn, slide), Overlap(own, drawn) + 1e-7f) << "slides into " << other->Name();
         }
     }
@@ -330,7 +345,8 @@ TEST_P(PartModels, EveryPartCanBeTappedInItsGroup) {
     const float golden = engine::math::kPi * (3.0f - std::sqrt(5.0f));
     for (int k = 0; k < 40; ++k) {
         const float y = 1.0f - 2.0f * (static_cast<float>(k) + 0.5f) / 40.0f, r = std::sqrt(1.0f - y * y);
-        around.emplace_back(r * std::cos(golden * static_cast<float>(k)), y, r * std::sin(golden * static_cast<float>(k)));
+        around.emplace_back(r * std::cos(golden * static_cast<float>(k)), y,
+                            r * std::sin(golden * static_cast<float>(k)));
     }
     for (game::Unit* u : MechanicalUnits()) {
         const std::string group = u->transform()->Parent()->gameObject()->Name();
@@ -352,7 +368,8 @@ TEST_P(PartModels, EveryPartCanBeTappedInItsGroup) {
             for (const Vector3& d : around) {
                 if (glm::dot(d, normal) < 0.2f) continue;
                 engine::RaycastHit hit;
-                if (engine::Physics::Raycast(engine::Ray(at + d * 3.0f, -d), hit, 3.2f) && hit.transform == target->transform()) {
+                if (engine::Physics::Raycast(engine::Ray(at + d * 3.0f, -d), hit, 3.2f) &&
+                    hit.transform == target->transform()) {
                     reached = true;
                     break;
                 }
@@ -372,10 +389,12 @@ TEST_P(PartModels, WheelsAreTappedFromOutsideTheCar) {
         ASSERT_NE(wheel, nullptr);
         const Vector3 centre = wheel->transform()->Position();
         const float side = centre.x > 0.0f ? 1.0f : -1.0f;
-        for (const Vector3& from : {centre + Vector3(side * 3.0f, 0.0f, 0.0f), centre + Vector3(side * 3.0f, -0.1f, 0.6f)}) {
+        for (const Vector3& from :
+             {centre + Vector3(side * 3.0f, 0.0f, 0.0f), centre + Vector3(side * 3.0f, -0.1f, 0.6f)}) {
             engine::RaycastHit hit;
             ASSERT_TRUE(engine::Physics::Raycast(engine::Ray(from, centre - from), hit));
-            EXPECT_EQ(hit.transform, wheel->mCollision.Get()->transform()) << "K" << n << " hits " << hit.transform->gameObject()->Name();
+            EXPECT_EQ(hit.transform, wheel->mCollision.Get()->transform())
+                << "K" << n << " hits " << hit.transform->gameObject()->Name();
             EXPECT_EQ(hit.transform->gameObject()->Name(), "Kolo");
         }
     }
@@ -393,7 +412,9 @@ TEST_P(PartModels, MechanicsStayWithinTheirShareOfTheTriangleBudget) {
     EXPECT_LE(drawn, content::cars::kMechanicsTriangleBudget);
 }
 
-std::string ModelName(const ::testing::TestParamInfo<int>& param) { return std::string(ToString(static_cast<CarState>(param.param))); }
+std::string ModelName(const ::testing::TestParamInfo<int>& param) {
+    return std::string(ToString(static_cast<CarState>(param.param)));
+}
 
 INSTANTIATE_TEST_SUITE_P(AllModels, PartModels, ::testing::Range(0, 7), ModelName);
 

@@ -10,8 +10,8 @@ namespace bhtest {
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& StateFileNames() {
-    static const std::vector<std::string> names{"Version.dat", "Main.dat", "Achievements.dat", "Career.dat",
-                                                "TaskData.dat", "Tasks.dat"};
+    static const std::vector<std::string> names{"Version.dat", "Main.dat",     "Achievements.dat",
+                                                "Career.dat",  "TaskData.dat", "Tasks.dat"};
     return names;
 }
 
@@ -44,10 +44,11 @@ std::map<std::string, std::string> LateGamePlainTexts(unsigned variant) {
                           "|W2^Bought:1^Doors:1:1:0^Floors:1:0:0^Walls:1:0:0^Ceilings:1:0:0^Cabinets:1:0:0"
                           "^Ventilations:1:0:0^Set:2:1:1:1:1:1|Tools^T1:1^T2:1^V1:1^V2:1^Stray:" +
                           n + "|X";
-    files["TaskData.dat"] = "|Cyclic^C1:" + std::to_string(3 + v % 4) + "^C4:2^C13:1|Levels^Career:" +
-                            std::to_string(v % 11) + "^Master:1^Stray:" + n + "|X";
-    files["Tasks.dat"] = "|Tasks^C1:" + std::to_string(v % 4) + ":1:0^ML:0:0:0^D3:0:1:0|Data^Time:" +
-                         std::to_string(120 + v) + ".5^Stray:" + n + "|X";
+    files["TaskData.dat"] = "|Cyclic^C1:" + std::to_string(2 + v % 3) +
+                            "^C2:2^C3:4^C4:1|Levels^Career:" + std::to_string(3 + v % 4) + "^Master:2^Stray:" + n +
+                            "|X";
+    files["Tasks.dat"] = "|Tasks^C1:2:0:0^C3:" + std::to_string(v % 5) + ":1:0|Data^Time:" + std::to_string(150 + v) +
+                         ".5^Stray:" + n + "|X";
     return files;
 }
 

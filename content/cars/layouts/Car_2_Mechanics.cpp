@@ -6,18 +6,9 @@ namespace content::cars {
 // The small hatch: the intake on the right, battery and manifold on the
 // left, so the exhaust runs down the left of the tunnel.
 MechanicsPlan MechanicsPlan2(const CarSpec& spec) {
-    planning::Builder b(spec);
-    planning::AddWheels(b);
-    planning::EngineLayout e;
-    e.intakeSide = -1;
-    e.alternatorSide = 1;
-    e.batterySide = 1;
-    e.manifoldSide = 1;
-    e.starterSide = -1;
-    const Vector3 exhaust = planning::AddEngine(b, e);
-    planning::AddExhaust(b, {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, 0.26f}, exhaust);
-    planning::AddDashboard(b);
-    return b.Take();
+    return planning::MakePlan(
+        spec, {.intakeSide = -1, .alternatorSide = 1, .batterySide = 1, .manifoldSide = 1, .starterSide = -1},
+        {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, 0.26f});
 }
 
 void MechanicsLayout2(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }

@@ -7,16 +7,8 @@ namespace content::cars {
 // end, the gearbox on the left with the air filter over it, the exhaust
 // manifold at the front; one wide rear silencer.
 MechanicsPlan MechanicsPlan3(const CarSpec& spec) {
-    planning::Builder b(spec);
-    planning::AddWheels(b);
-    planning::EngineLayout e;
-    e.transverse = true;
-    e.intakeSide = 1;
-    e.batterySide = 1;
-    const Vector3 exhaust = planning::AddEngine(b, e);
-    planning::AddExhaust(b, {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f}, exhaust);
-    planning::AddDashboard(b);
-    return b.Take();
+    return planning::MakePlan(spec, {.transverse = true, .intakeSide = 1, .batterySide = 1},
+                              {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f});
 }
 
 void MechanicsLayout3(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }

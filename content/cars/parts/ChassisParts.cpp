@@ -26,7 +26,8 @@ MeshData Drum(float halfWidth, float halfHeight, std::initializer_list<Vector2> 
     std::vector<std::vector<Vector3>> rings;
     for (const Vector2& st : stations) {
         std::vector<Vector3> ring;
-        for (const Vector2& q : mesh::Superellipse(halfWidth * st.y, halfHeight * st.y, squareness, 16)) ring.emplace_back(q.x, q.y, st.x);
+        for (const Vector2& q : mesh::Superellipse(halfWidth * st.y, halfHeight * st.y, squareness, 16))
+            ring.emplace_back(q.x, q.y, st.x);
         rings.push_back(std::move(ring));
     }
     return mesh::Loft(rings, {.creaseDegrees = 40.0f});
@@ -40,14 +41,6 @@ void AddStub(MeshData& into, const Vector3& from, const Vector3& to) {
     Add(into, mesh::Tube(std::vector<Vector3>{from, to}, kPipeRadius, {.sides = 10}), kExhaust);
 }
 
-PartShape Single(std::string name, MeshData m, float reach) {
-    PartShape out;
-    out.hull = mesh::HullOf(m, 26);
-    out.collision = "Kolizja";
-    out.looks.push_back(Look(std::move(name), std::move(m), PaintedMetal(), reach));
-    return out;
-}
-
 }  // namespace
 
 // The catalytic converter: a flat oval body under its heat shield, cones to
@@ -57,7 +50,10 @@ PartShape MakeCatalytic(const PartRequest& r) {
     const float h = s.z * 0.5f;
     MeshData m;
     const float pipe = kPipeRadius / (s.y * 0.5f);
-    Add(m, Drum(s.x * 0.5f, s.y * 0.5f, {{-h, pipe}, {-h + 0.05f, 0.7f}, {-h + 0.08f, 1.0f}, {h - 0.08f, 1.0f}, {h - 0.05f, 0.7f}, {h, pipe}}), kExhaust);
+    Add(m,
+        Drum(s.x * 0.5f, s.y * 0.5f,
+             {{-h, pipe}, {-h + 0.05f, 0.7f}, {-h + 0.08f, 1.0f}, {h - 0.08f, 1.0f}, {h - 0.05f, 0.7f}, {h, pipe}}),
+        kExhaust);
     for (int i = 0; i < 4; ++i)
         Add(m, mesh::Box({s.x * 1.04f, 0.006f, 0.03f}), kHeatShield,
             At({0, s.y * 0.49f, -h + 0.12f + static_cast<float>(i) * (s.z - 0.24f) / 3.0f}));
@@ -68,7 +64,7 @@ PartShape MakeCatalytic(const PartRequest& r) {
     AddFlange(m, {0, 0, h + 0.04f});
     // The oxygen sensor.
     Add(m, mesh::Cylinder(0.009f, 0.04f, 8), kBrightSteel, At({0.03f, s.y * 0.3f, -h + 0.03f}, {-20, 0, 0}));
-    return Single("Katalizator", std::move(m), 0.04f);
+    return Tapped("Katalizator", std::move(m), PaintedMetal(), 0.04f);
 }
 
 // A length of exhaust pipe along the plan's path, with a flange at each end
@@ -84,11 +80,8 @@ PartShape MakePipe(const PartRequest& r) {
         const Vector3 mid = path[path.size() / 2];
         Add(m, mesh::Cylinder(0.012f, 0.06f, 8), kRubber, At(mid + Vector3(0, kPipeRadius * 0.6f, 0)));
     }
-    PartShape out;
-    out.hull = TubeHull(mesh::CatmullRom(p.path, 5), kPipeRadius * 1.5f, 5);
-    out.collision = "Kolizja";
-    out.looks.push_back(Look("Rura", std::move(m), PaintedMetal(), 0.03f));
-    return out;
+    return Tapped("Rura", std::move(m), PaintedMetal(), 0.03f,
+                  TubeHull(mesh::CatmullRom(p.path, 5), kPipeRadius * 1.5f, 5));
 }
 
 // Silencers. Style 0: the middle box, in and out on its centre line; 4: the
@@ -102,14 +95,23 @@ PartShape MakeSilencer(const PartRequest& r) {
     const Vector3 s = SizeOr(p, {0.22f, 0.14f, 0.42f});
     const float h = s.z * 0.5f;
     MeshData m, branches;
-    Add(m, Drum(s.x * 0.5f, s.y * 0.5f, {{-h, 0.75f}, {-h + 0.02f, 0.97f}, {-h + 0.04f, 1.0f}, {h - 0.04f, 1.0f}, {h - 0.02f, 0.97f}, {h, 0.75f}}, 3.0f),
+    Add(m,
+        Drum(s.x * 0.5f, s.y * 0.5f,
+             {{-h, 0.75f}, {-h + 0.02f, 0.97f}, {-h + 0.04f, 1.0f}, {h - 0.04f, 1.0f}, {h - 0.02f, 0.97f}, {h, 0.75f}},
+             3.0f),
         kExhaust);
     // Seams round both ends.
     for (float z : {-h + 0.03f, h - 0.03f})
         Add(m, Drum(s.x * 0.51f, s.y * 0.51f, {{z - 0.005f, 1.0f}, {z + 0.005f, 1.0f}}, 3.0f), kDarkSteel);
     auto tail = [&](float x) {
-        Add(m, mesh::Tube(std::vector<Vector3>{{x, -s.y * 0.15f, h - 0.02f}, {x, -s.y * 0.15f, h + 0.09f}}, kPipeRadius, {.sides = 10}), kExhaust);
-        const std::vector<Vector2> tip{{kPipeRadius * 1.5f, 0.0f}, {kPipeRadius * 1.7f, 0.07f}, {kPipeRadius * 1.35f, 0.072f}, {kPipeRadius * 1.2f, 0.01f}};
+        Add(m,
+            mesh::Tube(std::vector<Vector3>{{x, -s.y * 0.15f, h - 0.02f}, {x, -s.y * 0.15f, h + 0.09f}}, kPipeRadius,
+                       {.sides = 10}),
+            kExhaust);
+        const std::vector<Vector2> tip{{kPipeRadius * 1.5f, 0.0f},
+                                       {kPipeRadius * 1.7f, 0.07f},
+                                       {kPipeRadius * 1.35f, 0.072f},
+                                       {kPipeRadius * 1.2f, 0.01f}};
         Add(m, mesh::Lathe(tip, {.segments = 14}), kBrightSteel, AlongZ({x, -s.y * 0.15f, h + 0.06f}));
     };
     switch (p.style) {
@@ -123,7 +125,10 @@ PartShape MakeSilencer(const PartRequest& r) {
             }
             for (std::size_t branch = 1; branch < 3; ++branch) {
                 const Vector3 out = p.path[0] + Vector3(0.0f, 0.0f, -0.01f + 0.002f * static_cast<float>(branch));
-                const std::vector<Vector3> run = mesh::CatmullRom(std::vector<Vector3>{out, out + Vector3(0, 0, 0.08f), p.path[branch] - Vector3(0, 0, 0.06f), p.path[branch]}, 3);
+                const std::vector<Vector3> run =
+                    mesh::CatmullRom(std::vector<Vector3>{out, out + Vector3(0, 0, 0.08f),
+                                                          p.path[branch] - Vector3(0, 0, 0.06f), p.path[branch]},
+                                     3);
                 Add(m, mesh::Tube(run, kPipeRadius, {.sides = 8}), kExhaust);
                 AddFlange(m, p.path[branch]);
                 // The branches' own hulls: one round the box and its branches would cover the gap between them.
@@ -145,13 +150,11 @@ PartShape MakeSilencer(const PartRequest& r) {
             tail(-s.x * 0.36f);
             break;
     }
-    if (branches.Empty()) return Single("Tlumik", std::move(m), 0.04f);
-    PartShape out;
-    out.hull = mesh::HullOf(Drum(s.x * 0.5f, s.y * 0.5f, {{-h - 0.06f, 0.2f}, {-h, 1.0f}, {h, 1.0f}, {h + 0.01f, 0.2f}}), 20);
-    mesh::Append(out.hull, branches);
-    out.collision = "Kolizja";
-    out.looks.push_back(Look("Tlumik", std::move(m), PaintedMetal(), 0.04f));
-    return out;
+    if (branches.Empty()) return Tapped("Tlumik", std::move(m), PaintedMetal(), 0.04f);
+    MeshData hull =
+        mesh::HullOf(Drum(s.x * 0.5f, s.y * 0.5f, {{-h - 0.06f, 0.2f}, {-h, 1.0f}, {h, 1.0f}, {h + 0.01f, 0.2f}}), 20);
+    mesh::Append(hull, branches);
+    return Tapped("Tlumik", std::move(m), PaintedMetal(), 0.04f, std::move(hull));
 }
 
 // The fuel pump's module in the top of the tank: its flange ring, the cap
@@ -163,11 +166,14 @@ PartShape MakeFuelPump(const PartRequest& r) {
     const std::vector<Vector2> cap{{0.062f, 0.0f}, {0.06f, 0.03f}, {0.045f, 0.045f}, {0.0f, 0.047f}};
     Add(m, mesh::Lathe(cap, {.segments = 20}), premium ? PremiumColor(r.badge) : kBlack, At({0, 0.006f, 0}));
     for (float z : {-0.02f, 0.02f}) {
-        Add(m, mesh::Tube(std::vector<Vector3>{{0.02f, 0.04f, z}, {0.05f, 0.065f, z}, {0.1f, 0.065f, z}}, 0.0065f, {.sides = 8}), kBrightSteel);
+        Add(m,
+            mesh::Tube(std::vector<Vector3>{{0.02f, 0.04f, z}, {0.05f, 0.065f, z}, {0.1f, 0.065f, z}}, 0.0065f,
+                       {.sides = 8}),
+            kBrightSteel);
     }
     Add(m, mesh::Box({0.03f, 0.025f, 0.03f}), premium ? BadgeColor(r.badge) : kDarkSteel, At({-0.03f, 0.06f, 0.0f}));
     if (premium) AddBadge(m, r.badge, 0.016f, At({0.0f, 0.056f, -0.015f}, {-90, 0, 0}));
-    return Single("PompaPaliwa", std::move(m), 0.03f);
+    return Tapped("PompaPaliwa", std::move(m), PaintedMetal(), 0.03f);
 }
 
 // The fuel tank under the rear seat, with its filler neck leaving towards
@@ -178,14 +184,13 @@ PartShape MakeFuelTank(const PartRequest& r) {
     Add(m, mesh::RoundedBox(s, 0.05f, 2), kBlack);
     Add(m, mesh::Box({s.x * 0.5f, s.y * 0.3f, s.z * 0.7f}), kBlack, At({0, -s.y * 0.55f, 0}));
     const float side = r.piece->style < 0 ? -1.0f : 1.0f;
-    const std::vector<Vector3> neck{{side * s.x * 0.45f, s.y * 0.2f, s.z * 0.2f}, {side * s.x * 0.55f, s.y * 0.6f, s.z * 0.45f},
+    const std::vector<Vector3> neck{{side * s.x * 0.45f, s.y * 0.2f, s.z * 0.2f},
+                                    {side * s.x * 0.55f, s.y * 0.6f, s.z * 0.45f},
                                     {side * s.x * 0.62f, s.y * 1.4f, s.z * 0.6f}};
     Add(m, mesh::Tube(mesh::CatmullRom(neck, 4), 0.025f, {.sides = 8}), kRubber);
     for (float x : {-s.x * 0.3f, s.x * 0.3f})
         Add(m, mesh::Box({0.03f, 0.006f, s.z * 1.05f}), kDarkSteel, At({x, -s.y * 0.5f - 0.002f, 0}));
-    PartShape out;
-    out.looks.push_back(Look("Zbiornik", std::move(m), PaintedPlastic(), 0.06f));
-    return out;
+    return Shown("Zbiornik", std::move(m), PaintedPlastic(), 0.06f);
 }
 
 }  // namespace content::cars

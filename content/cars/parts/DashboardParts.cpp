@@ -48,9 +48,13 @@ PartShape MakeDashboard(const PartRequest& r) {
         return std::min(want, a.y + (b.y - a.y) * t - 0.035f);
     };
     const float low = -s.y * 0.6f;
-    const std::vector<Vector2> section{{0.03f, under(0.03f, s.y * 0.3f)}, {0.06f, -s.y * 0.42f},  {0.0f, low},
-                                       {-d * 0.8f, -s.y * 0.5f},        {-d, std::max(low + 0.05f, under(-d, 0.0f) - 0.02f)},
-                                       {-d * 0.6f, under(-d * 0.6f, s.y * 0.3f)}, {-d * 0.25f, under(-d * 0.25f, s.y * 0.38f)},
+    const std::vector<Vector2> section{{0.03f, under(0.03f, s.y * 0.3f)},
+                                       {0.06f, -s.y * 0.42f},
+                                       {0.0f, low},
+                                       {-d * 0.8f, -s.y * 0.5f},
+                                       {-d, std::max(low + 0.05f, under(-d, 0.0f) - 0.02f)},
+                                       {-d * 0.6f, under(-d * 0.6f, s.y * 0.3f)},
+                                       {-d * 0.25f, under(-d * 0.25f, s.y * 0.38f)},
                                        {-0.02f, under(-0.02f, s.y * 0.41f)}};
     MeshData m;
     Add(m, AcrossX(section, w, 0.03f), kTrim);
@@ -60,17 +64,17 @@ PartShape MakeDashboard(const PartRequest& r) {
     for (float dx : {-0.075f, 0.075f}) {
         Add(m, mesh::Cylinder(0.052f, 0.01f, 14), kBlack, AlongZ({driver + dx, s.y * 0.22f, 0.028f}));
         Add(m, mesh::Box({0.006f, 0.04f, 0.004f}), kOrange, At({driver + dx, s.y * 0.22f + 0.015f, 0.04f}, {0, 0, 35}));
-        Add(m, mesh::Lathe(std::vector<Vector2>{{0.056f, 0.0f}, {0.056f, 0.008f}, {0.05f, 0.008f}, {0.05f, 0.002f}}, {.segments = 14}), kBrightSteel,
-            AlongZ({driver + dx, s.y * 0.22f, 0.036f}));
+        Add(m,
+            mesh::Lathe(std::vector<Vector2>{{0.056f, 0.0f}, {0.056f, 0.008f}, {0.05f, 0.008f}, {0.05f, 0.002f}},
+                        {.segments = 14}),
+            kBrightSteel, AlongZ({driver + dx, s.y * 0.22f, 0.036f}));
     }
     for (float x : {-0.2f, 0.2f}) AddVent(m, {x, s.y * 0.18f, 0.045f}, 0.1f, 0.06f);
     for (float x : {-w * 0.5f + 0.1f, w * 0.5f - 0.1f}) AddVent(m, {x, s.y * 0.15f, 0.045f}, 0.1f, 0.07f);
     // Centre stack and the glovebox lid.
     Add(m, mesh::RoundedBox({0.26f, s.y * 0.9f, 0.22f}, 0.03f, 2), kTrimDark, At({0, -s.y * 0.55f, -0.04f}));
     Add(m, mesh::Box({0.36f, 0.12f, 0.02f}), kTrim, At({-driver, -s.y * 0.12f, 0.05f}));
-    PartShape out;
-    out.looks.push_back(Look("Deska", std::move(m), PaintedPlastic(), 0.06f));
-    return out;
+    return Shown("Deska", std::move(m), PaintedPlastic(), 0.06f);
 }
 
 // The steering wheel on its column, facing the driver (+z), leaning back.
@@ -90,9 +94,7 @@ PartShape MakeSteeringWheel(const PartRequest& r) {
     Add(m, mesh::Box({0.05f, 0.03f, 0.008f}), kBrightSteel, At({0, 0.0f, 0.018f}));
     Add(m, mesh::Cylinder(0.03f, 0.32f, 8), kTrimDark, At({0, 0, -0.02f}, {-90, 0, 0}));
     mesh::Transform(m, At({}, {-22, 0, 0}));
-    PartShape out;
-    out.looks.push_back(Look("Kierownica", std::move(m), PaintedPlastic(), 0.05f));
-    return out;
+    return Shown("Kierownica", std::move(m), PaintedPlastic(), 0.05f);
 }
 
 // The on-board computer: its screen unit in the dashboard's face, a trace
@@ -110,13 +112,10 @@ PartShape MakeComputer(const PartRequest& /*r*/) {
         Add(unit, mesh::Tube(std::vector<Vector3>{a, b}, 0.002f, {.sides = 4}), Color(0.3f, 0.95f, 0.4f, 1.0f));
     }
     for (int i = 0; i < 4; ++i)
-        Add(unit, mesh::Box({0.03f, 0.014f, 0.012f}), kSteel, At({-0.06f + 0.04f * static_cast<float>(i), -0.056f, 0.017f}));
+        Add(unit, mesh::Box({0.03f, 0.014f, 0.012f}), kSteel,
+            At({-0.06f + 0.04f * static_cast<float>(i), -0.056f, 0.017f}));
     mesh::Append(m, unit, lean);
-    PartShape out;
-    out.hull = mesh::HullOf(m, 26);
-    out.collision = "Kolizja";
-    out.looks.push_back(Look("Komputer", std::move(m), PaintedPlastic(), 0.03f));
-    return out;
+    return Tapped("Komputer", std::move(m), PaintedPlastic(), 0.03f);
 }
 
 // The climate unit set in the dashboard's face: its vent, the three dials
@@ -134,11 +133,7 @@ PartShape MakeAirConditioner(const PartRequest& /*r*/) {
         Add(m, mesh::Box({0.003f, 0.026f, 0.003f}), kBlue, At({0.0f, -0.028f, 0.0375f}, {0, 0, a}));
     Add(m, mesh::Box({0.012f, 0.012f, 0.004f}), kRed, At({0.07f, -0.005f, 0.02f}));
     Add(m, mesh::Box({0.012f, 0.012f, 0.004f}), kBlue, At({-0.07f, -0.005f, 0.02f}));
-    PartShape out;
-    out.hull = mesh::HullOf(m, 26);
-    out.collision = "Kolizja";
-    out.looks.push_back(Look("Klimatyzator", std::move(m), PaintedPlastic(), 0.03f));
-    return out;
+    return Tapped("Klimatyzator", std::move(m), PaintedPlastic(), 0.03f);
 }
 
 }  // namespace content::cars

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "content/cars/Parts.h"
-#include "content/cars/parts/Planning.h"
 #include "content/cars/parts/PartShapes.h"
+#include "content/cars/parts/Planning.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -24,7 +24,8 @@ struct Entry {
 };
 
 bool Mechanical(const UnitData& row) {
-    return !row.mGroup.empty() && (row.mGroup[0] == 'K' || row.mGroup[0] == 'S' || row.mGroup[0] == 'P' || row.mGroup[0] == 'W');
+    return !row.mGroup.empty() &&
+           (row.mGroup[0] == 'K' || row.mGroup[0] == 'S' || row.mGroup[0] == 'P' || row.mGroup[0] == 'W');
 }
 
 std::string WordOf(std::string_view key) {
@@ -41,7 +42,8 @@ std::vector<Entry> EntriesOf(CarState model) {
         out.push_back({row.mPart, row.mPartGroup, WordOf(row.mPartGroup), UnitBadgeOf(row.mPart)});
     }
     for (const MechPiece& p : MechanicsOf(model).pieces)
-        if (p.key.rfind("C_", 0) == 0 && seen.insert(p.key).second) out.push_back({p.key, p.key, p.key.substr(2), UnitBadge::None});
+        if (p.key.rfind("C_", 0) == 0 && seen.insert(p.key).second)
+            out.push_back({p.key, p.key, p.key.substr(2), UnitBadge::None});
     return out;
 }
 
@@ -98,33 +100,60 @@ PartShape MakePart(const PartRequest& r) {
         return {};
     }
     switch (UnitKindOf(r.word)) {
-        case UnitKind::Wheel: return MakeWheel(r);
-        case UnitKind::Disc: return MakeDisc(r);
-        case UnitKind::Pad: return MakePad(r);
-        case UnitKind::Caliper: return MakeCaliper(r);
-        case UnitKind::Arm: return MakeArm(r);
-        case UnitKind::SteeringRod: return MakeSteeringRod(r);
-        case UnitKind::Catalytic: return MakeCatalytic(r);
-        case UnitKind::FuelPump: return MakeFuelPump(r);
-        case UnitKind::Pipe: return MakePipe(r);
-        case UnitKind::Silencer: return MakeSilencer(r);
-        case UnitKind::Battery: return MakeBattery(r);
-        case UnitKind::Alternator: return MakeAlternator(r);
-        case UnitKind::AirFilter: return MakeAirFilter(r);
-        case UnitKind::Hose: return MakeHose(r);
-        case UnitKind::Cables: return MakeCables(r);
-        case UnitKind::Manifold: return MakeManifold(r);
-        case UnitKind::Belt: return MakeBelt(r);
-        case UnitKind::Cover: return MakeCover(r);
-        case UnitKind::Rollers: return MakeRollers(r);
-        case UnitKind::Starter: return MakeStarter(r);
-        case UnitKind::Gearbox: return MakeGearbox(r);
-        case UnitKind::FlowMeter: return MakeFlowMeter(r);
-        case UnitKind::Radiator: return MakeRadiator(r);
-        case UnitKind::Turbo: return MakeTurbo(r);
-        case UnitKind::Computer: return MakeComputer(r);
-        case UnitKind::AirConditioner: return MakeAirConditioner(r);
-        default: return {};
+        case UnitKind::Wheel:
+            return MakeWheel(r);
+        case UnitKind::Disc:
+            return MakeDisc(r);
+        case UnitKind::Pad:
+            return MakePad(r);
+        case UnitKind::Caliper:
+            return MakeCaliper(r);
+        case UnitKind::Arm:
+            return MakeArm(r);
+        case UnitKind::SteeringRod:
+            return MakeSteeringRod(r);
+        case UnitKind::Catalytic:
+            return MakeCatalytic(r);
+        case UnitKind::FuelPump:
+            return MakeFuelPump(r);
+        case UnitKind::Pipe:
+            return MakePipe(r);
+        case UnitKind::Silencer:
+            return MakeSilencer(r);
+        case UnitKind::Battery:
+            return MakeBattery(r);
+        case UnitKind::Alternator:
+            return MakeAlternator(r);
+        case UnitKind::AirFilter:
+            return MakeAirFilter(r);
+        case UnitKind::Hose:
+            return MakeHose(r);
+        case UnitKind::Cables:
+            return MakeCables(r);
+        case UnitKind::Manifold:
+            return MakeManifold(r);
+        case UnitKind::Belt:
+            return MakeBelt(r);
+        case UnitKind::Cover:
+            return MakeCover(r);
+        case UnitKind::Rollers:
+            return MakeRollers(r);
+        case UnitKind::Starter:
+            return MakeStarter(r);
+        case UnitKind::Gearbox:
+            return MakeGearbox(r);
+        case UnitKind::FlowMeter:
+            return MakeFlowMeter(r);
+        case UnitKind::Radiator:
+            return MakeRadiator(r);
+        case UnitKind::Turbo:
+            return MakeTurbo(r);
+        case UnitKind::Computer:
+            return MakeComputer(r);
+        case UnitKind::AirConditioner:
+            return MakeAirConditioner(r);
+        default:
+            return {};
     }
 }
 

@@ -32,16 +32,16 @@ namespace content::cars {
 inline constexpr std::size_t kMechanicsTriangleBudget = 28000;
 
 struct MechPiece {
-    std::string key;     // model key: "C1_K_Kolo", "C1_S_Akumulator", "C_Piasta"
-    std::string marker;  // placement marker name when it is not the key ("C_Sruba:2")
-    std::string group;   // "K1".."K4", "S", "P", "W"
+    std::string key;         // model key: "C1_K_Kolo", "C1_S_Akumulator", "C_Piasta"
+    std::string marker;      // placement marker name when it is not the key ("C_Sruba:2")
+    std::string group;       // "K1".."K4", "S", "P", "W"
     Vector3 position{0.0f};  // in the group's frame
     Vector3 rotation{0.0f};  // Euler degrees, own frame into the group's
     // Measures of the model, in its own frame; each kind reads what it needs.
     Vector3 size{0.0f};
     std::vector<Vector3> path;  // centre line of a tube: pipes, hoses, cables, belts
     float radius = 0.0f;
-    int style = 0;      // a kind's variation: rim style, engine axis ...
+    int style = 0;          // a kind's variation: rim style, engine axis ...
     bool mirrored = false;  // made as the mirror image of its left-hand twin
 
     const std::string& MarkerName() const { return marker.empty() ? key : marker; }
@@ -50,7 +50,7 @@ struct MechPiece {
 // Where a wheel's pieces fall round its centre (wheel frame: outboard +x).
 struct WheelMeasures {
     float radius = 0, halfWidth = 0, rimRadius = 0;
-    float mount = 0;          // the hub face the wheel bolts to, outboard of the tyre's centre line
+    float mount = 0;  // the hub face the wheel bolts to, outboard of the tyre's centre line
     float discRadius = 0, discThickness = 0, hatDepth = 0;
     float discX = 0;          // centre of the disc's friction ring
     float caliperRadius = 0;  // radial centre of the caliper and its pads

@@ -102,7 +102,8 @@ void Builder::Group(std::string name, const Vector3& centre) {
     if (plan.Group(name) == nullptr) plan.groups.push_back({std::move(name), centre});
 }
 
-MechPiece& Builder::Part(std::string_view group, std::string_view word, const Vector3& position, const Vector3& rotation) {
+MechPiece& Builder::Part(std::string_view group, std::string_view word, const Vector3& position,
+                         const Vector3& rotation) {
     MechPiece p;
     p.key = prefix + "_" + std::string(group.substr(0, 1)) + "_" + std::string(word);
     p.group = std::string(group);
@@ -111,7 +112,8 @@ MechPiece& Builder::Part(std::string_view group, std::string_view word, const Ve
     return plan.Add(std::move(p));
 }
 
-MechPiece& Builder::Construction(std::string_view group, std::string_view word, const Vector3& position, const Vector3& rotation) {
+MechPiece& Builder::Construction(std::string_view group, std::string_view word, const Vector3& position,
+                                 const Vector3& rotation) {
     MechPiece p;
     p.key = std::string("C_") + std::string(word);
     p.group = std::string(group);
@@ -149,7 +151,8 @@ void AddWheels(Builder& b) {
         // turned so its own -z lifts it off the disc's edge and its own +x
         // stays outboard.
         const float zc = (front ? -1.0f : 1.0f) * m.caliperRadius;
-        const Vector3 caliperTurn = front ? (left ? Vector3(0.0f) : Vector3(0, 0, 180)) : (left ? Vector3(180, 0, 0) : Vector3(0, 180, 0));
+        const Vector3 caliperTurn =
+            front ? (left ? Vector3(0.0f) : Vector3(0, 0, 180)) : (left ? Vector3(180, 0, 0) : Vector3(0, 180, 0));
         b.Part(group, "Szczeki", out(m.discX, 0, zc), caliperTurn);
         b.Part(group, "KlocekA", out(m.discX + m.padOffset, 0, zc), caliperTurn);
         b.Part(group, "KlocekB", out(m.discX - m.padOffset, 0, zc), caliperTurn);
@@ -178,7 +181,8 @@ void AddWheels(Builder& b) {
         }
         if (front) {
             const float rackEnd = -(track - 0.34f);
-            MechPiece& rod = b.Part(group, "DrazekKierowniczy", out((knuckle + rackEnd) * 0.5f, 0.012f, 0.145f), turned);
+            MechPiece& rod =
+                b.Part(group, "DrazekKierowniczy", out((knuckle + rackEnd) * 0.5f, 0.012f, 0.145f), turned);
             rod.size = {knuckle - rackEnd + 0.02f, 0, 0};
         }
     }
@@ -202,8 +206,11 @@ std::vector<Vector3> BeltLoop(const std::vector<std::pair<Vector3, float>>& pull
             pts.emplace_back(glm::dot(q, u) + (r + 0.004f) * std::cos(a), glm::dot(q, v) + (r + 0.004f) * std::sin(a));
         }
     // Convex hull (monotone chain).
-    std::sort(pts.begin(), pts.end(), [](const Vector2& a, const Vector2& b2) { return a.x < b2.x || (a.x == b2.x && a.y < b2.y); });
-    auto cross = [](const Vector2& o, const Vector2& a, const Vector2& c) { return (a.x - o.x) * (c.y - o.y) - (a.y - o.y) * (c.x - o.x); };
+    std::sort(pts.begin(), pts.end(),
+              [](const Vector2& a, const Vector2& b2) { return a.x < b2.x || (a.x == b2.x && a.y < b2.y); });
+    auto cross = [](const Vector2& o, const Vector2& a, const Vector2& c) {
+        return (a.x - o.x) * (c.y - o.y) - (a.y - o.y) * (c.x - o.x);
+    };
     std::vector<Vector2> hull(pts.size() * 2);
     std::size_t k = 0;
     for (const Vector2& p : pts) {
@@ -276,7 +283,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     block.style = style;
     block.size = trans ? Vector3(along, height, across) : Vector3(across, height, along);
     const Vector3 crank = -axis * (along * 0.5f + 0.05f) + Vector3(0, -0.25f * height, 0);
-    const Vector3 pump = -axis * (along * 0.5f + 0.05f) + Vector3(0, 0.12f * height, 0) + (trans ? Vector3(0, 0, 0.07f) : Vector3(0.07f, 0, 0));
+    const Vector3 pump = -axis * (along * 0.5f + 0.05f) + Vector3(0, 0.12f * height, 0) +
+                         (trans ? Vector3(0, 0, 0.07f) : Vector3(0.07f, 0, 0));
     block.path = {crank, pump};
     block.radius = 0.07f;
     const Vector3 crankAt = blockAt + crank, pumpAt = blockAt + pump;
@@ -285,7 +293,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     const float blockBottom = blockAt.y - 0.42f * height;
     // Positions along the crank, as shares of the block's length from its middle.
     auto alongBlock = [&](float share, float y, float off) {
-        return trans ? Vector3(blockAt.x + along * share, y, blockAt.z + off) : Vector3(blockAt.x + off, y, blockAt.z + along * share);
+        return trans ? Vector3(blockAt.x + along * share, y, blockAt.z + off)
+                     : Vector3(blockAt.x + off, y, blockAt.z + along * share);
     };
 
     // Gearbox behind a lengthwise engine, at the left end of a transverse one.
@@ -304,12 +313,15 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
 
     // Radiator across the front (a part in some models), the intercooler ahead of it.
     const Vector3 radiatorSize(std::min(0.62f, h.x * 2.0f - 0.3f), std::min(0.38f, h.y * 1.6f), 0.05f);
-    if (b.Has('S', "Chlodnica")) b.Part("S", "Chlodnica", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
-    else if (e.radiator) b.Construction("S", "ChlodnicaWody", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
+    if (b.Has('S', "Chlodnica"))
+        b.Part("S", "Chlodnica", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
+    else if (e.radiator)
+        b.Construction("S", "ChlodnicaWody", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
 
-    // Battery in a rear corner under the scuttle, its top level with the bay's.
+    // Battery in a rear corner under the scuttle, on its tray at the wing's height.
     if (b.Has('S', "Akumulator"))
-        b.Part("S", "Akumulator", {static_cast<float>(e.batterySide) * (h.x - 0.16f), h.y - 0.12f, h.z - 0.2f}).size = {0.25f, 0.18f, 0.175f};
+        b.Part("S", "Akumulator", {static_cast<float>(e.batterySide) * (h.x - 0.16f), -h.y + 0.3f, h.z - 0.2f}).size = {
+            0.25f, 0.18f, 0.175f};
 
     // Belt drive: crank, water pump, alternator and two idlers in one plane
     // at the block's belt end (two belts side by side where there are two).
@@ -321,16 +333,21 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
         const float len = trans ? 0.11f : 0.14f, pulley = 0.032f;
         Vector3 at;
         // Across the car it sits high on the block's front, over the manifold's runners.
-        if (trans) at = {beltAt + innerPlane + 0.02f + len * 0.5f, blockAt.y + 0.2f, blockAt.z - across * 0.5f - 0.08f};
-        else if (e.alternatorFront) at = {e.alternatorSide * (across * 0.5f + 0.04f), blockAt.y - 0.1f * height, beltAt + 0.03f + len * 0.5f};
-        else at = {e.alternatorSide * (across * 0.5f + 0.07f), blockAt.y + 0.14f * height, beltAt + 0.03f + len * 0.5f};
+        if (trans)
+            at = {beltAt + innerPlane + 0.02f + len * 0.5f, blockAt.y + 0.2f, blockAt.z - across * 0.5f - 0.08f};
+        else if (e.alternatorFront)
+            at = {e.alternatorSide * (across * 0.5f + 0.04f), blockAt.y - 0.1f * height, beltAt + 0.03f + len * 0.5f};
+        else
+            at = {e.alternatorSide * (across * 0.5f + 0.07f), blockAt.y + 0.14f * height, beltAt + 0.03f + len * 0.5f};
         MechPiece& alt = b.Part("S", "Alternator", at);
         alt.style = style;
         alt.size = {0.13f, 0, len};
         alt.radius = pulley;
         Vector3 pulleyAt = at;
-        if (trans) pulleyAt.x = beltAt + innerPlane;
-        else pulleyAt.z = beltAt + innerPlane;
+        if (trans)
+            pulleyAt.x = beltAt + innerPlane;
+        else
+            pulleyAt.z = beltAt + innerPlane;
         SetPath(alt, {pulleyAt});
         alternatorLoop.emplace_back(pulleyAt, pulley);
     }
@@ -338,8 +355,12 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
         const float side = trans ? 1.0f : static_cast<float>(-e.alternatorSide);
         const float plane = beltAt - innerPlane;
         std::vector<Vector3> idlers;
-        if (trans) idlers = {{plane, blockAt.y + 0.22f * height, blockAt.z + 0.1f}, {plane, blockAt.y - 0.02f * height, blockAt.z + 0.17f}};
-        else idlers = {{side * 0.13f, blockAt.y + 0.2f * height, plane}, {side * 0.19f, blockAt.y - 0.06f * height, plane}};
+        if (trans)
+            idlers = {{plane, blockAt.y + 0.22f * height, blockAt.z + 0.1f},
+                      {plane, blockAt.y - 0.02f * height, blockAt.z + 0.17f}};
+        else
+            idlers = {{side * 0.13f, blockAt.y + 0.2f * height, plane},
+                      {side * 0.19f, blockAt.y - 0.06f * height, plane}};
         MechPiece& rollers = b.Part("S", "Rolki", Centroid(idlers));
         rollers.style = style;
         rollers.radius = 0.034f;
@@ -365,8 +386,10 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     // Starter against the bell housing.
     if (b.Has('S', "Rozrusznik")) {
         Vector3 at;
-        if (trans) at = {blockAt.x + along * 0.5f - 0.12f, blockBottom + 0.12f, blockAt.z + across * 0.5f + 0.06f};
-        else at = {e.starterSide * (across * 0.5f + 0.045f), blockBottom + 0.085f, blockAt.z + along * 0.5f - 0.1f};
+        if (trans)
+            at = {blockAt.x + along * 0.5f - 0.12f, blockBottom + 0.12f, blockAt.z + across * 0.5f + 0.06f};
+        else
+            at = {e.starterSide * (across * 0.5f + 0.045f), blockBottom + 0.085f, blockAt.z + along * 0.5f - 0.1f};
         MechPiece& st = b.Part("S", "Rozrusznik", at);
         st.style = style;
         st.size = {0, 0, 0.17f};
@@ -389,7 +412,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     for (const char* word : {"FiltrPowRura"}) {
         if (!b.Has('S', word)) continue;
         const Vector3 from = meterAt + Vector3(0, 0, 0.08f);
-        const std::vector<Vector3> path{from, from + Vector3(-si * 0.06f, 0.03f, 0.08f), throttle + Vector3(si * 0.08f, 0.02f, 0.0f), throttle};
+        const std::vector<Vector3> path{from, from + Vector3(-si * 0.06f, 0.03f, 0.08f),
+                                        throttle + Vector3(si * 0.08f, 0.02f, 0.0f), throttle};
         MechPiece& pipe = b.Part("S", word, Centroid(path));
         pipe.radius = 0.034f;
         SetPath(pipe, path);
@@ -407,7 +431,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     }
     if (b.Has('S', "Pokrywa")) {
         MechPiece& cover = b.Part("S", "Pokrywa", alongBlock(0.02f, camTop + 0.075f, 0.0f));
-        cover.size = trans ? Vector3(along * 0.82f, 0.03f, across * 0.8f) : Vector3(across * 0.8f, 0.03f, along * 0.82f);
+        cover.size =
+            trans ? Vector3(along * 0.82f, 0.03f, across * 0.8f) : Vector3(across * 0.8f, 0.03f, along * 0.82f);
     }
 
     // Exhaust manifold on its side of the head, its collector low beside the block.
@@ -417,11 +442,13 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
         std::vector<Vector3> ports;
         for (int i = 0; i < 4; ++i) {
             const float t = -0.33f + 0.22f * static_cast<float>(i);
-            ports.push_back(trans ? Vector3(blockAt.x + along * t * 0.75f, blockAt.y + 0.2f * height, blockAt.z - across * 0.44f)
-                                  : Vector3(blockAt.x + sm * across * 0.44f, blockAt.y + 0.2f * height, blockAt.z + along * t));
+            ports.push_back(
+                trans ? Vector3(blockAt.x + along * t * 0.75f, blockAt.y + 0.2f * height, blockAt.z - across * 0.44f)
+                      : Vector3(blockAt.x + sm * across * 0.44f, blockAt.y + 0.2f * height, blockAt.z + along * t));
         }
-        const Vector3 collector = trans ? Vector3(blockAt.x - 0.04f, blockAt.y - 0.12f, blockAt.z - across * 0.5f - 0.1f)
-                                        : Vector3(blockAt.x + sm * (across * 0.5f + 0.1f), blockAt.y - 0.12f, blockAt.z + along * 0.05f);
+        const Vector3 collector =
+            trans ? Vector3(blockAt.x - 0.04f, blockAt.y - 0.12f, blockAt.z - across * 0.5f - 0.1f)
+                  : Vector3(blockAt.x + sm * (across * 0.5f + 0.1f), blockAt.y - 0.12f, blockAt.z + along * 0.05f);
         std::vector<Vector3> path{collector};
         path.insert(path.end(), ports.begin(), ports.end());
         MechPiece& m = b.Part("S", "Kolektor", Centroid(path));
@@ -430,7 +457,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     }
     if (b.Has('S', "KolektorRura")) {
         const Vector3 top(blockAt.x + sm * (across * 0.46f), blockAt.y + 0.16f * height, blockAt.z);
-        const std::vector<Vector3> path{top, top + Vector3(sm * 0.08f, -0.12f, 0.05f), Vector3(sm * 0.2f, -h.y - 0.02f, blockAt.z + 0.16f)};
+        const std::vector<Vector3> path{top, top + Vector3(sm * 0.08f, -0.12f, 0.05f),
+                                        Vector3(sm * 0.2f, -h.y - 0.02f, blockAt.z + 0.16f)};
         MechPiece& m = b.Part("S", "KolektorRura", Centroid(path));
         m.radius = 0.026f;
         SetPath(m, path);
@@ -462,10 +490,14 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
     for (const std::string& w : e.order) {
         if (!b.Has('P', w)) continue;
         float len = 0.0f;
-        if (w == "Katalizator") len = 0.36f;
-        else if (w == "TlumikB") len = 0.44f;
-        else if (w.rfind("TlumikA", 0) == 0) len = 0.36f;
-        else ++pipes;
+        if (w == "Katalizator")
+            len = 0.36f;
+        else if (w == "TlumikB")
+            len = 0.44f;
+        else if (w.rfind("TlumikA", 0) == 0)
+            len = 0.36f;
+        else
+            ++pipes;
         boxes += len;
         spans.push_back({w, len});
     }
@@ -496,7 +528,8 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
             if (sp.word == "TlumikB" && rearPair) {
                 // Its outlet splits to the inlets of the rear pair, which sit towards the pair's middle.
                 p.style = 4;
-                SetPath(p, {local({x, y, z + sp.length}), local({x * 0.5f + 0.14f, y, tail - 0.24f}), local({x * 0.5f - 0.14f, y, tail - 0.24f})});
+                SetPath(p, {local({x, y, z + sp.length}), local({x * 0.5f + 0.14f, y, tail - 0.24f}),
+                            local({x * 0.5f - 0.14f, y, tail - 0.24f})});
             }
             z += sp.length;
             continue;
@@ -504,7 +537,11 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
         // A pipe: the first one comes down from the engine.
         std::vector<Vector3> path;
         if (firstPipe) {
-            path = {start, start + Vector3(0, -0.08f, 0.1f), Vector3((start.x + x) * 0.5f, y + 0.01f, front - 0.02f), Vector3(x, y, z + pipe * 0.4f), {x, y, z + pipe}};
+            path = {start,
+                    start + Vector3(0, -0.08f, 0.1f),
+                    Vector3((start.x + x) * 0.5f, y + 0.01f, front - 0.02f),
+                    Vector3(x, y, z + pipe * 0.4f),
+                    {x, y, z + pipe}};
         } else {
             path = {Vector3(x, y, z + 0.05f), Vector3(x, y, z + pipe - 0.05f)};
         }
@@ -523,6 +560,17 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
     if (b.Has('P', "PompaPaliwa")) b.Part("P", "PompaPaliwa", local(tank + Vector3(0.12f, 0.106f, 0.0f)));
 }
 
+MechanicsPlan MakePlan(const CarSpec& spec, const EngineLayout& engine, const ExhaustLayout& exhaust,
+                       const PlanExtras& extras) {
+    Builder b(spec);
+    AddWheels(b);
+    Vector3 start = AddEngine(b, engine);
+    if (extras) extras(b, start);
+    AddExhaust(b, exhaust, start);
+    AddDashboard(b);
+    return b.Take();
+}
+
 // Dashboard -------------------------------------------------------------------
 
 void AddDashboard(Builder& b) {
@@ -532,7 +580,8 @@ void AddDashboard(Builder& b) {
     dash.size = {std::min(s.cabin.size.x - 0.06f, s.width - 0.3f), 0.34f, 0.3f};
     // The windscreen's line over the dashboard (its foot, then where it meets
     // the roof): the dashboard's top stays under it.
-    dash.path = {Vector3(0.0f, s.bonnetHeight, s.windscreenBase) - s.dashboard, Vector3(0.0f, s.roofHeight, s.roofFront) - s.dashboard};
+    dash.path = {Vector3(0.0f, s.bonnetHeight, s.windscreenBase) - s.dashboard,
+                 Vector3(0.0f, s.roofHeight, s.roofFront) - s.dashboard};
     b.Construction("W", "Kierownica", {dash.size.x * 0.25f, -0.02f, 0.27f}).radius = 0.185f;
     // The computer's screen and the climate unit below it in the dashboard's face.
     // The climate unit slides up when it comes off, so it sits a slide's length below the screen.

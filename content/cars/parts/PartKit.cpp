@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/mesh/Weld.h"
 #include "engine/resources/Resources.h"
 
 namespace content::cars::kit {
@@ -11,9 +12,7 @@ using engine::math::kPi;
 
 Color BadgeColor(UnitBadge badge) { return badge == UnitBadge::Ulmarq ? kTeal : kGold; }
 
-Color PremiumColor(UnitBadge badge) {
-    return badge == UnitBadge::Ulmarq ? Color(0.12f, 0.30f, 0.52f, 1.0f) : kRed;
-}
+Color PremiumColor(UnitBadge badge) { return badge == UnitBadge::Ulmarq ? Color(0.12f, 0.30f, 0.52f, 1.0f) : kRed; }
 
 namespace {
 
@@ -34,7 +33,8 @@ std::shared_ptr<engine::Material> Painted(const char* name, engine::ShaderRole r
 }  // namespace
 
 const std::shared_ptr<engine::Material>& PaintedMetal() {
-    static const auto m = Painted("Metal_Malowany_mat", engine::ShaderRole::ReflectiveDiffuse, Color::FromBytes(45, 45, 48));
+    static const auto m =
+        Painted("Metal_Malowany_mat", engine::ShaderRole::ReflectiveDiffuse, Color::FromBytes(45, 45, 48));
     return m;
 }
 
@@ -45,7 +45,9 @@ const std::shared_ptr<engine::Material>& PaintedPlastic() {
 
 Matrix4x4 AlongX(const Vector3& at) { return mesh::Placement(at, {0.0f, 0.0f, -90.0f}); }
 Matrix4x4 AlongZ(const Vector3& at) { return mesh::Placement(at, {90.0f, 0.0f, 0.0f}); }
-Matrix4x4 At(const Vector3& at, const Vector3& euler, const Vector3& scale) { return mesh::Placement(at, euler, scale); }
+Matrix4x4 At(const Vector3& at, const Vector3& euler, const Vector3& scale) {
+    return mesh::Placement(at, euler, scale);
+}
 
 void Add(MeshData& into, MeshData piece, Color color, const Matrix4x4& where) {
     mesh::SetColor(piece, color);
@@ -99,7 +101,8 @@ MeshData Sphere(float radius, int segments) {
 }
 
 MeshData Ribbed(float radius, float height, int ribs, float depth, int segments) {
-    const std::vector<Vector2> side{{radius, 0.0f}, {radius, height * 0.06f}, {radius, height * 0.94f}, {radius, height}};
+    const std::vector<Vector2> side{
+        {radius, 0.0f}, {radius, height * 0.06f}, {radius, height * 0.94f}, {radius, height}};
     mesh::LatheOptions o;
     o.segments = std::max(segments, ribs * 2);
     o.creaseDegrees = 50.0f;
@@ -144,12 +147,53 @@ MeshData HullOfAll(std::initializer_list<const MeshData*> shapes, int directions
 
 void Finish(MeshData& m, float reach) {
     if (m.Empty()) return;
-    mesh::BakeOcclusion(m, {.rays = 8, .distance = reach, .strength = 0.55f});
+    // Baked once per place: the copies a crease splits off a vertex share one
+    // result, seen along their mean normal. A car's first build makes some
+    // fifty of these models, and this is most of what that costs.
+    std::uint32_t count = 0;
+    const auto ids = mesh::WeldIds(m.positions, &count);
+    MeshData welded;
+    welded.positions.assign(count, Vector3(0.0f));
+    welded.normals.assign(count, Vector3(0.0f));
+    welded.uvs.assign(count, Vector2(0.0f));
+    welded.colors.assign(count, Color::White());
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        welded.positions[ids[i]] = m.positions[i];
+        welded.normals[ids[i]] += m.normals[i];
+    }
+    for (Vector3& n : welded.normals) n = engine::math::Normalized(n);
+    welded.indices.reserve(m.indices.size());
+    for (std::uint32_t i : m.indices) welded.indices.push_back(ids[i]);
+    mesh::BakeOcclusion(welded, {.rays = 6, .distance = reach, .strength = 0.55f});
+    for (std::size_t i = 0; i < m.colors.size(); ++i) {
+        const Color& k = welded.colors[ids[i]];
+        m.colors[i] = Color(m.colors[i].r * k.r, m.colors[i].g * k.g, m.colors[i].b * k.b, m.colors[i].a);
+    }
 }
 
 PartLook Look(std::string name, MeshData mesh, const std::shared_ptr<engine::Material>& material, float reach) {
     Finish(mesh, reach);
     return {std::move(name), std::move(mesh), material};
+}
+
+PartShape Tapped(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach) {
+    MeshData hull = mesh::HullOf(mesh, 26);
+    return Tapped(std::move(name), std::move(mesh), material, reach, std::move(hull));
+}
+
+PartShape Tapped(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach,
+                 MeshData&& hull) {
+    PartShape out;
+    out.hull = std::move(hull);
+    out.collision = "Kolizja";
+    out.looks.push_back(Look(std::move(name), std::move(mesh), material, reach));
+    return out;
+}
+
+PartShape Shown(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach) {
+    PartShape out;
+    out.looks.push_back(Look(std::move(name), std::move(mesh), material, reach));
+    return out;
 }
 
 void AddBadge(MeshData& into, UnitBadge badge, float radius, const Matrix4x4& where) {

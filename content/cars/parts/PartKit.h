@@ -85,6 +85,14 @@ void Finish(MeshData& m, float reach);
 
 PartLook Look(std::string name, MeshData mesh, const std::shared_ptr<engine::Material>& material, float reach = 0.04f);
 
+// A part of one look, tapped on its collision object ("Kolizja"): the
+// look's convex hull, or the hull given.
+PartShape Tapped(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach);
+PartShape Tapped(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach,
+                 MeshData&& hull);
+// A construction piece: its look, nothing to tap.
+PartShape Shown(std::string name, MeshData&& mesh, const std::shared_ptr<engine::Material>& material, float reach);
+
 // The badge star on a variant, painted in its brand's colour, at `where`
 // (its face looking along the matrix's +z).
 void AddBadge(MeshData& into, UnitBadge badge, float radius, const Matrix4x4& where);

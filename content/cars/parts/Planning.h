@@ -6,6 +6,7 @@
 // sits and where its pieces go; these helpers do the arithmetic that keeps
 // belts on pulleys, cables on plugs and pipes joined.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,16 +46,16 @@ void AddWheels(Builder& b);
 
 // How an engine sits in its bay. Sides are +1 (left, +x) or -1 (right).
 struct EngineLayout {
-    bool transverse = false;   // crank across the car, belt drive on the right, gearbox on the left
-    int intakeSide = 1;        // air filter, flow meter and air pipe
+    bool transverse = false;  // crank across the car, belt drive on the right, gearbox on the left
+    int intakeSide = 1;       // air filter, flow meter and air pipe
     int alternatorSide = 1;
     bool alternatorFront = false;  // low on the block's front, behind the belt (slides forward)
     int batterySide = -1;
-    int manifoldSide = -1;     // exhaust manifold
+    int manifoldSide = -1;  // exhaust manifold
     int starterSide = -1;
     bool starterSideways = false;  // slides out sideways rather than forward
-    bool radiator = true;      // the water radiator as a construction piece
-    float filterAt = 0.42f;    // the air filter's distance behind the bay's front
+    bool radiator = true;          // the water radiator as a construction piece
+    float filterAt = 0.42f;        // the air filter's distance behind the bay's front
 };
 
 // The bay's centre and half size in the car frame.
@@ -79,6 +80,13 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start);
 
 // Group "W": the dashboard, steering wheel, computer and climate unit.
 void AddDashboard(Builder& b);
+
+// A model's plan from its choices: the wheel corners, the engine as `engine`
+// lays it out, then what `extras` adds beyond the common pieces (it may
+// move where the exhaust starts), the exhaust line and the dashboard.
+using PlanExtras = std::function<void(Builder&, Vector3& exhaustStart)>;
+MechanicsPlan MakePlan(const CarSpec& spec, const EngineLayout& engine, const ExhaustLayout& exhaust,
+                       const PlanExtras& extras = {});
 
 // The loop a belt makes round pulleys (centre and radius), in the plane
 // across `axis` through the first centre.

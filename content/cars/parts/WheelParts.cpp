@@ -63,9 +63,16 @@ PartShape MakeWheel(const PartRequest& r) {
 
     // Tyre: a ring section with rounded shoulders and a block tread.
     const float bulge = rim + (R - rim) * 0.55f;
-    const std::vector<Vector2> section{{rim + 0.004f, -w * 0.78f}, {bulge, -w},      {R - 0.014f, -w * 0.9f}, {R, -w * 0.62f},
-                                       {R, -w * 0.10f},           {R, w * 0.10f},   {R, w * 0.62f},          {R - 0.014f, w * 0.9f},
-                                       {bulge, w},                {rim + 0.004f, w * 0.78f}};
+    const std::vector<Vector2> section{{rim + 0.004f, -w * 0.78f},
+                                       {bulge, -w},
+                                       {R - 0.014f, -w * 0.9f},
+                                       {R, -w * 0.62f},
+                                       {R, -w * 0.10f},
+                                       {R, w * 0.10f},
+                                       {R, w * 0.62f},
+                                       {R - 0.014f, w * 0.9f},
+                                       {bulge, w},
+                                       {rim + 0.004f, w * 0.78f}};
     constexpr int kTyreSegments = 32;
     mesh::LatheOptions tread;
     tread.segments = kTyreSegments;
@@ -83,17 +90,21 @@ PartShape MakeWheel(const PartRequest& r) {
 
     // Rim: the barrel the tyre sits on, then the face by style.
     MeshData wheel;
-    const std::vector<Vector2> barrel{{rim + 0.013f, w * 0.86f}, {rim, w * 0.68f},         {rim - 0.012f, w * 0.45f},
+    const std::vector<Vector2> barrel{{rim + 0.013f, w * 0.86f}, {rim, w * 0.68f},          {rim - 0.012f, w * 0.45f},
                                       {rim - 0.012f, -w * 0.6f}, {rim + 0.01f, -w * 0.86f}, {rim - 0.02f, -w * 0.86f},
                                       {rim - 0.026f, w * 0.80f}};
     Add(wheel, mesh::Lathe(barrel, {.segments = 24, .creaseDegrees = 40.0f, .closeLoop = true}), kSteel, AlongX());
 
     const float face = m.mount + 0.012f;  // the spokes' roots
     const float lip = w * 0.70f;          // where they meet the barrel
-    auto spokes = [&](int count, float rootWidth, float tipWidth, float depth, float twist) {
+    // A ring of spokes; skew sweeps each tip round the wheel.
+    const Color finish = s.model == CarState::Car_7 ? Color(0.36f, 0.37f, 0.40f, 1.0f) : kBrightSteel;
+    auto spokes = [&](int count, float rootWidth, float tipWidth, float depth, float twist, float skew = 0.0f) {
         const float root = 0.062f, tip = rim - 0.014f;
         const float dish = std::atan2(lip - face, tip - root) * engine::math::kRad2Deg;
-        const std::vector<Vector2> outline{{root, -rootWidth * 0.5f}, {tip, -tipWidth * 0.5f}, {tip, tipWidth * 0.5f},
+        const std::vector<Vector2> outline{{root, -rootWidth * 0.5f},
+                                           {tip, -tipWidth * 0.5f + skew},
+                                           {tip, tipWidth * 0.5f + skew},
                                            {root, rootWidth * 0.5f}};
         const MeshData spoke = mesh::Extrude(outline, depth, {.bevel = depth * 0.3f, .bevelSteps = 1});
         for (int i = 0; i < count; ++i) {
@@ -103,30 +114,55 @@ PartShape MakeWheel(const PartRequest& r) {
             MeshData sp = mesh::Transformed(spoke, At({}, {0, 0, 90}));
             sp = mesh::Transformed(sp, At({}, {0, 90, 0}));
             sp = mesh::Transformed(sp, At({face, 0, 0}, {0, 0, -dish}));
-            Add(wheel, sp, kBrightSteel, At({}, {a, 0, 0}));
+            Add(wheel, sp, finish, At({}, {a, 0, 0}));
         }
     };
-    const std::vector<Vector2> hub{{0.0f, face + 0.02f}, {0.05f, face + 0.02f}, {0.072f, face + 0.008f}, {0.075f, m.mount}};
+    const std::vector<Vector2> hub{
+        {0.0f, face + 0.02f}, {0.05f, face + 0.02f}, {0.072f, face + 0.008f}, {0.075f, m.mount}};
+    // Each model its own design within its style.
     switch (s.rim) {
-        case RimStyle::Spokes5: spokes(5, 0.050f, 0.030f, 0.024f, 0.0f); break;
-        case RimStyle::Spokes6: spokes(6, 0.042f, 0.026f, 0.022f, 0.0f); break;
+        case RimStyle::Spokes5:
+            if (s.model == CarState::Car_5) {
+                spokes(5, 0.022f, 0.016f, 0.02f, -6.0f);  // split spokes
+                spokes(5, 0.022f, 0.016f, 0.02f, 6.0f);
+            } else {
+                spokes(5, 0.050f, 0.030f, 0.024f, 0.0f);
+            }
+            break;
+        case RimStyle::Spokes6:
+            if (s.model == CarState::Car_7)
+                spokes(6, 0.040f, 0.028f, 0.022f, 0.0f, 0.045f);  // swept
+            else
+                spokes(6, 0.042f, 0.026f, 0.022f, 0.0f);
+            break;
         case RimStyle::Multi:
-            spokes(5, 0.034f, 0.016f, 0.02f, -9.0f);
-            spokes(5, 0.034f, 0.016f, 0.02f, 9.0f);
+            if (s.model == CarState::Car_6) {
+                spokes(8, 0.03f, 0.02f, 0.02f, 0.0f);
+            } else {
+                spokes(5, 0.034f, 0.016f, 0.02f, -9.0f);
+                spokes(5, 0.034f, 0.016f, 0.02f, 9.0f);
+            }
             break;
         case RimStyle::Steel: {
             // A pressed steel face painted dark, its slots showing round a
             // small chrome hubcap.
-            const std::vector<Vector2> disc{{0.0f, m.mount + 0.012f}, {0.085f, m.mount + 0.012f}, {rim - 0.03f, lip - 0.006f},
-                                            {rim - 0.01f, lip - 0.016f}, {0.0f, m.mount - 0.004f}};
+            const std::vector<Vector2> disc{{0.0f, m.mount + 0.012f},
+                                            {0.085f, m.mount + 0.012f},
+                                            {rim - 0.03f, lip - 0.006f},
+                                            {rim - 0.01f, lip - 0.016f},
+                                            {0.0f, m.mount - 0.004f}};
             Add(wheel, mesh::Lathe(disc, {.segments = 16}), Color(0.36f, 0.37f, 0.39f, 1.0f), AlongX());
             const float slope = (lip - 0.006f - m.mount - 0.012f) / (rim - 0.115f);
             for (int i = 0; i < 8; ++i) {
                 const float a = 2.0f * kPi * static_cast<float>(i) / 8.0f;
                 const float rr = rim * 0.62f, x = m.mount + 0.012f + slope * (rr - 0.085f);
-                Add(wheel, mesh::Box({0.006f, 0.026f, 0.05f}), kBlack, At({x + 0.001f, rr * std::sin(a), rr * std::cos(a)}, {-a * engine::math::kRad2Deg, 0, 0}));
+                Add(wheel, mesh::Box({0.006f, 0.026f, 0.05f}), kBlack,
+                    At({x + 0.001f, rr * std::sin(a), rr * std::cos(a)}, {-a * engine::math::kRad2Deg, 0, 0}));
             }
-            const std::vector<Vector2> cap{{0.0f, m.mount + 0.04f}, {0.04f, m.mount + 0.036f}, {0.062f, m.mount + 0.02f}, {0.064f, m.mount + 0.008f}};
+            const std::vector<Vector2> cap{{0.0f, m.mount + 0.04f},
+                                           {0.04f, m.mount + 0.036f},
+                                           {0.062f, m.mount + 0.02f},
+                                           {0.064f, m.mount + 0.008f}};
             Add(wheel, mesh::Lathe(cap, {.segments = 14}), kBrightSteel, AlongX());
             break;
         }
@@ -136,7 +172,8 @@ PartShape MakeWheel(const PartRequest& r) {
         // Wheel nuts on the pitch circle.
         for (int i = 0; i < 5; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / 5.0f + 0.3f;
-            Add(wheel, Nut(0.0105f, 0.016f), kDarkSteel, AlongX({face + 0.012f, 0.05f * std::sin(a), 0.05f * std::cos(a)}));
+            Add(wheel, Nut(0.0105f, 0.016f), kDarkSteel,
+                AlongX({face + 0.012f, 0.05f * std::sin(a), 0.05f * std::cos(a)}));
         }
     }
 
@@ -154,9 +191,11 @@ PartShape MakeDisc(const PartRequest& r) {
     const float t = m.discThickness * 0.5f, top = t + m.hatDepth, R = m.discRadius;
     const bool premium = r.badge != UnitBadge::None;
     // The hat, then the friction ring with its vanes showing at the edge.
-    const std::vector<Vector2> hat{{0.0f, top}, {0.074f, top}, {0.082f, top - 0.005f}, {0.088f, t + 0.002f}, {0.084f, -t}, {0.0f, -t}};
+    const std::vector<Vector2> hat{{0.0f, top},          {0.074f, top}, {0.082f, top - 0.005f},
+                                   {0.088f, t + 0.002f}, {0.084f, -t},  {0.0f, -t}};
     MeshData disc;
-    Add(disc, mesh::Lathe(hat, {.segments = 16, .creaseDegrees = 35.0f}), premium ? PremiumColor(r.badge) : kDarkSteel, AlongX());
+    Add(disc, mesh::Lathe(hat, {.segments = 16, .creaseDegrees = 35.0f}), premium ? PremiumColor(r.badge) : kDarkSteel,
+        AlongX());
     mesh::LatheOptions vanes;
     vanes.segments = 24;
     vanes.closeLoop = true;
@@ -173,15 +212,13 @@ PartShape MakeDisc(const PartRequest& r) {
         for (int i = 0; i < 12; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / 12.0f;
             const float rr = rd + (i % 2 == 0 ? 0.012f : -0.012f);
-            Add(disc, mesh::Cylinder(0.0045f, 0.002f, 6), kBlack, AlongX({t - 0.0015f, rr * std::sin(a), rr * std::cos(a)}));
+            Add(disc, mesh::Cylinder(0.0045f, 0.002f, 6), kBlack,
+                AlongX({t - 0.0015f, rr * std::sin(a), rr * std::cos(a)}));
         }
         AddBadge(disc, r.badge, 0.014f, At({top + 0.0005f, 0.0f, 0.0f}, {0, 90, 0}));
     }
-    PartShape out;
-    out.looks.push_back(Look("Tarcza", std::move(disc), PaintedMetal(), 0.03f));
-    out.collision = "Kolizja";
-    out.hull = mesh::HullCylinder({-t - 0.002f, 0, 0}, {top + 0.002f, 0, 0}, R * 1.01f, 10);
-    return out;
+    return Tapped("Tarcza", std::move(disc), PaintedMetal(), 0.03f,
+                  mesh::HullCylinder({-t - 0.002f, 0, 0}, {top + 0.002f, 0, 0}, R * 1.01f, 10));
 }
 
 // The caliper straddling the disc's edge: its body round the edge, the
@@ -205,11 +242,7 @@ PartShape MakeCaliper(const PartRequest& r) {
                                     {-across * 0.5f - 0.05f, 0.09f, axle - R - 0.02f},
                                     {-across * 0.5f - 0.09f, 0.13f, axle - R + 0.01f}};
     Add(body, mesh::Tube(mesh::CatmullRom(hose, 3), 0.005f, {.sides = 6}), kRubber);
-    PartShape out;
-    out.hull = mesh::HullOf(body, 26);
-    out.looks.push_back(Look("Szczeki", std::move(body), PaintedMetal(), 0.03f));
-    out.collision = "Kolizja";
-    return out;
+    return Tapped("Szczeki", std::move(body), PaintedMetal(), 0.03f);
 }
 
 // A brake pad: friction block towards the disc, steel backing plate behind.
@@ -221,15 +254,12 @@ PartShape MakePad(const PartRequest& r) {
     MeshData pad;
     Add(pad, AcrossX(Sector(R - 0.042f, R - 0.003f, 0.30f, axle, 3), 0.010f, 0.0015f), kFriction, At({-0.001f, 0, 0}));
     const Color plate = premium ? PremiumColor(r.badge) : kDarkSteel;
-    Add(pad, mesh::Transformed(mesh::Extrude(Sector(R - 0.046f, R + 0.002f, 0.36f, axle, 3), 0.004f), At({}, {0, -90, 0})), plate,
-        At({0.0055f, 0, 0}));
+    Add(pad,
+        mesh::Transformed(mesh::Extrude(Sector(R - 0.046f, R + 0.002f, 0.36f, axle, 3), 0.004f), At({}, {0, -90, 0})),
+        plate, At({0.0055f, 0, 0}));
     if (premium) AddBadge(pad, r.badge, 0.011f, At({0.0078f, 0.0f, 0.0f}, {0, 90, 0}));
     MirrorIf(pad, r.word.find("KlocekB") != std::string::npos);
-    PartShape out;
-    out.hull = mesh::HullOf(pad, 26);
-    out.looks.push_back(Look("Klocek", std::move(pad), PaintedMetal(), 0.02f));
-    out.collision = "Kolizja";
-    return out;
+    return Tapped("Klocek", std::move(pad), PaintedMetal(), 0.02f);
 }
 
 // The lower suspension arm: a wishbone at the front, a single link at the
@@ -245,15 +275,16 @@ PartShape MakeArm(const PartRequest& r) {
     if (front) {
         const float zf = p.size.z * 0.4f, zr = p.size.z * 0.6f;
         const std::vector<Vector2> wish{{half + 0.01f, -0.022f}, {half + 0.01f, 0.022f}, {-half + 0.07f, zr + 0.02f},
-                                        {-half, zr + 0.02f},     {-half, zr - 0.035f},  {-half + 0.14f, 0.0f},
-                                        {-half, -zf + 0.035f},   {-half, -zf - 0.02f},  {-half + 0.06f, -zf - 0.02f}};
+                                        {-half, zr + 0.02f},     {-half, zr - 0.035f},   {-half + 0.14f, 0.0f},
+                                        {-half, -zf + 0.035f},   {-half, -zf - 0.02f},   {-half + 0.06f, -zf - 0.02f}};
         Add(arm, AcrossY(wish, 0.032f, 0.008f), coat);
         for (float z : {-zf, zr}) {
             Add(arm, mesh::Cylinder(0.028f, 0.06f, 10), kRubber, AlongZ({-half, 0.0f, z - 0.03f}));
             Add(arm, mesh::Cylinder(0.012f, 0.064f, 6), kBrightSteel, AlongZ({-half, 0.0f, z - 0.032f}));
         }
     } else {
-        const std::vector<Vector2> link{{half, -0.02f}, {half, 0.02f}, {0.0f, 0.028f}, {-half, 0.02f}, {-half, -0.02f}, {0.0f, -0.03f}};
+        const std::vector<Vector2> link{{half, -0.02f}, {half, 0.02f},   {0.0f, 0.028f},
+                                        {-half, 0.02f}, {-half, -0.02f}, {0.0f, -0.03f}};
         Add(arm, AcrossY(link, 0.036f, 0.008f), coat);
         for (float x : {-half, half}) {
             Add(arm, mesh::Cylinder(0.026f, 0.055f, 10), kRubber, AlongZ({x, 0.0f, -0.0275f}));
@@ -266,11 +297,7 @@ PartShape MakeArm(const PartRequest& r) {
     }
     if (premium) AddBadge(arm, r.badge, 0.018f, At({0.0f, 0.0175f, 0.0f}, {-90, 0, 0}));
     MirrorIf(arm, RightHand(r));
-    PartShape out;
-    out.hull = mesh::HullOf(arm, 26);
-    out.looks.push_back(Look("Wahacz", std::move(arm), PaintedMetal(), 0.04f));
-    out.collision = "Kolizja";
-    return out;
+    return Tapped("Wahacz", std::move(arm), PaintedMetal(), 0.04f);
 }
 
 // The steering rod from the rack (inboard, in its boot) to the ball joint on
@@ -284,32 +311,30 @@ PartShape MakeSteeringRod(const PartRequest& r) {
     Add(rod, Bellows(0.024f, 0.11f, 4, 8), premium ? PremiumColor(r.badge) : kRubber, AlongX({-half, 0, 0}));
     Add(rod, Nut(0.016f, 0.02f), kDarkSteel, AlongX({half - 0.08f, 0, 0}));
     // The ball joint's housing and its stud going up into the knuckle.
-    Add(rod, mesh::RoundedBox({0.05f, 0.036f, 0.044f}, 0.014f, 2), premium ? BadgeColor(r.badge) : kDarkSteel, At({half - 0.025f, 0, 0}));
-    Add(rod, mesh::Lathe(std::vector<Vector2>{{0.011f, 0.0f}, {0.007f, 0.04f}}, {.segments = 8}), kBrightSteel, At({half - 0.022f, 0.014f, 0}));
+    Add(rod, mesh::RoundedBox({0.05f, 0.036f, 0.044f}, 0.014f, 2), premium ? BadgeColor(r.badge) : kDarkSteel,
+        At({half - 0.025f, 0, 0}));
+    Add(rod, mesh::Lathe(std::vector<Vector2>{{0.011f, 0.0f}, {0.007f, 0.04f}}, {.segments = 8}), kBrightSteel,
+        At({half - 0.022f, 0.014f, 0}));
     if (premium) {
-        for (float x : {-half + 0.02f, -half + 0.09f}) Add(rod, mesh::Cylinder(0.026f, 0.006f, 8), BadgeColor(r.badge), AlongX({x, 0, 0}));
+        for (float x : {-half + 0.02f, -half + 0.09f})
+            Add(rod, mesh::Cylinder(0.026f, 0.006f, 8), BadgeColor(r.badge), AlongX({x, 0, 0}));
         AddBadge(rod, r.badge, 0.012f, At({half - 0.025f, 0.0185f, 0.0f}, {-90, 0, 0}));
     }
-    PartShape out;
-    out.hull = mesh::HullOf(rod, 26);
-    out.looks.push_back(Look("Drazek", std::move(rod), PaintedMetal(), 0.03f));
-    out.collision = "Kolizja";
-    return out;
+    return Tapped("Drazek", std::move(rod), PaintedMetal(), 0.03f);
 }
 
 // The hub: spindle, flange and the wheel studs that come through the disc.
 PartShape MakeHub(const PartRequest& /*r*/) {
     MeshData hub;
-    const std::vector<Vector2> body{{0.0f, 0.018f}, {0.026f, 0.018f}, {0.03f, 0.0f}, {0.068f, 0.0f}, {0.068f, -0.008f},
-                                    {0.046f, -0.012f}, {0.044f, -0.06f}, {0.0f, -0.06f}};
+    const std::vector<Vector2> body{{0.0f, 0.018f},    {0.026f, 0.018f},  {0.03f, 0.0f},    {0.068f, 0.0f},
+                                    {0.068f, -0.008f}, {0.046f, -0.012f}, {0.044f, -0.06f}, {0.0f, -0.06f}};
     Add(hub, mesh::Lathe(body, {.segments = 12}), kSteel, AlongX());
     for (int i = 0; i < 5; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / 5.0f + 0.3f;
-        Add(hub, mesh::Cylinder(0.0055f, 0.05f, 5), kBrightSteel, AlongX({0.0f, 0.05f * std::sin(a), 0.05f * std::cos(a)}));
+        Add(hub, mesh::Cylinder(0.0055f, 0.05f, 5), kBrightSteel,
+            AlongX({0.0f, 0.05f * std::sin(a), 0.05f * std::cos(a)}));
     }
-    PartShape out;
-    out.looks.push_back(Look("Piasta", std::move(hub), Mat(Finish::Steel), 0.03f));
-    return out;
+    return Shown("Piasta", std::move(hub), Mat(Finish::Steel), 0.03f);
 }
 
 // The knuckle: a cast upright round the bearing, the strut's clamp on top,
@@ -326,9 +351,7 @@ PartShape MakeKnuckle(const PartRequest& r) {
     Add(k, AcrossX(outline, 0.036f, 0.008f), kWhite);
     Add(k, mesh::Cylinder(0.056f, 0.05f, 12), kWhite, AlongX({-0.025f, 0, 0}));
     MirrorIf(k, RightHand(r));
-    PartShape out;
-    out.looks.push_back(Look("Zwrotnica", std::move(k), Mat(Finish::CastIron), 0.04f));
-    return out;
+    return Shown("Zwrotnica", std::move(k), Mat(Finish::CastIron), 0.04f);
 }
 
 // The strut: damper body, rod, spring seats, boot and top mount, leaning
@@ -343,9 +366,7 @@ PartShape MakeStrut(const PartRequest& r) {
     Add(st, mesh::Cylinder(0.068f, 0.01f, 12), kDarkSteel, At({0, -len * 0.5f + body * 0.62f, 0}));
     Add(st, mesh::Cylinder(0.066f, 0.03f, 12), kDarkSteel, At({0, len * 0.5f - 0.04f, 0}));
     mesh::Transform(st, At({}, {0, 0, lean}));
-    PartShape out;
-    out.looks.push_back(Look("Amortyzator", std::move(st), PaintedMetal(), 0.04f));
-    return out;
+    return Shown("Amortyzator", std::move(st), PaintedMetal(), 0.04f);
 }
 
 // The coil spring between the strut's seats.
@@ -356,13 +377,14 @@ PartShape MakeSpring(const PartRequest& r) {
     std::vector<Vector3> coil = mesh::Helix(0.058f, (to - from) / turns, turns, 8);
     for (Vector3& c : coil) c.y += from;
     const CarState model = r.model;
-    const Color paint = model == CarState::Car_7 ? kRed : model == CarState::Car_5 ? kYellow : model == CarState::Car_6 ? kBlue : kDarkSteel;
+    const Color paint = model == CarState::Car_7   ? kRed
+                        : model == CarState::Car_5 ? kYellow
+                        : model == CarState::Car_6 ? kBlue
+                                                   : kDarkSteel;
     MeshData sp;
     Add(sp, mesh::Tube(coil, 0.0075f, {.sides = 5}), paint);
     mesh::Transform(sp, At({}, {0, 0, lean}));
-    PartShape out;
-    out.looks.push_back(Look("Sprezyna", std::move(sp), PaintedMetal(), 0.03f));
-    return out;
+    return Shown("Sprezyna", std::move(sp), PaintedMetal(), 0.03f);
 }
 
 }  // namespace content::cars

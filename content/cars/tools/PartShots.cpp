@@ -65,8 +65,10 @@ struct Stage {
         for (auto* r : holder->GetComponentsInChildren<MeshRenderer>(false)) {
             if (!r->Enabled()) continue;
             const Bounds w = r->WorldBounds();
-            if (first) b = w, first = false;
-            else b.Encapsulate(w);
+            if (first)
+                b = w, first = false;
+            else
+                b.Encapsulate(w);
         }
         return b;
     }
@@ -90,7 +92,8 @@ std::vector<unsigned char> Grab(int width, int height) {
     const auto rows = sdl::ReadPixels(0, 0, width, height);
     std::vector<unsigned char> out(rows.size());
     for (int y = 0; y < height; ++y)
-        std::copy_n(&rows[static_cast<std::size_t>((height - 1 - y) * width * 4)], width * 4, &out[static_cast<std::size_t>(y * width * 4)]);
+        std::copy_n(&rows[static_cast<std::size_t>((height - 1 - y) * width * 4)], width * 4,
+                    &out[static_cast<std::size_t>(y * width * 4)]);
     return out;
 }
 
@@ -145,12 +148,14 @@ int main(int argc, char** argv) {
         const auto keys = content::cars::MechanicalPartKeys(model);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             stage.Clear();
-            GameObject* copy = Instantiate(Resources::Load<Prefab>(content::cars::PartPath(model, keys[i])), stage.holder->transform());
+            GameObject* copy = Instantiate(Resources::Load<Prefab>(content::cars::PartPath(model, keys[i])),
+                                           stage.holder->transform());
             if (copy == nullptr) continue;
             HideColliders(copy);
             stage.world.StepFrames(1);
             // Dashboard pieces face the cabin; the rest are seen from the front.
-            const bool cabin = keys[i].find("_W_") != std::string::npos || keys[i] == "C_Deska" || keys[i] == "C_Kierownica";
+            const bool cabin =
+                keys[i].find("_W_") != std::string::npos || keys[i] == "C_Deska" || keys[i] == "C_Kierownica";
             stage.Frame(cabin ? Vector3(0.8f, 0.6f, 1.2f) : Vector3(1.0f, 0.75f, -1.2f));
             renderer.Render(stage.world, kCell, kCell);
             cells.push_back(Grab(kCell, kCell));
@@ -171,7 +176,7 @@ int main(int argc, char** argv) {
             Vector3 direction;
             const char* tag;
         };
-        const std::vector<View> views{{"K1", {1.0f, 0.45f, -0.5f}, "out"},  {"K1", {-1.0f, 0.25f, 0.6f}, "in"},
+        const std::vector<View> views{{"K1", {1.0f, 0.45f, -0.5f}, "out"}, {"K1", {-1.0f, 0.25f, 0.6f}, "in"},
                                       {"K4", {-1.0f, 0.45f, 0.5f}, "out"}, {"S", {0.6f, 1.0f, -0.9f}, "front"},
                                       {"S", {-0.7f, 0.9f, 0.6f}, "back"},  {"P", {0.5f, -0.9f, -0.4f}, "below"},
                                       {"P", {0.9f, 0.6f, 0.5f}, "above"},  {"W", {0.35f, 0.45f, 1.0f}, "cabin"}};
@@ -184,7 +189,8 @@ int main(int argc, char** argv) {
             stage.world.StepFrames(1);
             stage.Frame(v.direction);
             renderer.Render(stage.world, kShotWidth, kShotHeight);
-            sdl::SaveScreenshot((out / (name + "_" + v.group + "_" + v.tag + ".png")).string(), kShotWidth, kShotHeight);
+            sdl::SaveScreenshot((out / (name + "_" + v.group + "_" + v.tag + ".png")).string(), kShotWidth,
+                                kShotHeight);
             window->Swap();
             group->SetLocalPosition(keep);
         }
@@ -198,7 +204,8 @@ int main(int argc, char** argv) {
             stage.Clear();
             float x = 0.0f;
             for (const std::string& key : {row.mPartGroup, row.mPart}) {
-                GameObject* copy = Instantiate(Resources::Load<Prefab>(content::cars::PartPath(model, key)), stage.holder->transform());
+                GameObject* copy = Instantiate(Resources::Load<Prefab>(content::cars::PartPath(model, key)),
+                                               stage.holder->transform());
                 if (copy == nullptr) continue;
                 HideColliders(copy);
                 copy->transform()->SetLocalPosition({x, 0.0f, 0.0f});

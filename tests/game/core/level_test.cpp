@@ -21,6 +21,7 @@ namespace {
 const std::vector<std::string> kStateFiles{"Version.dat", "Main.dat", "Achievements.dat",
                                            "Career.dat",
                                            "TaskData.dat", "Tasks.dat",
+                                           "Orders.dat",
 };
 
 class LevelTest : public CoreTest {
@@ -350,7 +351,7 @@ TEST_F(LevelTest, AHeadlessStartPaintsAndSynthesisesNothing) {
         if (!image->sprite || !image->sprite->GetTexture()) continue;
         ++images;
         someTexture = image->sprite->GetTexture();
-        EXPECT_FALSE(someTexture->HasPixels()) << image->gameObject()->Name();
+        EXPECT_FALSE(someTexture->HasPixels()) << image->gameObject()->Name() << " shows " << someTexture->Name();
     }
     EXPECT_GT(images, 20);
     for (const auto& icon : Content::mUnits) EXPECT_FALSE(icon->GetTexture()->HasPixels()) << icon->Name();
