@@ -1,11 +1,13 @@
 // A whole client service on the real Car_1 in the real main scene, played
-// by pointer input: the order's car comes into the workshop, a tap on the
-// car and Yes start the service; the service screen reveals the damaged
+// by pointer input: the order is accepted from the order list and its car
+// comes into the workshop, a tap on the car and Yes start the service; the service screen reveals the damaged
 // caliper and its tile takes the player to it; the wheel in the way comes
 // off through the another-part-first dialog; the caliper comes off and is
 // replaced after a wrong choice; both go back on; the summary counts to its
-// end and its OK pays, counts and takes the car out; the saved files read
-// back to that state.
+// end and its OK, pressed twice, pays once, counts and takes the car out;
+// the saved files read back to that state. Then an auction car, won by
+// bidding, whose missing part is bought new for cash: the summary sells it
+// and counts the part among the costs.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +18,16 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Helper.h"
 #include "game/core/Level.h"
 #include "engine/input/Input.h"
 #include "game/orders/Order.h"
+#include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
+#include "game/orders/PanelOrders.h"
 #include "game/orders/PanelReplace.h"
 #include "game/orders/PanelService.h"
 #include "game/orders/Task.h"
@@ -35,6 +40,7 @@
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/ObjectTap.h"
 #include "tests/support/UiTap.h"
 
@@ -131,6 +137,25 @@ protected:
         return row;
     }
 
+    // Lists the order as the generator does; the list's row shows it.
+    static Order* List(std::unique_ptr<Order> order) {
+        Order* listed = order.get();
+        Order::mList.push_back(std::move(order));
+        if (listed->mType == OrderState::Auction) Interface::mPanelAuctions->Add(listed);
+        else Interface::mPanelOrders->Add(listed);
+        return listed;
+    }
+    // The summary counted to its end.
+    void CountSummaryToItsEnd() {
+        for (int i = 0; i < 600 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
+        ASSERT_TRUE(Shown("PanelEndOrder/ButtonOk"));
+    }
+    // No lookup of the game missed its picture, template or path.
+    static void ExpectNothingMissing(const engine::LogCapture& log) {
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
+    }
+
     engine::World mWorld;
 };
 
@@ -151,16 +176,23 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
     order->mCash = 1000;
     order->mPlayerPoints = 20;
     order->mTime = 300.0f;
+    order->mAvailableTime = 600;
     order->mServices.push_back(&ServiceData::mWheel.front());
     OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit(kCaliper));
     entry.mType = UnitState::Wheel;
     entry.mStatus = 20;
     entry.mStatusType = entry.mStatusBaseType = UnitStatus::Red;
-    const Order* accepted = order.get();
-    ASSERT_TRUE(Player::mWorkshop->SetOrder(std::move(order)));
+    const Order* accepted = List(std::move(order));
+    Tap("PanelTop/ButtonOrders");
+    OrderItem* row = nullptr;
+    for (auto& item : Interface::mPanelOrders->mItems)
+        if (item && item->mOrder == accepted) row = item;
+    Tap(row);
+    Tap("PanelStartOrder/ButtonOk");
     mWorld.StepFrames(10);
     Car* car = Player::mCar.Get();
     ASSERT_NE(car, nullptr);
+    ASSERT_EQ(car->mOrder.get(), accepted);
 
     // A tap on the car, Yes, and the service runs.
     ASSERT_TRUE(bhtest::TapObject(mWorld, car->gameObject()));
@@ -220,8 +252,7 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
     ASSERT_TRUE(Shown("PanelEndOrder"));
 
     // The summary counts to its end; OK pays both bonuses and the points.
-    for (int i = 0; i < 300 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
-    ASSERT_TRUE(Shown("PanelEndOrder/ButtonOk"));
+    CountSummaryToItsEnd();
     PanelEndOrder* summary = Interface::mPanelEndOrder;
     const int workshop = summary->mWorkshopTotal;
     const int time = summary->mTimeTotal;
@@ -230,7 +261,11 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
     EXPECT_EQ(TextOf("PanelEndOrder/Total/Count"), Helper::ToCash(summary->mTotal));
     const int cash = Player::mCash;
     const int points = Player::mPoints;
-    Tap("PanelEndOrder/ButtonOk");
+    // Two quick presses: the second lands while the summary hides.
+    ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelEndOrder/ButtonOk"));
+    mWorld.StepFrames(2);
+    bh::testing::TapWidget(mWorld, "/Canvas/PanelEndOrder/ButtonOk");
+    mWorld.StepFrames(60);
     EXPECT_EQ(Player::mCash, cash + 1000 + workshop + time);
     EXPECT_EQ(Player::mPoints, points + 20);
     EXPECT_EQ(Achievement::mServices->mCount, 1);
@@ -241,14 +276,7 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
     EXPECT_EQ(Player::mCar.Get(), nullptr) << "the car has left";
     EXPECT_FALSE(Order::IsListed(accepted));
 
-    // The client portraits and the car pictures of the lists come with the
-    // order list's screens; every other lookup of the service finds its picture.
-    for (const auto& line : log.Lines()) {
-        if (line.text.find("Not found") == std::string::npos) continue;
-        const bool orderListArt = line.text.find("Client_") != std::string::npos ||
-                                  line.text.find("UICar_") != std::string::npos;
-        EXPECT_TRUE(orderListArt) << line.text;
-    }
+    ExpectNothingMissing(log);
 
     // What was saved reads back to the same state.
     const int savedCash = Player::mCash;
@@ -271,6 +299,106 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
     for (const auto& task : Task::mList)
         if (task->mData->mCode == "C1") found = task->mDone == 1;
     EXPECT_TRUE(found) << "the service task's progress is stored";
+}
+
+TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheCosts) {
+    WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    engine::LogCapture log;
+    StartGame();
+    Player::mDetachByWrench = 1000000;
+
+    // An auction Car_1 with its left headlight missing, won by bidding
+    // against bidders held to 80 % of its value.
+    auto order = std::make_unique<Order>();
+    order->mType = OrderState::Auction;
+    order->mCar = CarState::Car_1;
+    order->mCarData = CarData::Get(CarState::Car_1);
+    order->mCash = 400;
+    order->mPrice = 9000;
+    order->mAvailableTime = 600;
+    order->mPlayerPoints = 10;
+    order->mServices.push_back(&ServiceData::mLight.front());
+    OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit("C1_R_Swiatla1"));
+    entry.mType = UnitState::Light;
+    entry.mStatus = Order::mMissing;
+    entry.mStatusType = entry.mStatusBaseType = UnitStatus::Miss;
+    entry.mDetected = true;
+    Order* auction = List(std::move(order));
+    Player::SetCash(20000);
+    Tap("PanelTop/ButtonAuctions");
+    ScriptedRandom::Install()
+        .Float(0.8f, 1.1f, 0.8f)
+        .Float(0.8f, 1.1f, 0.8f)
+        .AlwaysFloat(0.25f, 0.75f, 0.5f)
+        .AlwaysInt(0, 10, 3);
+    AuctionItem* row = nullptr;
+    for (auto& item : Interface::mPanelAuctions->mItems)
+        if (item && item->mOrder == auction) row = item;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(bh::testing::TapWidget(mWorld, row->gameObject()));
+    PanelAuction* dialog = Interface::mPanelAuction.Get();
+    for (int i = 0; i < 12 && !dialog->mStopped; ++i) {
+        if (dialog->mBidUp->IsInteractable()) {
+            ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelAuction/BidUp"));
+        }
+        mWorld.StepFrames(160);
+    }
+    ASSERT_TRUE(mWorld.StepUntil([&] { return dialog->mStopped; }, 400));
+    ASSERT_EQ(dialog->mWhoBitUp, 0) << "the player leads when the round runs out";
+    const int paid = auction->mCosts;
+    ASSERT_GT(paid, 0);
+    mWorld.StepFrames(60);
+    Tap("PanelQuestion/ButtonOk");  // to the workshop
+    Car* car = Player::mCar.Get();
+    ASSERT_NE(car, nullptr);
+    ASSERT_EQ(car->mOrder.get(), auction);
+
+    ASSERT_TRUE(bhtest::TapObject(mWorld, car->gameObject()));
+    mWorld.StepFrames(30);
+    Tap("PanelQuestion/ButtonOk");
+    ASSERT_TRUE(Order::mService);
+    Unit* light = Part("C1_R_Swiatla1");
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->mAttached);
+
+    // The missing part's tile offers it new or used; new, for cash, pressed twice.
+    Tap("PanelRight/ButtonDetached");
+    ASSERT_TRUE(Shown("PanelDetached"));
+    Tap(Tile("C1_R_Swiatla1"));
+    ASSERT_TRUE(Shown("PanelMissingChoose"));
+    const int price = Interface::mPanelMissingChoose->mItemGreen->mCashValue;
+    ASSERT_GT(price, 0);
+    const int cash = Player::mCash;
+    ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelMissingChoose/ButtonCash"));
+    mWorld.StepFrames(2);
+    bh::testing::TapWidget(mWorld, "/Canvas/PanelMissingChoose/ButtonCash");
+    mWorld.StepFrames(60);
+    EXPECT_EQ(Player::mCash, cash - price) << "charged once";
+    EXPECT_EQ(auction->mCosts, paid + price);
+
+    Tap(Tile("C1_R_Swiatla1"));
+    Tap("PanelDetached/Attach");
+    mWorld.StepFrames(60);
+    EXPECT_TRUE(light->mAttached);
+    ASSERT_TRUE(Shown("PanelEndOrder"));
+
+    // The sale is the car's value with the repair's worth; the profit is
+    // the sale less the auction price and the part.
+    PanelEndOrder* summary = Interface::mPanelEndOrder;
+    EXPECT_EQ(summary->mSaleTotal, 9000 + 400);
+    EXPECT_EQ(summary->mProfitTotal, 9400 - paid - price);
+    CountSummaryToItsEnd();
+    EXPECT_EQ(TextOf("PanelEndOrder/Costs/Count"), Helper::ToCash(paid + price));
+    EXPECT_EQ(TextOf("PanelEndOrder/Sale/Count"), Helper::ToCash(9400));
+    EXPECT_EQ(TextOf("PanelEndOrder/Profit/Count"), Helper::ToCash(summary->mProfitTotal));
+    const int before = Player::mCash;
+    const int counted = Achievement::mCash->mCount;
+    const int bonus = summary->mWorkshopTotal;
+    Tap("PanelEndOrder/ButtonOk");
+    EXPECT_EQ(Player::mCash, before + 9400 + bonus);
+    EXPECT_EQ(Achievement::mCash->mCount, counted + summary->mProfitTotal + bonus) << "only profit and bonus count";
+    EXPECT_EQ(Player::mCar.Get(), nullptr);
+    ExpectNothingMissing(log);
 }
 
 }  // namespace
