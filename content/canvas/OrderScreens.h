@@ -24,9 +24,10 @@ void RegisterProgressRows();
 // and offer templates.
 void BuildServiceScreens(engine::GameObject* canvas);
 void RegisterServiceRows();
-// Everything these screens load from the registry: the part pictures, the
-// icons and both sets of row templates (the main scene's preparation
-// registers the same); safe to call again.
+// Everything these screens load from the registry: the order list's
+// pictures and rows, the part pictures, the icons and both sets of row
+// templates (the main scene's preparation registers the same); safe to call
+// again.
 void RegisterOrderScreenContent();
 
 }  // namespace content

@@ -312,6 +312,9 @@ void RegisterServiceRows() {
 }
 
 void RegisterOrderScreenContent() {
+    // The client portraits and car pictures the service screen and the
+    // summary show come with the order list's content.
+    RegisterOrderContent();
     RegisterUnitPictures();
     RegisterIcons();
     RegisterServiceRows();
