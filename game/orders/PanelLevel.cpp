@@ -14,6 +14,7 @@
 #include "game/orders/ListLayout.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Building.h"
 #include "game/workshop/PoolManager.h"
 
 namespace game {
@@ -27,17 +28,33 @@ constexpr float kEquipmentScale = 0.98f;
 constexpr float kPartScale = 0.9f;
 constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 0.4f};
 
-std::string ModelIcon(CarState car) { return "Color" + std::string(ToString(car)); }
+// Names are built by appending: g++ 12 at -O3 warns falsely on chained
+// concatenations of short strings.
+std::string ModelIcon(CarState car) {
+    std::string name = "Color";
+    name.append(ToString(car));
+    return name;
+}
 
-// The pieces of a building that this level makes available: doors, floors,
-// walls, ceilings, cabinets, ventilations, each in catalogue order.
-std::vector<const BuildingElement*> ElementsAvailable(const Building& building) {
-    std::vector<const BuildingElement*> available;
-    for (const auto* list : {&building.mDoor, &building.mFloor, &building.mWalls, &building.mCeiling,
-                             &building.mCabinets, &building.mVentilation})
-        for (const auto& element : *list)
-            if (element->mData->mLevel == Player::mLevel) available.push_back(element.get());
-    return available;
+std::string ToolIcon(const ToolData& data) {
+    std::string name(ToString(data.mType));
+    name.append("_").append(std::to_string(data.mIndex + 1));
+    return name;
+}
+
+std::string BuildingIcon(const BuildingData& data) {
+    std::string name = "W";
+    name.append(std::to_string(static_cast<int>(data.mType) + 1)).append("Small");
+    return name;
+}
+
+std::string PieceIcon(const BuildingElementData& data) {
+    std::string name = "W";
+    name.append(std::to_string(static_cast<int>(data.mType) + 1))
+        .append("_")
+        .append(ToString(data.mTypeElement))
+        .append(std::to_string(data.mID));
+    return name;
 }
 
 }  // namespace
@@ -58,23 +75,19 @@ void LevelItem::SetLicence(const LicenceData& data) {
 
 void LevelItem::SetTool(const ToolData& data) {
     ui::Write(mName, Localization::Get(data.mName));
-    SetIcon(Content::GetIcon(std::string(ToString(data.mType)) + "_" + std::to_string(data.mIndex + 1)),
-            kEquipmentIcon, kEquipmentScale);
+    SetIcon(Content::GetIcon(ToolIcon(data)), kEquipmentIcon, kEquipmentScale);
     SetBackground(false);
 }
 
 void LevelItem::SetBuilding(const BuildingData& data) {
     ui::Write(mName, Localization::Get(data.mName));
-    SetIcon(Content::GetIcon("W" + std::to_string(static_cast<int>(data.mType) + 1) + "Small"), kEquipmentIcon,
-            kEquipmentScale);
+    SetIcon(Content::GetIcon(BuildingIcon(data)), kEquipmentIcon, kEquipmentScale);
     SetBackground(false);
 }
 
 void LevelItem::SetBuildingElement(const BuildingElementData& data) {
     ui::Write(mName, Localization::Get(data.mName));
-    const std::string icon = "W" + std::to_string(static_cast<int>(data.mType) + 1) + "_" +
-                             std::string(ToString(data.mTypeElement)) + std::to_string(data.mID);
-    SetIcon(Content::GetIcon(icon), kEquipmentIcon, kEquipmentScale);
+    SetIcon(Content::GetIcon(PieceIcon(data)), kEquipmentIcon, kEquipmentScale);
     SetBackground(false);
 }
 
@@ -159,13 +172,7 @@ void PanelLevel::RemoveItems() {
 }
 
 LevelItem* PanelLevel::CreateItem() {
-    engine::GameObject* row = PoolManager::CreateLevelItem(mItemsContent);
-    if (row == nullptr) return nullptr;
-    // A row parked under this list keeps its old place among its siblings.
-    row->transform()->SetAsLastSibling();
-    row->transform()->SetLocalScale(engine::Vector3(1.0f));
-    row->transform()->SetLocalPosition(engine::Vector3(0.0f));
-    auto* item = row->GetComponent<LevelItem>();
+    auto* item = ui::ListRow<LevelItem>(PoolManager::CreateLevelItem(mItemsContent));
     if (item != nullptr) mItems.emplace_back(item);
     return item;
 }
@@ -182,9 +189,9 @@ void PanelLevel::AddBuilding(const BuildingData& data) {
     if (LevelItem* item = CreateItem()) item->SetBuilding(data);
 }
 
-void PanelLevel::AddBuildingElement(const Building& building) {
+void PanelLevel::AddBuildingElement(Building& building) {
     if (!building.mBought) return;
-    for (const BuildingElement* element : ElementsAvailable(building))
+    for (const BuildingElement* element : building.GetElementsAvailable())
         if (LevelItem* item = CreateItem()) item->SetBuildingElement(*element->mData);
 }
 

@@ -2,7 +2,9 @@
 // The one place the workshop tests make an order: the real order model of a
 // client, its car model (with the model's catalogue entry once the car
 // catalogue is built), a paint colour, and the damaged parts by unit name
-// and condition percent.
+// and condition percent. Without any, one part of the order is left to
+// repair: an order with nothing damaged is finished the moment its service
+// starts, and its summary would take the car.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,12 @@ inline std::unique_ptr<game::Order> MakeOrder(CarState car = CarState::Car_1,
         game::OrderUnit& entry = order->mUnits.emplace_back(data);
         entry.mStatus = condition;
         entry.mStatusType = entry.mStatusBaseType = game::Unit::GetStatusType(condition);
+    }
+    if (damaged.size() == 0) {
+        static const UnitData kPart("C1_S_Fixture", "X", "", "", 1, 100, "TST1", TranslateState::None, "");
+        game::OrderUnit& entry = order->mUnits.emplace_back(&kPart);
+        entry.mStatus = 50;
+        entry.mStatusType = entry.mStatusBaseType = game::UnitStatus::Yellow;
     }
     return order;
 }
