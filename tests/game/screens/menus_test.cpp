@@ -90,7 +90,9 @@ TEST_F(MenusTest, ALevelTwoLockOutlivesTheWorkshopScreen) {
 
 TEST_F(MenusTest, OptionsReachEveryChildAndTheCoinsButtonOpensTheCoins) {
     Start();
-    for (const char* entry : {"Settings", "Credits", "MoreGames", "Coins"}) {
+    const std::pair<const char*, const char*> ways[] = {
+        {"Settings", "PanelGameSettings"}, {"Credits", "PanelCredits"}, {"MoreGames", "PanelMoreGames"}, {"Coins", "PanelCoins"}};
+    for (const auto& [entry, screen] : ways) {
         Tap("PanelTop/ButtonOptions");
         Settle();
         EXPECT_TRUE(Active("PanelOptions/PanelOptionsMain"));
@@ -98,6 +100,7 @@ TEST_F(MenusTest, OptionsReachEveryChildAndTheCoinsButtonOpensTheCoins) {
         Tap(std::string("PanelOptions/PanelOptionsMain/") + entry);
         Settle();
         EXPECT_FALSE(Active("PanelOptions/PanelOptionsMain")) << entry;
+        EXPECT_TRUE(Active(std::string("PanelOptions/") + screen)) << entry;
         Back();
         EXPECT_TRUE(Active("PanelOptions/PanelOptionsMain")) << entry;
         Back();
@@ -106,6 +109,19 @@ TEST_F(MenusTest, OptionsReachEveryChildAndTheCoinsButtonOpensTheCoins) {
     Tap("PanelTop/ButtonCoins");
     Settle();
     EXPECT_TRUE(Active("PanelOptions/PanelCoins"));
+}
+
+// The coins screen's start step waits for its first showing, since the
+// options switch themselves off before it; it must not then close it.
+TEST_F(MenusTest, TheCoinsButtonOpensTheCoinsScreenAtItsFirstUse) {
+    Start();
+    Tap("PanelTop/ButtonCoins");
+    Settle();
+    EXPECT_TRUE(Active("PanelOptions/PanelCoins"));
+    EXPECT_TRUE(Home());
+    Back();
+    EXPECT_TRUE(Active("PanelOptions/PanelOptionsMain"));
+    EXPECT_FALSE(Active("PanelOptions/PanelCoins"));
 }
 
 // Buying ---------------------------------------------------------------------------
@@ -120,6 +136,7 @@ struct BuyCase {
     const char* info;  // a part of the information text
     bool affordable;
 };
+void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.name; }
 
 class Buying : public MenusTest, public ::testing::WithParamInterface<BuyCase> {};
 
