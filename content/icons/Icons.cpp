@@ -24,6 +24,13 @@ using game::AchievementState;
 const Color kWhite = Color::White();
 const V kMid{56, 56};
 
+// "W1", "W2": built by appending, since GCC 12 at -O3 warns falsely on "W" + number.
+std::string BuildingName(int building) {
+    std::string name(1, 'W');
+    name += std::to_string(building);
+    return name;
+}
+
 std::shared_ptr<engine::Sprite> Finish(const Painter& p, std::string name, float border = 0.0f) {
     auto texture = p.ToTexture(name);
     texture->SetMipmaps(true);
@@ -337,7 +344,7 @@ std::shared_ptr<engine::Sprite> Workshop(int building) {
         for (int k = 0; k < 4; ++k) p.Fill(Capsule({x - 18, 18 + 12.0f * k}, {x + 18, 18 + 12.0f * k}, 1.2f), Color(0.55f, 0.58f, 0.62f, 1));
     }
     p.Shape(Box({64, big ? 84.0f : 78.0f}, {16, 6}, 2), Color(1.0f, 0.85f, 0.3f, 1), 2);
-    return Finish(p, "W" + std::to_string(building) + "Small");
+    return Finish(p, BuildingName(building) + "Small");
 }
 
 // A building piece: its kind's pictogram on a tile of the grade's colour.
@@ -400,7 +407,7 @@ std::shared_ptr<engine::Sprite> Piece(int building, BuildingElementType kind, in
     p.Shape(Polygon({{96, 104}, {96, 118}, {118, 118}, {118, 104}, {107, 96}}), Color(0.95f, 0.95f, 0.97f, 1), 2);
     for (int i = 0; i < building; ++i)
         p.Fill(Circle({building == 1 ? 107.0f : 102.0f + 10.0f * i, 110}, 3.2f), Color(0.15f, 0.2f, 0.3f, 1));
-    return Finish(p, "W" + std::to_string(building) + "_" + std::string(ToString(kind)) + std::to_string(grade));
+    return Finish(p, BuildingName(building) + "_" + std::string(ToString(kind)) + std::to_string(grade));
 }
 
 // Cars in colour (level-up rows of licences and new parts) --------------------
@@ -523,7 +530,7 @@ std::vector<std::pair<std::string, Make>>& Table() {
         pair("Vulcanization_" + t, "Vulcanization_" + t + "Disabled", [tier] { return TyreMachine(tier); });
     }
     for (int building = 1; building <= 2; ++building) {
-        const std::string w = "W" + std::to_string(building);
+        const std::string w = BuildingName(building);
         add(w + "Small", [building] { return Workshop(building); });
         pair(w, w + "Disabled", [building] { return Workshop(building); });
         for (BuildingElementType kind : kBuildingElementTypes) {

@@ -65,15 +65,21 @@ void LevelItem::SetTool(const ToolData& data) {
 
 void LevelItem::SetBuilding(const BuildingData& data) {
     ui::Write(mName, Localization::Get(data.mName));
-    SetIcon(Content::GetIcon("W" + std::to_string(static_cast<int>(data.mType) + 1) + "Small"), kEquipmentIcon,
-            kEquipmentScale);
+    // Appended step by step: GCC 12 at -O3 warns falsely on "W" + number.
+    std::string icon(1, 'W');
+    icon += std::to_string(static_cast<int>(data.mType) + 1);
+    icon += "Small";
+    SetIcon(Content::GetIcon(icon), kEquipmentIcon, kEquipmentScale);
     SetBackground(false);
 }
 
 void LevelItem::SetBuildingElement(const BuildingElementData& data) {
     ui::Write(mName, Localization::Get(data.mName));
-    const std::string icon = "W" + std::to_string(static_cast<int>(data.mType) + 1) + "_" +
-                             std::string(ToString(data.mTypeElement)) + std::to_string(data.mID);
+    std::string icon(1, 'W');
+    icon += std::to_string(static_cast<int>(data.mType) + 1);
+    icon += '_';
+    icon += ToString(data.mTypeElement);
+    icon += std::to_string(data.mID);
     SetIcon(Content::GetIcon(icon), kEquipmentIcon, kEquipmentScale);
     SetBackground(false);
 }
