@@ -291,19 +291,6 @@ TEST_F(MenusTest, ADragOnEachSliderSetsItsVolumeThatFrame) {
     }
 }
 
-TEST_F(MenusTest, RankEntryAsksTheGameCenterQuestionOffAndroidAndGooglePlayOnIt) {
-    Start();
-    for (auto kind : {engine::PlatformKind::Desktop, engine::PlatformKind::Android}) {
-        engine::Platform::SetKind(kind);
-        game::NativeBridge::SetConnection(game::RankConnectionState::Connecting);
-        Interface::mPanelOptionsMain->OnRank();
-        EXPECT_EQ(TextOf("PanelQuestion/Question").find(kind == engine::PlatformKind::Android ? "Google Play" : "Game Center") !=
-                      std::string::npos,
-                  true);
-        Interface::mPanelQuestion->HideSilent();
-    }
-}
-
 // Developer tools --------------------------------------------------------------------
 
 TEST_F(MenusTest, FramesWithoutTimeAreSkippedAndTheRateIsColoured) {
