@@ -30,21 +30,8 @@
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/PoolManager.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// Counts every allocation.
-// (The compiler cannot see that these two pair up once they are inlined.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Counts every allocation, so the measured path shows what it makes.
+#include "bench/CountAllocations.h"
 
 namespace {
 
@@ -148,14 +135,14 @@ void BM_FillLargestPage(benchmark::State& state) {
     f.Build();
     (f.row->*kGroups[f.largest])();
     const std::size_t copiesBefore = Copies(*f.world);
-    const long long allocationsBefore = gAllocations.load();
+    const long long allocationsBefore = bench::gAllocations.load();
     for (auto _ : state) {
         Interface::mPanelParts->Set(f.row->mCarData, kKinds[f.largest]);
         benchmark::DoNotOptimize(Interface::mPanelParts->mItems.data());
     }
     const double fills = static_cast<double>(state.iterations());
     state.counters["tiles"] = static_cast<double>(Interface::mPanelParts->mItems.size());
-    state.counters["allocs/fill"] = static_cast<double>(gAllocations.load() - allocationsBefore) / fills;
+    state.counters["allocs/fill"] = static_cast<double>(bench::gAllocations.load() - allocationsBefore) / fills;
     state.counters["copies"] = static_cast<double>(Copies(*f.world) - copiesBefore);
     Interface::mPanelParts->Back();
 }

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
-#include <stb_image.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +23,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
-#include "engine/sdl/Desktop.h"
 #include "game/core/Level.h"
 #include "game/core/Player.h"
 #include "game/screens/PanelGameSettings.h"
@@ -34,6 +32,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/support/Shots.h"
 
 namespace bhtest {
 namespace {
@@ -65,23 +64,8 @@ void PushKey(SDL_Keycode key, bool down) {
     SDL_PushEvent(&event);
 }
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-Picture Load(const std::filesystem::path& path) {
-    Picture picture;
-    int channels = 0;
-    std::uint8_t* data = stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
-    if (data == nullptr) return picture;
-    picture.rgba.assign(data, data + picture.width * picture.height * 4);
-    stbi_image_free(data);
-    return picture;
-}
-
 // Share of pixels whose colour moved by more than a step of 8 on some channel.
-double Differing(const Picture& a, const Picture& b) {
+double Differing(const bh::testing::Picture& a, const bh::testing::Picture& b) {
     if (a.rgba.size() != b.rgba.size() || a.rgba.empty()) return 1.0;
     std::size_t count = 0;
     for (std::size_t i = 0; i < a.rgba.size(); i += 4)
@@ -123,12 +107,7 @@ protected:
         driver->mStep = std::move(step);
         world.DontDestroyOnLoad(driver->gameObject());
         content::StartGame(world);
-        engine::sdl::DesktopSettings settings;
-        settings.window.vsync = false;
-        settings.screenshot = "screens/menus_scene_last.png";
-        settings.frames = frames;
-        settings.audio = false;
-        EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
+        EXPECT_EQ(bh::testing::RenderToFile(world, "screens/menus_scene_last.png", frames), 0) << "no GL context or no file";
         game::Interface::Reset();
     }
 };
@@ -171,7 +150,7 @@ TEST_P(SnapKey, ZWritesThePictureAtTheSettingsPathEachTime) {
         }
     });
     EXPECT_TRUE(firstWritten);
-    const Picture picture = Load(path);
+    const bh::testing::Picture picture = bh::testing::LoadPicture(path);
     EXPECT_EQ(picture.width, 1280) << path;
     EXPECT_EQ(picture.height, 720);
     EXPECT_EQ(after - before, 2 * c.cash) << "two presses";
@@ -213,7 +192,7 @@ TEST_F(MenusScene, AWorkshopFrameDiffersBetweenLowAndHighQuality) {
         }
     });
     engine::Time::SetTimeScale(1.0f);
-    const Picture a = Load(high), b = Load(low), c = Load(again);
+    const auto a = bh::testing::LoadPicture(high), b = bh::testing::LoadPicture(low), c = bh::testing::LoadPicture(again);
     ASSERT_FALSE(a.rgba.empty());
     ASSERT_FALSE(b.rgba.empty());
     ASSERT_FALSE(c.rgba.empty());

@@ -6,14 +6,12 @@
 // drawn content, and the buy dialog's title and price buttons.
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/canvas/MenuScreens.h"
-#include "engine/sdl/Desktop.h"
 #include "game/core/Career.h"
 #include "game/screens/PanelItemsUpgrade.h"
 #include "game/screens/PanelCoins.h"
@@ -26,6 +24,7 @@
 #include "game/screens/PanelWorkshopUpgrade.h"
 #include "game/ui/PanelTop.h"
 #include "tests/game/orders/ProgressFixture.h"
+#include "tests/support/Shots.h"
 
 namespace bhtest {
 namespace {
@@ -204,25 +203,14 @@ struct ShotCase {
 };
 void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    engine::Color At(float x, float y) const {
-        const int px = static_cast<int>(x * static_cast<float>(width) / 1280.0f);
-        const int py = static_cast<int>(y * static_cast<float>(height) / 720.0f);
-        const std::uint8_t* p = &rgba[static_cast<std::size_t>((py * width + px) * 4)];
-        return engine::Color::FromBytes(p[0], p[1], p[2], p[3]);
-    }
-    // Pixels that differ from the white of a sheet: drawn content.
-    int Drawn(float y0, float y1, float x0, float x1) const {
-        int count = 0;
-        for (float y = y0; y < y1; y += 2.0f)
-            for (float x = x0; x < x1; x += 2.0f)
-                if (const engine::Color c = At(x, y); c.r + c.g + c.b < 2.7f) ++count;
-        return count;
-    }
-};
+// Pixels that differ from the white of a sheet: drawn content.
+int Drawn(const bh::testing::Picture& p, float y0, float y1, float x0, float x1) {
+    int count = 0;
+    for (float y = y0; y < y1; y += 2.0f)
+        for (float x = x0; x < x1; x += 2.0f)
+            if (const engine::Color c = p.At(x, y); c.r + c.g + c.b < 2.7f) ++count;
+    return count;
+}
 
 class MenusShots : public ::testing::TestWithParam<ShotCase> {
 protected:
@@ -240,7 +228,7 @@ protected:
         game::test::ResetCoreState();
     }
 
-    Picture Take(const ShotCase& c) {
+    bh::testing::Picture Take(const ShotCase& c) {
         engine::Platform::SetSystemLanguage(c.language);
         engine::Platform::SetHasDisplay(true);
         // The test panel's opener and the frame rate stand in the editor only.
@@ -258,22 +246,10 @@ protected:
                 stage->mShot = c.shot;
                 stage->mCanvas = canvas;
             });
-            engine::sdl::DesktopSettings settings;
-            settings.window.vsync = false;
-            if (c.wide) settings.window.width = 1680;
-            settings.screenshot = path;
-            settings.frames = 50;
-            settings.audio = false;
-            EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
+            EXPECT_EQ(bh::testing::RenderToFile(world, path, 50, c.wide ? 1680 : 1280), 0) << "no GL context or no file";
             game::Interface::Reset();
         }
-        Picture picture;
-        int channels = 0;
-        std::uint8_t* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
-        if (data == nullptr) return picture;
-        picture.rgba.assign(data, data + picture.width * picture.height * 4);
-        stbi_image_free(data);
-        return picture;
+        return bh::testing::LoadPicture(path);
     }
 };
 
@@ -284,18 +260,18 @@ bool IsBuy(Shot s) {
 
 TEST_P(MenusShots, DrawsItsScreen) {
     const ShotCase& c = GetParam();
-    const Picture p = Take(c);
+    const bh::testing::Picture p = Take(c);
     ASSERT_EQ(p.width, c.wide ? 1680 : 1280);
     ASSERT_EQ(p.height, 720);
     // The wide pictures are for looking at: nothing of the screen may stand
     // over the bars, which only a person sees.
     if (c.wide) return;
     // Rows from the top of the picture: the top bar, the sheet, the bottom bar.
-    EXPECT_GT(p.Drawn(130.0f, 590.0f, 60.0f, 1220.0f), 1000) << "the screen's content is drawn";
+    EXPECT_GT(Drawn(p, 130.0f, 590.0f, 60.0f, 1220.0f), 1000) << "the screen's content is drawn";
     if (IsBuy(c.shot)) {
         // The dialog's white body over the dimmed screen, its title inked.
         EXPECT_GT(p.At(640.0f, 330.0f).r, 0.9f) << "the dialog body";
-        EXPECT_GT(p.Drawn(180.0f, 250.0f, 400.0f, 880.0f), 200) << "the title is drawn";
+        EXPECT_GT(Drawn(p, 180.0f, 250.0f, 400.0f, 880.0f), 200) << "the title is drawn";
     }
 }
 
