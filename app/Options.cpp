@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <system_error>
+#include <unistd.h>
 
 namespace app {
 
@@ -22,7 +24,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 result.error = a + " needs a value";
                 return false;
             }
@@ -50,8 +52,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return result;
         } else if (a == "--set") {
             if (!value(v)) return result;
-            if (v.find('=') == std::string::npos) {
-                result.error = "--set takes KEY=VALUE, not '" + v + "'";
+            const auto eq = v.find('=');
+            if (eq == std::string::npos || v.find_first_not_of(" \t", 0) >= eq) {
+                result.error = "--set takes KEY=VALUE with a key, not '" + v + "'";
                 return result;
             }
             o.settings.push_back(v);
@@ -61,6 +64,21 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     return result;
+}
+
+std::string PrepareDataFolder(const std::filesystem::path& folder, std::string& warning) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::exists(status) && !fs::is_directory(status))
+        return "the data folder " + folder.string() + " is a file, not a folder";
+    if (!fs::exists(status)) {
+        fs::create_directories(folder, ec);
+        if (ec) return "cannot create the data folder " + folder.string() + ": " + ec.message();
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        warning = "the data folder " + folder.string() + " is read-only: this run plays, but saves nothing";
+    return {};
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the bolthaven executable.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// Makes sure the saved game has a folder: a missing one is created. The
+// error (the run cannot go on) is empty when it is usable; a folder that
+// cannot be written fills warning instead (the run goes on, saving nothing).
+std::string PrepareDataFolder(const std::filesystem::path& folder, std::string& warning);
 std::string HelpText();
 
 }  // namespace app

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "bolthaven: %s\n%s", parsed.error.c_str(), app::HelpText().c_str());
+        std::fprintf(stderr, "bolthaven: %s (bolthaven --help lists the options)\n", parsed.error.c_str());
         return 2;
     }
     const app::Options& options = parsed.options;
@@ -31,9 +32,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
-    engine::Settings::LoadFile(engine::Files::InData("settings.ini"));
-    for (const auto& s : options.settings) engine::Settings::ParseAssignment(s);
+    // Every option is checked before anything touches the disk.
     if (!options.lang.empty()) {
         const auto language = engine::Platform::ParseLanguage(options.lang);
         if (!language) {
@@ -47,8 +46,20 @@ int main(int argc, char** argv) {
         std::fputs("bolthaven: --screenshot needs the window build (drop --headless)\n", stderr);
         return 2;
     }
+
+    if (!options.dataDir.empty()) engine::Files::SetPersistentDataPath(options.dataDir);
+    std::string warning;
+    const std::string folderError = app::PrepareDataFolder(engine::Files::PersistentDataPath(), warning);
+    if (!folderError.empty()) {
+        std::fprintf(stderr, "bolthaven: %s\n", folderError.c_str());
+        return 1;
+    }
+    if (!warning.empty()) engine::Log::Warning(warning);
+    engine::Settings::LoadFile(engine::Files::InData("settings.ini"));
+    for (const auto& s : options.settings) engine::Settings::ParseAssignment(s);
     engine::Platform::SetHasDisplay(!headless);
 
+    engine::Application::QuitOnSignals();
     // The desktop's stand-ins for the phone's activity and advertising SDK.
     engine::NativeCalls::SetHost(std::make_shared<game::DesktopActivity>());
     game::Adverts::SetSdk(std::make_shared<game::LocalAdvertProvider>());
@@ -77,6 +88,8 @@ int main(int argc, char** argv) {
         status = engine::sdl::RunDesktop(world, desktop);
 #endif
     }
+    if (const int signal = engine::Application::QuitSignal(); signal != 0)
+        engine::Log::Info(std::string("Ending on ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + ", saving first");
     world.NotifyApplicationQuit();
     return status;
 }

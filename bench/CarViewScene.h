@@ -117,7 +117,7 @@ struct CarView {
         game::Content::mMaterialDetached = state("Detached");
 #endif
         world = std::make_unique<engine::World>();
-        world->BuildScene("Main", [this](engine::Scene&) {
+        world->BuildScene("Main", [&](engine::Scene&) {
             using engine::GameObject;
             GameObject* camera = GameObject::Create("Camera");
             camera->SetTag("MainCamera");

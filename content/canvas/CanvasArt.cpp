@@ -28,107 +28,110 @@ Sdf Moved(Sdf shape, Vector2 by) {
     return [=](Vector2 p) { return shape(p - by); };
 }
 
-std::shared_ptr<engine::Sprite> Finish(const Painter& painter, std::string name, float border = 0.0f) {
-    auto texture = painter.ToTexture(name);
+// The sprite's size and borders are known at once; its picture is painted
+// when it is first drawn (or read), so a start that shows nothing paints nothing.
+std::shared_ptr<engine::Sprite> Lazy(std::string name, int width, int height, float border,
+                                     std::function<void(Painter&)> draw) {
+    auto texture = Painter::Deferred(name, width, height, YAxis::Up, std::move(draw));
     return engine::Sprite::Create(std::move(name), std::move(texture), engine::Vector4(border));
 }
 
 // Backgrounds ---------------------------------------------------------------
 
 std::shared_ptr<engine::Sprite> PanelArt() {
-    Painter p(96, 96);
-    const Sdf box = Box({48, 50}, {42, 42}, 22);
-    p.Fill(Soft(Moved(box, {0, -3}), 4.0f), Color(0, 0, 0, 0.35f));
-    p.Fill(box, kWhite);
-    return Finish(p, "Panel", 30);
+    return Lazy("Panel", 96, 96, 30, [=](Painter& p) {
+        const Sdf box = Box({48, 50}, {42, 42}, 22);
+        p.Fill(Soft(Moved(box, {0, -3}), 4.0f), Color(0, 0, 0, 0.35f));
+        p.Fill(box, kWhite);
+    });
 }
 
 std::shared_ptr<engine::Sprite> ButtonArt(std::string name, Color face) {
-    Painter p(64, 64);
-    const Color lip(face.r * 0.62f, face.g * 0.62f, face.b * 0.62f, 1);
-    const Color top(std::min(1.0f, face.r * 1.08f + 0.04f), std::min(1.0f, face.g * 1.08f + 0.04f),
-                    std::min(1.0f, face.b * 1.08f + 0.04f), 1);
-    p.Fill(Box({32, 30}, {30, 28}, 16), lip);
-    p.FillGradient(Box({32, 34}, {30, 28}, 16), face, top);
-    return Finish(p, std::move(name), 22);
+    return Lazy(std::move(name), 64, 64, 22, [=](Painter& p) {
+        const Color lip(face.r * 0.62f, face.g * 0.62f, face.b * 0.62f, 1);
+        const Color top(std::min(1.0f, face.r * 1.08f + 0.04f), std::min(1.0f, face.g * 1.08f + 0.04f),
+                        std::min(1.0f, face.b * 1.08f + 0.04f), 1);
+        p.Fill(Box({32, 30}, {30, 28}, 16), lip);
+        p.FillGradient(Box({32, 34}, {30, 28}, 16), face, top);
+    });
 }
 
 std::shared_ptr<engine::Sprite> PillArt() {
-    Painter p(64, 48);
-    p.Fill(Box({32, 24}, {31, 22}, 22), kWhite);
-    return Finish(p, "Pill", 23);
+    return Lazy("Pill", 64, 48, 23, [=](Painter& p) {
+        p.Fill(Box({32, 24}, {31, 22}, 22), kWhite);
+    });
 }
 
 std::shared_ptr<engine::Sprite> WhiteArt() {
-    Painter p(8, 8);
-    p.Fill([](Vector2) { return -1.0f; }, kWhite);
-    return Finish(p, "White");
+    return Lazy("White", 8, 8, 0, [=](Painter& p) {
+        p.Fill([](Vector2) { return -1.0f; }, kWhite);
+    });
 }
 
 std::shared_ptr<engine::Sprite> CircleArt() {
-    Painter p(64, 64);
-    p.Fill(Circle({32, 32}, 31), kWhite);
-    return Finish(p, "Circle");
+    return Lazy("Circle", 64, 64, 0, [=](Painter& p) {
+        p.Fill(Circle({32, 32}, 31), kWhite);
+    });
 }
 
 // Coloured art -----------------------------------------------------------------
 
 std::shared_ptr<engine::Sprite> ArrowArt() {
-    Painter p(128, 80);
-    const Sdf arrow = Polygon({{8, 28}, {70, 28}, {70, 8}, {120, 40}, {70, 72}, {70, 52}, {8, 52}});
-    p.Fill(Soft(Moved(arrow, {0, -3}), 3.0f), Color(0, 0, 0, 0.4f));
-    p.Fill(Outline(arrow, 8), Color::FromBytes(120, 60, 0));
-    p.FillGradient(arrow, Color::FromBytes(255, 170, 0), Color::FromBytes(255, 225, 60));
-    return Finish(p, "Arrow");
+    return Lazy("Arrow", 128, 80, 0, [=](Painter& p) {
+        const Sdf arrow = Polygon({{8, 28}, {70, 28}, {70, 8}, {120, 40}, {70, 72}, {70, 52}, {8, 52}});
+        p.Fill(Soft(Moved(arrow, {0, -3}), 3.0f), Color(0, 0, 0, 0.4f));
+        p.Fill(Outline(arrow, 8), Color::FromBytes(120, 60, 0));
+        p.FillGradient(arrow, Color::FromBytes(255, 170, 0), Color::FromBytes(255, 225, 60));
+    });
 }
 
 std::shared_ptr<engine::Sprite> ChevronArt(std::string name, bool left) {
-    Painter p(48, 96);
-    const float tip = left ? 12.0f : 36.0f;
-    const float back = left ? 34.0f : 14.0f;
-    p.Fill(Union(Capsule({back, 78}, {tip, 48}, 5), Capsule({tip, 48}, {back, 18}, 5)), kWhite);
-    return Finish(p, std::move(name));
+    return Lazy(std::move(name), 48, 96, 0, [=](Painter& p) {
+        const float tip = left ? 12.0f : 36.0f;
+        const float back = left ? 34.0f : 14.0f;
+        p.Fill(Union(Capsule({back, 78}, {tip, 48}, 5), Capsule({tip, 48}, {back, 18}, 5)), kWhite);
+    });
 }
 
 std::shared_ptr<engine::Sprite> CoinArt() {
-    Painter p(kIcon, kIcon);
-    p.Fill(Circle({48, 46}, 42), Color::FromBytes(176, 110, 10));
-    p.FillGradient(Circle({48, 50}, 42), Color::FromBytes(240, 160, 20), Color::FromBytes(255, 215, 70));
-    p.Fill(Ring({48, 50}, 31, 5), Color::FromBytes(200, 125, 10));
-    std::vector<Vector2> star;
-    for (int i = 0; i < 10; ++i) {
-        const float a = engine::math::kPi * 0.5f + static_cast<float>(i) * engine::math::kPi / 5.0f;
-        const float r = i % 2 == 0 ? 21.0f : 9.0f;
-        star.emplace_back(48 + r * std::cos(a), 50 + r * std::sin(a));
-    }
-    p.Fill(Polygon(star), Color::FromBytes(255, 245, 190));
-    return Finish(p, "IconCoin");
+    return Lazy("IconCoin", kIcon, kIcon, 0, [=](Painter& p) {
+        p.Fill(Circle({48, 46}, 42), Color::FromBytes(176, 110, 10));
+        p.FillGradient(Circle({48, 50}, 42), Color::FromBytes(240, 160, 20), Color::FromBytes(255, 215, 70));
+        p.Fill(Ring({48, 50}, 31, 5), Color::FromBytes(200, 125, 10));
+        std::vector<Vector2> star;
+        for (int i = 0; i < 10; ++i) {
+            const float a = engine::math::kPi * 0.5f + static_cast<float>(i) * engine::math::kPi / 5.0f;
+            const float r = i % 2 == 0 ? 21.0f : 9.0f;
+            star.emplace_back(48 + r * std::cos(a), 50 + r * std::sin(a));
+        }
+        p.Fill(Polygon(star), Color::FromBytes(255, 245, 190));
+    });
 }
 
 std::shared_ptr<engine::Sprite> CashArt() {
-    Painter p(kIcon, kIcon);
-    const Sdf back = Rotate(Box({48, 44}, {40, 24}, 6), {48, 44}, 12);
-    p.Fill(back, Color::FromBytes(30, 110, 50));
-    const Sdf note = Box({48, 50}, {42, 26}, 6);
-    p.FillGradient(note, Color::FromBytes(50, 160, 70), Color::FromBytes(100, 210, 110));
-    p.Fill(Outline(Box({48, 50}, {34, 18}, 4), 3), Color::FromBytes(30, 110, 50));
-    p.Fill(Circle({48, 50}, 12), Color::FromBytes(30, 110, 50));
-    p.Fill(Circle({48, 50}, 8), Color::FromBytes(170, 235, 170));
-    return Finish(p, "IconCash");
+    return Lazy("IconCash", kIcon, kIcon, 0, [=](Painter& p) {
+        const Sdf back = Rotate(Box({48, 44}, {40, 24}, 6), {48, 44}, 12);
+        p.Fill(back, Color::FromBytes(30, 110, 50));
+        const Sdf note = Box({48, 50}, {42, 26}, 6);
+        p.FillGradient(note, Color::FromBytes(50, 160, 70), Color::FromBytes(100, 210, 110));
+        p.Fill(Outline(Box({48, 50}, {34, 18}, 4), 3), Color::FromBytes(30, 110, 50));
+        p.Fill(Circle({48, 50}, 12), Color::FromBytes(30, 110, 50));
+        p.Fill(Circle({48, 50}, 8), Color::FromBytes(170, 235, 170));
+    });
 }
 
 std::shared_ptr<engine::Sprite> StarArt() {
-    Painter p(kIcon, kIcon);
-    std::vector<Vector2> star;
-    for (int i = 0; i < 10; ++i) {
-        const float a = engine::math::kPi * 0.5f + static_cast<float>(i) * engine::math::kPi / 5.0f;
-        const float r = i % 2 == 0 ? 46.0f : 22.0f;
-        star.emplace_back(48 + r * std::cos(a), 46 + r * std::sin(a));
-    }
-    const Sdf shape = Polygon(star);
-    p.Fill(Outline(shape, 6), Color::FromBytes(190, 110, 0));
-    p.FillGradient(shape, Color::FromBytes(255, 170, 0), Color::FromBytes(255, 225, 80));
-    return Finish(p, "IconStar");
+    return Lazy("IconStar", kIcon, kIcon, 0, [=](Painter& p) {
+        std::vector<Vector2> star;
+        for (int i = 0; i < 10; ++i) {
+            const float a = engine::math::kPi * 0.5f + static_cast<float>(i) * engine::math::kPi / 5.0f;
+            const float r = i % 2 == 0 ? 46.0f : 22.0f;
+            star.emplace_back(48 + r * std::cos(a), 46 + r * std::sin(a));
+        }
+        const Sdf shape = Polygon(star);
+        p.Fill(Outline(shape, 6), Color::FromBytes(190, 110, 0));
+        p.FillGradient(shape, Color::FromBytes(255, 170, 0), Color::FromBytes(255, 225, 80));
+    });
 }
 
 // White icons -----------------------------------------------------------------
@@ -136,9 +139,9 @@ std::shared_ptr<engine::Sprite> StarArt() {
 using IconDraw = std::function<void(Painter&)>;
 
 std::shared_ptr<engine::Sprite> Icon(std::string name, const IconDraw& draw) {
-    Painter p(kIcon, kIcon);
-    draw(p);
-    return Finish(p, std::move(name));
+    return Lazy(std::move(name), kIcon, kIcon, 0, [=](Painter& p) {
+        draw(p);
+    });
 }
 
 void Gear(Painter& p) {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "content/canvas/CanvasArt.h"
-#include "content/canvas/MenuScreens.h"
 #include "content/canvas/CanvasKit.h"
+#include "content/canvas/MenuScreens.h"
 #include "content/canvas/OrderScreens.h"
 #include "content/platform/PlatformArea.h"
 #include "engine/scene/GameObject.h"
@@ -292,6 +292,7 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildPanelInfo(root);
     BuildPanelTutorial(root);
     BuildTutorialArrow(root);
+    BuildOrderScreens(go);
     BuildProgressScreens(go);
     BuildWorkshopScreens(go);
     // The promotion bars and the more-games screen, which the hub holds too.

@@ -1,7 +1,8 @@
 #pragma once
 // The order-flow and progression screens of the main canvas and their row
 // templates ("Prefabs/UI/..."), each built under the names the game code
-// looks up and put in its layer of the draw order.
+// looks up and put in its layer of the draw order. The order list, the
+// parking and the auction list scroll sideways through cards.
 
 namespace engine {
 class GameObject;
@@ -9,6 +10,10 @@ class GameObject;
 
 namespace content {
 
+// Registers the row templates and the order pictures; safe to call more than once.
+void RegisterOrderContent();
+// Builds the five screens into the canvas, each at its place in the draw order.
+void BuildOrderScreens(engine::GameObject* canvas);
 // Tasks, statistics, trophy, finished-task and level-up screens, with the
 // task row, level row and statistics tile templates.
 void BuildProgressScreens(engine::GameObject* canvas);

@@ -1,4 +1,5 @@
 #include "content/cars/BodyPlan.h"
+#include "content/cars/BodyShape.h"
 
 #include <algorithm>
 #include <array>
@@ -25,10 +26,10 @@ struct Builder {
     }
 
     void AddDoor(int index, int side, float front) {
-        const std::string name = "D" + std::to_string(index);
+        const std::string name = std::string("D") + std::to_string(index);
         const Vector3 hinge(side * SideX(), s.beltHeight - 0.25f, front);
         plan.doors.emplace_back(name, hinge);
-        Piece(PieceKind::Door, "D_Drzwi" + std::to_string(index), "D", hinge, name, side, index);
+        Piece(PieceKind::Door, std::string("D_Drzwi") + std::to_string(index), "D", hinge, name, side, index);
     }
 
     // A side window; on a door it rides with it. A window whose detach
@@ -54,8 +55,8 @@ BodyPlan Make(const CarSpec& s) {
     b.AddDoor(1, 1, s.doorFront);
     b.AddDoor(2, -1, s.doorFront);
     if (s.doorsPerSide == 2) {
-        b.AddDoor(3, 1, s.doorSplit);
-        b.AddDoor(4, -1, s.doorSplit);
+        b.AddDoor(3, 1, s.doorSplit + 0.04f);
+        b.AddDoor(4, -1, s.doorSplit + 0.04f);
     }
 
     // Glass.
@@ -93,17 +94,22 @@ BodyPlan Make(const CarSpec& s) {
                 {0.0f, (s.tailHeight + s.roofHeight) * 0.5f, (s.roofRear + s.rearWindowBase) * 0.5f});
 
     // Lamps 1, 2 at the front (left, right), 3, 4 at the back.
+    // Each sits in its corner of the body, its lens just proud of the skin.
+    const BodyShape shape(s);
     for (int i = 1; i <= 4; ++i) {
         const int side = i % 2 == 1 ? 1 : -1;
-        const Vector3 at = i <= 2 ? s.headlight : s.tailLight;
-        b.Piece(PieceKind::Lamp, b.prefix + "_R_Swiatla" + std::to_string(i), "R", {side * at.x, at.y, at.z}, "", side, i);
+        const bool front = i <= 2;
+        const float z = front ? nose + 0.035f : tail - 0.04f;
+        const Vector3 skin = shape.Lower(z, front ? 0.42f : 0.32f, false);
+        const Vector3 at(side * (skin.x - (front ? 0.16f : 0.12f)), skin.y - 0.035f, z);
+        b.Piece(PieceKind::Lamp, b.prefix + std::string("_R_Swiatla") + std::to_string(i), "R", at, "", side, i);
     }
     return b.plan;
 }
 
 }  // namespace
 
-std::string Prefix(CarState model) { return "C" + std::to_string(static_cast<int>(model) + 1); }
+std::string Prefix(CarState model) { return std::string("C") + std::to_string(static_cast<int>(model) + 1); }
 
 const BodyPiece* BodyPlan::Find(std::string_view key) const {
     for (const auto& p : pieces)

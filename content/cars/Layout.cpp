@@ -17,7 +17,8 @@ const Marker* Marker::Find(std::string_view childName) const {
 }
 
 Marker& CarLayout::Group(std::string_view group, const Vector3& position) {
-    const std::string marker = "_" + std::string(group);
+    std::string marker = "_";
+    marker += group;
     for (auto& g : groups)
         if (g.name == marker) return g;
     groups.push_back({marker, position, Vector3(0.0f), Vector3(1.0f), {}});
@@ -32,7 +33,8 @@ Marker& CarLayout::Door(std::string_view door, const Vector3& hinge) {
 }
 
 const Marker* CarLayout::FindGroup(std::string_view group) const {
-    const std::string marker = "_" + std::string(group);
+    std::string marker = "_";
+    marker += group;
     for (const auto& g : groups)
         if (g.name == marker) return &g;
     return nullptr;

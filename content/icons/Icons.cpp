@@ -31,8 +31,10 @@ std::string BuildingName(int building) {
     return name;
 }
 
-std::shared_ptr<engine::Sprite> Finish(const Painter& p, std::string name, float border = 0.0f) {
-    auto texture = p.ToTexture(name);
+// Painted when first drawn or read: the registry hands out every icon at start.
+std::shared_ptr<engine::Sprite> Lazy(std::string name, int width, int height, float border,
+                                     std::function<void(Painter&)> draw) {
+    auto texture = Painter::Deferred(name, width, height, YAxis::Up, std::move(draw));
     texture->SetMipmaps(true);
     texture->SetFilter(engine::FilterMode::Trilinear);
     return engine::Sprite::Create(std::move(name), std::move(texture), engine::Vector4(border));
@@ -269,14 +271,14 @@ std::vector<MedalKind> Medals() {
 }
 
 std::shared_ptr<engine::Sprite> Medal(std::string name, const MedalKind& medal, bool lit) {
-    Painter p(112, 112);
-    const Color face = lit ? medal.face : Grey(medal.face);
-    const Color rim = lit ? Color(0.98f, 0.83f, 0.35f, 1) : Color(0.62f, 0.64f, 0.67f, 1);
-    p.Fill(Circle({56, 53}, 54), Color(0, 0, 0, 0.3f));
-    p.FillGradient(Circle(kMid, 54), Mix(rim, Color(0, 0, 0, 1), 0.25f), rim);
-    p.FillGradient(Circle(kMid, 46), Mix(face, Color(0, 0, 0, 1), 0.25f), Mix(face, kWhite, 0.12f));
-    medal.glyph(p, lit ? kWhite : Color(0.85f, 0.86f, 0.88f, 1));
-    return Finish(p, std::move(name));
+    return Lazy(std::move(name), 112, 112, 0, [=](Painter& p) {
+        const Color face = lit ? medal.face : Grey(medal.face);
+        const Color rim = lit ? Color(0.98f, 0.83f, 0.35f, 1) : Color(0.62f, 0.64f, 0.67f, 1);
+        p.Fill(Circle({56, 53}, 54), Color(0, 0, 0, 0.3f));
+        p.FillGradient(Circle(kMid, 54), Mix(rim, Color(0, 0, 0, 1), 0.25f), rim);
+        p.FillGradient(Circle(kMid, 46), Mix(face, Color(0, 0, 0, 1), 0.25f), Mix(face, kWhite, 0.12f));
+        medal.glyph(p, lit ? kWhite : Color(0.85f, 0.86f, 0.88f, 1));
+    });
 }
 
 // Equipment and buildings ----------------------------------------------------
@@ -289,62 +291,62 @@ void TierStars(Painter& p, int tier, float y) {
 }
 
 std::shared_ptr<engine::Sprite> Toolbox(int tier) {
-    Painter p(128, 128);
-    const Color body = tier == 1 ? Color(0.85f, 0.2f, 0.18f, 1) : tier == 2 ? Color(0.18f, 0.42f, 0.85f, 1)
-                                                                            : Color(0.2f, 0.22f, 0.26f, 1);
-    const int drawers = 2 + tier;
-    const float height = 40.0f + 12.0f * static_cast<float>(tier);
-    const float bottom = tier == 3 ? 22.0f : 14.0f;
-    p.Shape(Box({64, bottom + height * 0.5f}, {40, height * 0.5f}, 4), body);
-    for (int i = 0; i < drawers; ++i) {
-        const float y = bottom + 7 + (height - 12) * (static_cast<float>(i) + 0.5f) / static_cast<float>(drawers);
-        p.Fill(Box({64, y}, {34, (height - 14) * 0.5f / static_cast<float>(drawers) - 1.5f}, 2), Mix(body, kWhite, 0.2f));
-        p.Fill(Capsule({54, y}, {74, y}, 2), Color(0.85f, 0.86f, 0.88f, 1));
-    }
-    if (tier == 3) p.Shape(Union(Circle({36, 14}, 7), Circle({92, 14}, 7)), Color(0.3f, 0.3f, 0.32f, 1), 2);
-    // The lid chest on top.
-    const float top = bottom + height;
-    p.Shape(Box({64, top + 8}, {34, 8}, 4), Mix(body, Color(0, 0, 0, 1), 0.2f));
-    TierStars(p, tier, 112);
-    return Finish(p, "Toolbox_" + std::to_string(tier));
+    return Lazy("Toolbox_" + std::to_string(tier), 128, 128, 0, [=](Painter& p) {
+        const Color body = tier == 1 ? Color(0.85f, 0.2f, 0.18f, 1) : tier == 2 ? Color(0.18f, 0.42f, 0.85f, 1)
+                                                                                : Color(0.2f, 0.22f, 0.26f, 1);
+        const int drawers = 2 + tier;
+        const float height = 40.0f + 12.0f * static_cast<float>(tier);
+        const float bottom = tier == 3 ? 22.0f : 14.0f;
+        p.Shape(Box({64, bottom + height * 0.5f}, {40, height * 0.5f}, 4), body);
+        for (int i = 0; i < drawers; ++i) {
+            const float y = bottom + 7 + (height - 12) * (static_cast<float>(i) + 0.5f) / static_cast<float>(drawers);
+            p.Fill(Box({64, y}, {34, (height - 14) * 0.5f / static_cast<float>(drawers) - 1.5f}, 2), Mix(body, kWhite, 0.2f));
+            p.Fill(Capsule({54, y}, {74, y}, 2), Color(0.85f, 0.86f, 0.88f, 1));
+        }
+        if (tier == 3) p.Shape(Union(Circle({36, 14}, 7), Circle({92, 14}, 7)), Color(0.3f, 0.3f, 0.32f, 1), 2);
+        // The lid chest on top.
+        const float top = bottom + height;
+        p.Shape(Box({64, top + 8}, {34, 8}, 4), Mix(body, Color(0, 0, 0, 1), 0.2f));
+        TierStars(p, tier, 112);
+    });
 }
 
 std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
-    Painter p(128, 128);
-    const Color body = tier == 1 ? Color(0.95f, 0.6f, 0.12f, 1) : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
-                                                                            : Color(0.75f, 0.15f, 0.2f, 1);
-    const Color steel(0.6f, 0.62f, 0.66f, 1);
-    p.Shape(Box({56, 22}, {40, 16}, 4), body);
-    p.Shape(Box({102, 56}, {5, 40}, 2), steel);
-    p.Shape(Box({88, 94}, {18, 5}, 2), steel);
-    // The wheel clamped on the machine, seen face on: a tyre reads at a glance.
-    const V hub{54, 66};
-    p.Shape(Circle(hub, 28), Color(0.12f, 0.12f, 0.14f, 1), 2);
-    p.Fill(Circle(hub, 16), Color(0.78f, 0.8f, 0.84f, 1));
-    for (int i = 0; i < 5; ++i)
-        p.Fill(Rotate(Capsule(hub, {54, 78}, 2.5f), hub, 72.0f * static_cast<float>(i)), Color(0.45f, 0.47f, 0.52f, 1));
-    p.Fill(Circle(hub, 5), Color(0.35f, 0.37f, 0.4f, 1));
-    if (tier >= 2) p.Shape(Box({28, 20}, {6, 6}, 2), Color(0.9f, 0.9f, 0.92f, 1), 2);
-    if (tier == 3) p.Shape(Circle({84, 22}, 7), Color(0.3f, 0.8f, 0.95f, 1), 2);
-    TierStars(p, tier, 112);
-    return Finish(p, "Vulcanization_" + std::to_string(tier));
+    return Lazy("Vulcanization_" + std::to_string(tier), 128, 128, 0, [=](Painter& p) {
+        const Color body = tier == 1 ? Color(0.95f, 0.6f, 0.12f, 1) : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
+                                                                                : Color(0.75f, 0.15f, 0.2f, 1);
+        const Color steel(0.6f, 0.62f, 0.66f, 1);
+        p.Shape(Box({56, 22}, {40, 16}, 4), body);
+        p.Shape(Box({102, 56}, {5, 40}, 2), steel);
+        p.Shape(Box({88, 94}, {18, 5}, 2), steel);
+        // The wheel clamped on the machine, seen face on: a tyre reads at a glance.
+        const V hub{54, 66};
+        p.Shape(Circle(hub, 28), Color(0.12f, 0.12f, 0.14f, 1), 2);
+        p.Fill(Circle(hub, 16), Color(0.78f, 0.8f, 0.84f, 1));
+        for (int i = 0; i < 5; ++i)
+            p.Fill(Rotate(Capsule(hub, {54, 78}, 2.5f), hub, 72.0f * static_cast<float>(i)), Color(0.45f, 0.47f, 0.52f, 1));
+        p.Fill(Circle(hub, 5), Color(0.35f, 0.37f, 0.4f, 1));
+        if (tier >= 2) p.Shape(Box({28, 20}, {6, 6}, 2), Color(0.9f, 0.9f, 0.92f, 1), 2);
+        if (tier == 3) p.Shape(Circle({84, 22}, 7), Color(0.3f, 0.8f, 0.95f, 1), 2);
+        TierStars(p, tier, 112);
+    });
 }
 
 std::shared_ptr<engine::Sprite> Workshop(int building) {
-    Painter p(128, 128);
-    const bool big = building == 2;
-    const float half = big ? 56.0f : 42.0f;
-    const Color wall = big ? Color(0.3f, 0.45f, 0.7f, 1) : Color(0.72f, 0.45f, 0.3f, 1);
-    p.Shape(Polygon({{64 - half, 10}, {64 - half, 70}, {64, big ? 100.0f : 92.0f}, {64 + half, 70}, {64 + half, 10}}),
-            wall);
-    const int doors = big ? 2 : 1;
-    for (int i = 0; i < doors; ++i) {
-        const float x = 64 + (static_cast<float>(i) - (static_cast<float>(doors) - 1) * 0.5f) * 52.0f;
-        p.Fill(Box({x, 36}, {20, 26}, 2), Color(0.85f, 0.87f, 0.9f, 1));
-        for (int k = 0; k < 4; ++k) p.Fill(Capsule({x - 18, 18 + 12.0f * k}, {x + 18, 18 + 12.0f * k}, 1.2f), Color(0.55f, 0.58f, 0.62f, 1));
-    }
-    p.Shape(Box({64, big ? 84.0f : 78.0f}, {16, 6}, 2), Color(1.0f, 0.85f, 0.3f, 1), 2);
-    return Finish(p, BuildingName(building) + "Small");
+    return Lazy(BuildingName(building) + "Small", 128, 128, 0, [=](Painter& p) {
+        const bool big = building == 2;
+        const float half = big ? 56.0f : 42.0f;
+        const Color wall = big ? Color(0.3f, 0.45f, 0.7f, 1) : Color(0.72f, 0.45f, 0.3f, 1);
+        p.Shape(Polygon({{64 - half, 10}, {64 - half, 70}, {64, big ? 100.0f : 92.0f}, {64 + half, 70}, {64 + half, 10}}),
+                wall);
+        const int doors = big ? 2 : 1;
+        for (int i = 0; i < doors; ++i) {
+            const float x = 64 + (static_cast<float>(i) - (static_cast<float>(doors) - 1) * 0.5f) * 52.0f;
+            p.Fill(Box({x, 36}, {20, 26}, 2), Color(0.85f, 0.87f, 0.9f, 1));
+            for (int k = 0; k < 4; ++k) p.Fill(Capsule({x - 18, 18 + 12.0f * k}, {x + 18, 18 + 12.0f * k}, 1.2f), Color(0.55f, 0.58f, 0.62f, 1));
+        }
+        p.Shape(Box({64, big ? 84.0f : 78.0f}, {16, 6}, 2), Color(1.0f, 0.85f, 0.3f, 1), 2);
+    });
 }
 
 // A building piece: its kind's pictogram on a tile of the grade's colour.
@@ -395,19 +397,19 @@ void PiecePicture(Painter& p, BuildingElementType kind, Color ink) {
 }
 
 std::shared_ptr<engine::Sprite> Piece(int building, BuildingElementType kind, int grade) {
-    Painter p(128, 128);
-    const std::array<Color, 3> tiles{Color(0.55f, 0.58f, 0.64f, 1), Color(0.2f, 0.5f, 0.85f, 1),
-                                     Color(0.9f, 0.62f, 0.12f, 1)};
-    const Color tile = tiles[static_cast<std::size_t>(grade)];
-    p.Fill(Box({64, 61}, {58, 58}, 14), Color(0, 0, 0, 0.3f));
-    p.FillGradient(Box({64, 64}, {58, 58}, 14), Mix(tile, Color(0, 0, 0, 1), 0.25f), Mix(tile, kWhite, 0.15f));
-    PiecePicture(p, kind, kWhite);
-    TierStars(p, grade + 1, 16);
-    // The building's mark in the corner: one or two dots on a roof.
-    p.Shape(Polygon({{96, 104}, {96, 118}, {118, 118}, {118, 104}, {107, 96}}), Color(0.95f, 0.95f, 0.97f, 1), 2);
-    for (int i = 0; i < building; ++i)
-        p.Fill(Circle({building == 1 ? 107.0f : 102.0f + 10.0f * i, 110}, 3.2f), Color(0.15f, 0.2f, 0.3f, 1));
-    return Finish(p, BuildingName(building) + "_" + std::string(ToString(kind)) + std::to_string(grade));
+    return Lazy(BuildingName(building) + "_" + std::string(ToString(kind)) + std::to_string(grade), 128, 128, 0, [=](Painter& p) {
+        const std::array<Color, 3> tiles{Color(0.55f, 0.58f, 0.64f, 1), Color(0.2f, 0.5f, 0.85f, 1),
+                                         Color(0.9f, 0.62f, 0.12f, 1)};
+        const Color tile = tiles[static_cast<std::size_t>(grade)];
+        p.Fill(Box({64, 61}, {58, 58}, 14), Color(0, 0, 0, 0.3f));
+        p.FillGradient(Box({64, 64}, {58, 58}, 14), Mix(tile, Color(0, 0, 0, 1), 0.25f), Mix(tile, kWhite, 0.15f));
+        PiecePicture(p, kind, kWhite);
+        TierStars(p, grade + 1, 16);
+        // The building's mark in the corner: one or two dots on a roof.
+        p.Shape(Polygon({{96, 104}, {96, 118}, {118, 118}, {118, 104}, {107, 96}}), Color(0.95f, 0.95f, 0.97f, 1), 2);
+        for (int i = 0; i < building; ++i)
+            p.Fill(Circle({building == 1 ? 107.0f : 102.0f + 10.0f * i, 110}, 3.2f), Color(0.15f, 0.2f, 0.3f, 1));
+    });
 }
 
 // Cars in colour (level-up rows of licences and new parts) --------------------
@@ -417,37 +419,37 @@ std::shared_ptr<engine::Sprite> ColourCar(CarState car) {
                                    Color(0.95f, 0.75f, 0.15f, 1), Color(0.25f, 0.6f, 0.35f, 1),
                                    Color(0.95f, 0.45f, 0.1f, 1),  Color(0.55f, 0.35f, 0.75f, 1),
                                    Color(0.2f, 0.22f, 0.27f, 1)};
-    Painter p(220, 120);
-    p.Fill(Box({110, 14}, {96, 5}, 5), Color(0, 0, 0, 0.25f));
-    PaintCar(p, car, {14, 12}, 192, paints[static_cast<int>(car)], kWhite, true);
-    return Finish(p, "Color" + std::string(ToString(car)));
+    return Lazy("Color" + std::string(ToString(car)), 220, 120, 0, [car](Painter& p) {
+        p.Fill(Box({110, 14}, {96, 5}, 5), Color(0, 0, 0, 0.25f));
+        PaintCar(p, car, {14, 12}, 192, paints[static_cast<int>(car)], kWhite, true);
+    });
 }
 
 // Backgrounds and small icons ------------------------------------------------
 
 std::shared_ptr<engine::Sprite> BigButton(std::string name, Color face, bool pressed) {
-    Painter p(96, 96);
-    const float lift = pressed ? 0.0f : 4.0f;
-    p.Fill(Box({48, 46}, {44, 42}, 20), Color(face.r * 0.7f, face.g * 0.7f, face.b * 0.72f, 1));
-    p.FillGradient(Box({48, 46 + lift}, {44, 42 - lift * 0.5f}, 20), Mix(face, Color(0, 0, 0, 1), 0.06f), face);
-    return Finish(p, std::move(name), 30);
+    return Lazy(std::move(name), 96, 96, 30, [=](Painter& p) {
+        const float lift = pressed ? 0.0f : 4.0f;
+        p.Fill(Box({48, 46}, {44, 42}, 20), Color(face.r * 0.7f, face.g * 0.7f, face.b * 0.72f, 1));
+        p.FillGradient(Box({48, 46 + lift}, {44, 42 - lift * 0.5f}, 20), Mix(face, Color(0, 0, 0, 1), 0.06f), face);
+    });
 }
 
 std::shared_ptr<engine::Sprite> ButtonSimple() {
-    Painter p(96, 96);
-    p.Fill(Box({48, 48}, {46, 46}, 20), kWhite);
-    return Finish(p, "ButtonSimple", 30);
+    return Lazy("ButtonSimple", 96, 96, 30, [=](Painter& p) {
+        p.Fill(Box({48, 48}, {46, 46}, 20), kWhite);
+    });
 }
 
 std::shared_ptr<engine::Sprite> HiddenPart() {
-    Painter p(112, 112);
-    const Color ink(0.22f, 0.28f, 0.4f, 1);
-    for (int i = 0; i < 12; ++i)
-        p.Fill(Sector(kMid, 40, 48, 30.0f * i + 4, 30.0f * i + 22), ink);
-    p.Fill(Circle(kMid, 36), Color(0.86f, 0.9f, 0.96f, 1));
-    const Sdf hook = Union(Sector({56, 68}, 8, 18, -90, 180), Capsule({56, 54}, {56, 44}, 5));
-    p.Fill(Union(hook, Circle({56, 32}, 5.5f)), ink);
-    return Finish(p, "IconInvisibilityService");
+    return Lazy("IconInvisibilityService", 112, 112, 0, [=](Painter& p) {
+        const Color ink(0.22f, 0.28f, 0.4f, 1);
+        for (int i = 0; i < 12; ++i)
+            p.Fill(Sector(kMid, 40, 48, 30.0f * i + 4, 30.0f * i + 22), ink);
+        p.Fill(Circle(kMid, 36), Color(0.86f, 0.9f, 0.96f, 1));
+        const Sdf hook = Union(Sector({56, 68}, 8, 18, -90, 180), Capsule({56, 54}, {56, 44}, 5));
+        p.Fill(Union(hook, Circle({56, 32}, 5.5f)), ink);
+    });
 }
 
 // The cash icon of the canvas art, under the registry's two names.
@@ -459,8 +461,9 @@ std::shared_ptr<engine::Sprite> CashIcon(std::string name) {
 // The same picture under another name.
 std::shared_ptr<engine::Sprite> Renamed(const std::shared_ptr<engine::Sprite>& sprite, std::string name) {
     if (!sprite) return nullptr;
-    auto texture = std::make_shared<engine::Texture>(name, sprite->GetTexture()->Width(),
-                                                     sprite->GetTexture()->Height(), sprite->GetTexture()->Pixels());
+    const auto& from = sprite->GetTexture();
+    auto texture =
+        std::make_shared<engine::Texture>(name, from->Width(), from->Height(), [from] { return from->Pixels(); });
     texture->SetMipmaps(true);
     texture->SetFilter(engine::FilterMode::Trilinear);
     return engine::Sprite::Create(std::move(name), std::move(texture));
@@ -470,35 +473,40 @@ std::shared_ptr<engine::Sprite> Renamed(const std::shared_ptr<engine::Sprite>& s
 // a padlock in its lower right corner.
 std::shared_ptr<engine::Sprite> Locked(const std::shared_ptr<engine::Sprite>& owned, std::string name) {
     if (!owned) return nullptr;
-    const engine::Texture& source = *owned->GetTexture();
-    const int w = source.Width(), h = source.Height();
-    std::vector<std::uint8_t> rgba = source.Pixels();
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const float l = (0.3f * rgba[i] + 0.59f * rgba[i + 1] + 0.11f * rgba[i + 2]) / 255.0f;
-        const float g = 0.35f + l * 0.4f;
-        for (int k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>(std::lround(g * 255.0f));
-        rgba[i + 3] = static_cast<std::uint8_t>(std::lround(rgba[i + 3] * 0.8f));
-    }
-    const float size = static_cast<float>(std::min(w, h)) * 0.42f;
-    const V c{static_cast<float>(w) - size * 0.55f, size * 0.55f};
-    Painter lock(w, h);
-    lock.Fill(Circle(c, size * 0.52f), Color(0.14f, 0.17f, 0.24f, 0.95f));
-    lock.Fill(Box({c.x, c.y - size * 0.1f}, {size * 0.26f, size * 0.2f}, size * 0.05f), kWhite);
-    lock.Fill(Intersect(Ring({c.x, c.y + size * 0.1f}, size * 0.17f, size * 0.07f), Box({c.x, c.y + size * 0.3f}, {size, size * 0.2f})), kWhite);
-    lock.Fill(Box({c.x - size * 0.17f, c.y + size * 0.1f}, {size * 0.035f, size * 0.1f}), kWhite);
-    lock.Fill(Box({c.x + size * 0.17f, c.y + size * 0.1f}, {size * 0.035f, size * 0.1f}), kWhite);
-    const std::vector<std::uint8_t> top = lock.Rgba();
-    for (std::size_t i = 0; i + 3 < rgba.size() && i + 3 < top.size(); i += 4) {
-        const float a = top[i + 3] / 255.0f;
-        if (a <= 0.0f) continue;
-        const float under = rgba[i + 3] / 255.0f;
-        const float out = a + under * (1.0f - a);
-        for (int k = 0; k < 3; ++k)
-            rgba[i + k] = static_cast<std::uint8_t>(
-                std::lround((top[i + k] * a + rgba[i + k] * under * (1.0f - a)) / std::max(out, 1e-4f)));
-        rgba[i + 3] = static_cast<std::uint8_t>(std::lround(out * 255.0f));
-    }
-    auto texture = std::make_shared<engine::Texture>(name, w, h, std::move(rgba));
+    const std::shared_ptr<engine::Texture> from = owned->GetTexture();
+    const int w = from->Width(), h = from->Height();
+    // Made when first drawn, like the owned picture it is made from.
+    auto texture = std::make_shared<engine::Texture>(name, w, h, [from, w, h] {
+        std::vector<std::uint8_t> rgba = from->Pixels();
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            const float l = (0.3f * rgba[i] + 0.59f * rgba[i + 1] + 0.11f * rgba[i + 2]) / 255.0f;
+            const float g = 0.35f + l * 0.4f;
+            for (int k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>(std::lround(g * 255.0f));
+            rgba[i + 3] = static_cast<std::uint8_t>(std::lround(rgba[i + 3] * 0.8f));
+        }
+        const float size = static_cast<float>(std::min(w, h)) * 0.42f;
+        const V c{static_cast<float>(w) - size * 0.55f, size * 0.55f};
+        Painter lock(w, h);
+        lock.Fill(Circle(c, size * 0.52f), Color(0.14f, 0.17f, 0.24f, 0.95f));
+        lock.Fill(Box({c.x, c.y - size * 0.1f}, {size * 0.26f, size * 0.2f}, size * 0.05f), kWhite);
+        lock.Fill(Intersect(Ring({c.x, c.y + size * 0.1f}, size * 0.17f, size * 0.07f),
+                            Box({c.x, c.y + size * 0.3f}, {size, size * 0.2f})),
+                  kWhite);
+        lock.Fill(Box({c.x - size * 0.17f, c.y + size * 0.1f}, {size * 0.035f, size * 0.1f}), kWhite);
+        lock.Fill(Box({c.x + size * 0.17f, c.y + size * 0.1f}, {size * 0.035f, size * 0.1f}), kWhite);
+        const std::vector<std::uint8_t> top = lock.Rgba();
+        for (std::size_t i = 0; i + 3 < rgba.size() && i + 3 < top.size(); i += 4) {
+            const float a = top[i + 3] / 255.0f;
+            if (a <= 0.0f) continue;
+            const float under = rgba[i + 3] / 255.0f;
+            const float out = a + under * (1.0f - a);
+            for (int k = 0; k < 3; ++k)
+                rgba[i + k] = static_cast<std::uint8_t>(
+                    std::lround((top[i + k] * a + rgba[i + k] * under * (1.0f - a)) / std::max(out, 1e-4f)));
+            rgba[i + 3] = static_cast<std::uint8_t>(std::lround(out * 255.0f));
+        }
+        return rgba;
+    });
     texture->SetMipmaps(true);
     texture->SetFilter(engine::FilterMode::Trilinear);
     return engine::Sprite::Create(std::move(name), std::move(texture));
@@ -559,7 +567,7 @@ void RegisterIcons() {
     if (engine::Resources::Contains(std::string(kIconFolder) + "/BigButton")) return;
     for (const auto& [name, make] : Table())
         engine::Resources::RegisterFactory(std::string(kIconFolder) + "/" + name,
-                                           [make]() -> std::shared_ptr<engine::Asset> { return make(); });
+                                           [make = make]() -> std::shared_ptr<engine::Asset> { return make(); });
 }
 
 std::vector<std::string> IconNames() {

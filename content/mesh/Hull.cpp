@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "content/mesh/Check.h"
 #include "content/mesh/Shapes.h"
 #include "content/mesh/Surface.h"
 #include "content/mesh/Weld.h"
@@ -127,8 +128,15 @@ MeshData HullOf(const MeshData& shape, int directions) {
             if (glm::dot(p, dir) > glm::dot(*far, dir)) far = &p;
         support.push_back(*far);
     }
+    // Nearly flat point sets can leave the hull not quite closed; fewer,
+    // farther-apart points make it again.
     MeshData hull = ConvexHull(support);
-    if (!hull.Empty()) return hull;
+    for (int fewer = count / 2; fewer >= 6 && !Inspect(hull).Closed(); fewer /= 2) {
+        std::vector<Vector3> some;
+        for (std::size_t k = 0; k < support.size(); k += support.size() / static_cast<std::size_t>(fewer)) some.push_back(support[k]);
+        hull = ConvexHull(some);
+    }
+    if (Inspect(hull).Closed() && Inspect(hull).Outward()) return hull;
     const engine::Bounds b = BoundsOf(shape);
     return HullBox(b.center, glm::max(b.Size(), Vector3(0.004f)));
 }

@@ -31,7 +31,10 @@ void Transform(MeshData& m, const Matrix4x4& matrix) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     for (auto& p : m.positions) p = Vector3(matrix * glm::vec4(p, 1.0f));
     for (auto& n : m.normals) n = engine::math::Normalized(normalMatrix * n);
-    if (glm::determinant(linear) < 0.0f) FlipFaces(m);
+    // A mirror turns the winding inside out but not the normals: the
+    // inverse transpose already carries them to the mirrored outside.
+    if (glm::determinant(linear) < 0.0f)
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) std::swap(m.indices[i + 1], m.indices[i + 2]);
 }
 
 MeshData Transformed(MeshData m, const Matrix4x4& matrix) {

@@ -19,14 +19,21 @@ void CreaseNormals(MeshData& m, float creaseDegrees) {
     const auto ids = WeldIds(m.positions, &idCount);
 
     std::vector<Vector3> faceNormal(triangles), faceUnit(triangles);
-    std::vector<std::vector<std::uint32_t>> incident(idCount);
+    // The triangles round each welded point, as one list cut in runs.
+    std::vector<std::uint32_t> start(idCount + 1, 0), incidentFaces(triangles * 3);
     for (std::size_t t = 0; t < triangles; ++t) {
         const Vector3& a = m.positions[m.indices[t * 3]];
         const Vector3& b = m.positions[m.indices[t * 3 + 1]];
         const Vector3& c = m.positions[m.indices[t * 3 + 2]];
         faceNormal[t] = glm::cross(b - a, c - a);
         faceUnit[t] = Normalized(faceNormal[t]);
-        for (int k = 0; k < 3; ++k) incident[ids[m.indices[t * 3 + k]]].push_back(static_cast<std::uint32_t>(t));
+        for (int k = 0; k < 3; ++k) ++start[ids[m.indices[t * 3 + k]] + 1];
+    }
+    for (std::size_t i = 0; i < idCount; ++i) start[i + 1] += start[i];
+    {
+        std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+        for (std::size_t t = 0; t < triangles; ++t)
+            for (int k = 0; k < 3; ++k) incidentFaces[fill[ids[m.indices[t * 3 + k]]]++] = static_cast<std::uint32_t>(t);
     }
 
     const float cosCrease = std::cos(creaseDegrees * engine::math::kDeg2Rad);
@@ -34,8 +41,14 @@ void CreaseNormals(MeshData& m, float creaseDegrees) {
     out.positions.reserve(m.positions.size());
     out.indices.reserve(m.indices.size());
     // A corner shares its vertex with every corner of the same source vertex
-    // that ends up with the same normal.
-    std::map<std::pair<std::uint32_t, std::array<std::int32_t, 3>>, std::uint32_t> made;
+    // that ends up with the same normal: each source keeps a short chain of
+    // the vertices made from it.
+    constexpr auto kNone = static_cast<std::uint32_t>(-1);
+    std::vector<std::uint32_t> firstMade(m.positions.size(), kNone);
+    std::vector<std::uint32_t> nextMade;
+    std::vector<std::array<std::int32_t, 3>> madeKey;
+    nextMade.reserve(m.positions.size());
+    madeKey.reserve(m.positions.size());
     for (std::size_t t = 0; t < triangles; ++t) {
         // A triangle with two corners at one place (a loft closing to a
         // point) has no face to shade and would count as degenerate.
@@ -44,21 +57,29 @@ void CreaseNormals(MeshData& m, float creaseDegrees) {
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t source = m.indices[t * 3 + k];
             Vector3 sum(0.0f);
-            for (auto other : incident[ids[source]])
+            const std::uint32_t id = ids[source];
+            for (std::uint32_t f = start[id]; f < start[id + 1]; ++f) {
+                const std::uint32_t other = incidentFaces[f];
                 if (glm::dot(faceUnit[other], faceUnit[t]) >= cosCrease) sum += faceNormal[other];
+            }
             Vector3 n = Normalized(sum);
             if (n == Vector3(0.0f)) n = faceUnit[t];
             const std::array<std::int32_t, 3> q{static_cast<std::int32_t>(std::lround(n.x * 4096.0f)),
                                                 static_cast<std::int32_t>(std::lround(n.y * 4096.0f)),
                                                 static_cast<std::int32_t>(std::lround(n.z * 4096.0f))};
-            auto [it, added] = made.try_emplace({source, q}, static_cast<std::uint32_t>(out.positions.size()));
-            if (added) {
+            std::uint32_t found = firstMade[source];
+            while (found != kNone && madeKey[found] != q) found = nextMade[found];
+            if (found == kNone) {
+                found = static_cast<std::uint32_t>(out.positions.size());
                 out.positions.push_back(m.positions[source]);
                 out.normals.push_back(n);
                 out.uvs.push_back(source < m.uvs.size() ? m.uvs[source] : Vector2(0.0f));
                 out.colors.push_back(source < m.colors.size() ? m.colors[source] : Color::White());
+                madeKey.push_back(q);
+                nextMade.push_back(firstMade[source]);
+                firstMade[source] = found;
             }
-            out.indices.push_back(it->second);
+            out.indices.push_back(found);
         }
     }
     m = std::move(out);
@@ -76,11 +97,24 @@ public:
 
     void Build() {
         mOrder.resize(mTris.size());
-        for (std::size_t i = 0; i < mOrder.size(); ++i) mOrder[i] = static_cast<std::uint32_t>(i);
+        mCentre.resize(mTris.size());
+        for (std::size_t i = 0; i < mOrder.size(); ++i) {
+            mOrder[i] = static_cast<std::uint32_t>(i);
+            mCentre[i] = mTris[i].a + mTris[i].b + mTris[i].c;
+        }
         mNodes.clear();
         if (mTris.empty()) return;
         mNodes.push_back({});
         BuildInto(0, 0, static_cast<std::uint32_t>(mTris.size()));
+        // Leaves then read their triangles from one run of memory.
+        // Each ray test wants a corner and two edges.
+        mEdges.resize(mTris.size());
+        for (std::size_t i = 0; i < mOrder.size(); ++i) {
+            const Tri& t = mTris[mOrder[i]];
+            mEdges[i] = {t.a, t.b - t.a, t.c - t.a};
+        }
+        mTris.clear();
+        mCentre.clear();
     }
 
     // Whether anything lies along the ray closer than maxDistance.
@@ -89,7 +123,7 @@ public:
         const Vector3 inv(1.0f / (direction.x != 0.0f ? direction.x : 1e-20f),
                           1.0f / (direction.y != 0.0f ? direction.y : 1e-20f),
                           1.0f / (direction.z != 0.0f ? direction.z : 1e-20f));
-        std::array<std::uint32_t, 64> stack{};
+        std::array<std::uint32_t, 64> stack;  // filled as it is used
         int top = 0;
         stack[top++] = 0;
         while (top > 0) {
@@ -97,7 +131,7 @@ public:
             if (!BoxHit(node, origin, inv, maxDistance)) continue;
             if (node.count > 0) {
                 for (std::uint32_t i = node.first; i < node.first + node.count; ++i)
-                    if (TriangleHit(mTris[mOrder[i]], origin, direction, maxDistance)) return true;
+                    if (TriangleHit(mEdges[i], origin, direction, maxDistance)) return true;
             } else if (top + 2 <= static_cast<int>(stack.size())) {
                 stack[top++] = node.first;
                 stack[top++] = node.first + 1;
@@ -109,6 +143,9 @@ public:
 private:
     struct Tri {
         Vector3 a, b, c;
+    };
+    struct Edges {
+        Vector3 a, e1, e2;
     };
     struct Node {
         Vector3 mn, mx;
@@ -124,7 +161,7 @@ private:
             const Tri& t = mTris[mOrder[i]];
             mn = glm::min(mn, glm::min(t.a, glm::min(t.b, t.c)));
             mx = glm::max(mx, glm::max(t.a, glm::max(t.b, t.c)));
-            const Vector3 centre = (t.a + t.b + t.c) / 3.0f;
+            const Vector3 centre = mCentre[mOrder[i]];
             cmn = glm::min(cmn, centre);
             cmx = glm::max(cmx, centre);
         }
@@ -139,10 +176,7 @@ private:
         const int axis = extent.x > extent.y ? (extent.x > extent.z ? 0 : 2) : (extent.y > extent.z ? 1 : 2);
         const std::uint32_t mid = begin + (end - begin) / 2;
         std::nth_element(mOrder.begin() + begin, mOrder.begin() + mid, mOrder.begin() + end,
-                         [&](std::uint32_t l, std::uint32_t r) {
-                             const Tri &x = mTris[l], &y = mTris[r];
-                             return (x.a + x.b + x.c)[axis] < (y.a + y.b + y.c)[axis];
-                         });
+                         [&](std::uint32_t l, std::uint32_t r) { return mCentre[l][axis] < mCentre[r][axis]; });
         const auto children = static_cast<std::uint32_t>(mNodes.size());
         mNodes.push_back({});
         mNodes.push_back({});
@@ -166,8 +200,9 @@ private:
     }
 
     // Either side counts: the back of a panel hides as much as its front.
-    static bool TriangleHit(const Tri& t, const Vector3& o, const Vector3& d, float maxDistance) {
-        const Vector3 e1 = t.b - t.a, e2 = t.c - t.a;
+    static bool TriangleHit(const Edges& t, const Vector3& o, const Vector3& d, float maxDistance) {
+        const Vector3& e1 = t.e1;
+        const Vector3& e2 = t.e2;
         const Vector3 p = glm::cross(d, e2);
         const float det = glm::dot(e1, p);
         if (std::fabs(det) < 1e-12f) return false;
@@ -182,7 +217,9 @@ private:
         return dist > 1e-4f && dist < maxDistance;
     }
 
-    std::vector<Tri> mTris;
+    std::vector<Tri> mTris;       // while building
+    std::vector<Edges> mEdges;    // in tree order, once built
+    std::vector<Vector3> mCentre;  // three times each triangle's centre, while building
     std::vector<std::uint32_t> mOrder;
     std::vector<Node> mNodes;
 };

@@ -203,4 +203,14 @@ std::shared_ptr<engine::Texture> Painter::ToTexture(std::string name) const {
     return std::make_shared<engine::Texture>(std::move(name), mWidth, mHeight, Rgba());
 }
 
+std::shared_ptr<engine::Texture> Painter::Deferred(std::string name, int width, int height, YAxis axis,
+                                                   std::function<void(Painter&)> draw) {
+    return std::make_shared<engine::Texture>(std::move(name), width, height,
+                                             [width, height, axis, draw = std::move(draw)] {
+                                                 Painter painter(width, height, axis);
+                                                 draw(painter);
+                                                 return painter.Rgba();
+                                             });
+}
+
 }  // namespace content::paint

@@ -69,6 +69,10 @@ public:
     // RGBA bytes with row 0 at the bottom, as textures keep them.
     std::vector<std::uint8_t> Rgba() const;
     std::shared_ptr<engine::Texture> ToTexture(std::string name) const;
+    // A texture of the painter's size that is painted by draw when its pixels
+    // are first needed (a picture that is never shown costs nothing).
+    static std::shared_ptr<engine::Texture> Deferred(std::string name, int width, int height, YAxis axis,
+                                                     std::function<void(Painter&)> draw);
 
 private:
     // Runs apply(row, pixel, coverage) on every pixel the shape covers.

@@ -18,20 +18,22 @@ namespace pa = promo_art;
 constexpr int kEmblem = 128;
 const Color kWhite = Color::White();
 
-std::shared_ptr<engine::Sprite> Finish(const Painter& painter, const std::string& name) {
-    return engine::Sprite::Create(name, painter.ToTexture(name));
+// Painted when first drawn or read: a start that shows no promotion paints none.
+std::shared_ptr<engine::Sprite> Lazy(const std::string& name, int width, int height,
+                                     std::function<void(Painter&)> draw) {
+    return engine::Sprite::Create(name, Painter::Deferred(name, width, height, YAxis::Up, std::move(draw)));
 }
 
 // A rounded tile with a soft shadow, a gradient face and a white symbol.
 std::shared_ptr<engine::Sprite> Emblem(const std::string& name, Color bottom, Color top,
                                        const std::function<void(Painter&)>& symbol) {
-    Painter p(kEmblem, kEmblem);
-    const Sdf tile = Box({64, 66}, {58, 58}, 26);
-    p.Fill([=](Vector2 q) { return Box({64, 61}, {58, 58}, 26)(q) / 4.0f; }, Color(0, 0, 0, 0.35f));
-    p.FillGradient(tile, bottom, top);
-    p.Fill(Outline(Box({64, 66}, {54, 54}, 22), 3), Color(1, 1, 1, 0.28f));
-    symbol(p);
-    return Finish(p, name);
+    return Lazy(name, kEmblem, kEmblem, [=](Painter& p) {
+        const Sdf tile = Box({64, 66}, {58, 58}, 26);
+        p.Fill([=](Vector2 q) { return Box({64, 61}, {58, 58}, 26)(q) / 4.0f; }, Color(0, 0, 0, 0.35f));
+        p.FillGradient(tile, bottom, top);
+        p.Fill(Outline(Box({64, 66}, {54, 54}, 22), 3), Color(1, 1, 1, 0.28f));
+        symbol(p);
+    });
 }
 
 // Zarnholt: a lightning bolt over a wheel.
@@ -87,36 +89,36 @@ void Drop(Painter& p) {
 
 // The stand-in video's poster: an evening road with a car driving into it.
 std::shared_ptr<engine::Sprite> Poster() {
-    Painter p(512, 288);
-    p.FillGradient(Box({256, 144}, {256, 144}), Color::FromBytes(255, 150, 70), Color::FromBytes(60, 70, 150));
-    p.Fill(Circle({370, 120}, 46), Color::FromBytes(255, 220, 120));
-    p.Fill(Polygon({{0, 0}, {512, 0}, {512, 70}, {300, 110}, {220, 110}, {0, 70}}), Color::FromBytes(40, 44, 60));
-    p.Fill(Polygon({{236, 0}, {276, 0}, {262, 108}, {254, 108}}), Color::FromBytes(230, 220, 150));
-    p.Fill(Polygon({{0, 70}, {220, 110}, {0, 150}}), Color::FromBytes(50, 90, 70));
-    p.Fill(Polygon({{512, 70}, {300, 110}, {512, 160}}), Color::FromBytes(50, 90, 70));
-    // The car from behind.
-    const Sdf body = Union(Box({256, 54}, {78, 22}, 10), Box({256, 86}, {52, 18}, 12));
-    p.Fill(body, Color::FromBytes(200, 40, 40));
-    p.Fill(Box({256, 88}, {42, 11}, 6), Color::FromBytes(120, 170, 220));
-    p.Fill(Box({206, 56}, {12, 6}, 3), Color::FromBytes(255, 230, 120));
-    p.Fill(Box({306, 56}, {12, 6}, 3), Color::FromBytes(255, 230, 120));
-    p.Fill(Box({200, 26}, {14, 10}, 4), Color::FromBytes(20, 20, 24));
-    p.Fill(Box({312, 26}, {14, 10}, 4), Color::FromBytes(20, 20, 24));
-    return Finish(p, std::string(pa::kPoster));
+    return Lazy(std::string(pa::kPoster), 512, 288, [=](Painter& p) {
+        p.FillGradient(Box({256, 144}, {256, 144}), Color::FromBytes(255, 150, 70), Color::FromBytes(60, 70, 150));
+        p.Fill(Circle({370, 120}, 46), Color::FromBytes(255, 220, 120));
+        p.Fill(Polygon({{0, 0}, {512, 0}, {512, 70}, {300, 110}, {220, 110}, {0, 70}}), Color::FromBytes(40, 44, 60));
+        p.Fill(Polygon({{236, 0}, {276, 0}, {262, 108}, {254, 108}}), Color::FromBytes(230, 220, 150));
+        p.Fill(Polygon({{0, 70}, {220, 110}, {0, 150}}), Color::FromBytes(50, 90, 70));
+        p.Fill(Polygon({{512, 70}, {300, 110}, {512, 160}}), Color::FromBytes(50, 90, 70));
+        // The car from behind.
+        const Sdf body = Union(Box({256, 54}, {78, 22}, 10), Box({256, 86}, {52, 18}, 12));
+        p.Fill(body, Color::FromBytes(200, 40, 40));
+        p.Fill(Box({256, 88}, {42, 11}, 6), Color::FromBytes(120, 170, 220));
+        p.Fill(Box({206, 56}, {12, 6}, 3), Color::FromBytes(255, 230, 120));
+        p.Fill(Box({306, 56}, {12, 6}, 3), Color::FromBytes(255, 230, 120));
+        p.Fill(Box({200, 26}, {14, 10}, 4), Color::FromBytes(20, 20, 24));
+        p.Fill(Box({312, 26}, {14, 10}, 4), Color::FromBytes(20, 20, 24));
+    });
 }
 
 std::shared_ptr<engine::Sprite> RingArt() {
-    Painter p(128, 128);
-    p.Fill(paint::Ring({64, 64}, 54, 14), kWhite);
-    return Finish(p, std::string(pa::kRing));
+    return Lazy(std::string(pa::kRing), 128, 128, [=](Painter& p) {
+        p.Fill(paint::Ring({64, 64}, 54, 14), kWhite);
+    });
 }
 
 std::shared_ptr<engine::Sprite> CloseButton() {
-    Painter p(96, 96);
-    p.Fill(Circle({48, 48}, 44), Color(1, 1, 1, 0.95f));
-    p.Fill(Circle({48, 48}, 38), Color::FromBytes(30, 34, 44));
-    p.Fill(Union(Capsule({32, 32}, {64, 64}, 5.5f), Capsule({32, 64}, {64, 32}, 5.5f)), kWhite);
-    return Finish(p, std::string(pa::kClose));
+    return Lazy(std::string(pa::kClose), 96, 96, [=](Painter& p) {
+        p.Fill(Circle({48, 48}, 44), Color(1, 1, 1, 0.95f));
+        p.Fill(Circle({48, 48}, 38), Color::FromBytes(30, 34, 44));
+        p.Fill(Union(Capsule({32, 32}, {64, 64}, 5.5f), Capsule({32, 64}, {64, 32}, 5.5f)), kWhite);
+    });
 }
 
 void Register(std::string_view name, std::function<std::shared_ptr<engine::Sprite>()> make) {

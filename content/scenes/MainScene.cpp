@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
+#include "content/cars/CarModels.h"
 #include "content/icons/Icons.h"
 #include "content/platform/PlatformArea.h"
 #include "content/sounds/Sounds.h"
@@ -49,7 +50,9 @@ void RegisterScenes() {
     if (engine::World::HasScene(kMainScene)) return;
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
-    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic, workshop::RegisterWorkshop}, BuildMainScene});
+    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic,
+                                                workshop::RegisterWorkshop, cars::RegisterCars},
+                                               BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

@@ -17,9 +17,13 @@ constexpr int kMusicRate = 22050;
 constexpr float kTau = 6.28318530718f;
 
 // A mono float buffer that voices are mixed into, then written as 16-bit.
+std::size_t SampleCount(float seconds, int sampleRate) {
+    return static_cast<std::size_t>(seconds * static_cast<float>(sampleRate));
+}
+
 struct Buffer {
     explicit Buffer(float seconds, int sampleRate = kRate)
-        : rate(sampleRate), samples(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate)), 0.0f) {}
+        : rate(sampleRate), samples(SampleCount(seconds, sampleRate), 0.0f) {}
     int rate;
     std::vector<float> samples;
 };
@@ -173,10 +177,14 @@ std::shared_ptr<engine::AudioClip> SynthesizeEffect(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+constexpr float kBeat = 0.5f;
+constexpr float kMusicSeconds = 16.0f * kBeat * 2.0f;
+}  // namespace
+
 std::shared_ptr<engine::AudioClip> SynthesizeMusic() {
     // Eight bars of calm pad chords with a plucked line on top; it loops.
-    constexpr float kBeat = 0.5f;
-    Buffer b(16.0f * kBeat * 2.0f, kMusicRate);
+    Buffer b(kMusicSeconds, kMusicRate);
     const int chords[4][3] = {{C5 - 12, E5 - 12, G5 - 12}, {A5 - 24, C5 - 12, E5 - 12},
                               {D5 - 12, A5 - 24, C5 - 12}, {G5 - 24, D5 - 12, G5 - 12}};
     const int melody[16] = {E5, G5, A5, G5, C6, A5, G5, E5, D5, E5, G5, A5, G5, E5, D5, C5};
@@ -190,12 +198,22 @@ std::shared_ptr<engine::AudioClip> SynthesizeMusic() {
     return Finish("Workshop", b);
 }
 
+// The clips are made when they first play (or are measured): a start, and a
+// headless run, synthesise nothing they do not play. The music's length is
+// known without making it, so the null mixer can time it.
 void RegisterSounds() {
     for (std::string_view name : kEffects)
-        engine::Resources::RegisterFactory("Sounds/" + std::string(name),
-                                           [name] { return SynthesizeEffect(name); });
+        engine::Resources::RegisterFactory("Sounds/" + std::string(name), [name] {
+            return std::make_shared<engine::AudioClip>(
+                std::string(name), [name] { return SynthesizeEffect(name)->Samples(); }, kRate);
+        });
 }
 
-void RegisterMusic() { engine::Resources::RegisterFactory(kMusicPath, [] { return SynthesizeMusic(); }); }
+void RegisterMusic() {
+    engine::Resources::RegisterFactory(kMusicPath, [] {
+        return std::make_shared<engine::AudioClip>("Workshop", [] { return SynthesizeMusic()->Samples(); },
+                                                   kMusicRate, 1, SampleCount(kMusicSeconds, kMusicRate));
+    });
+}
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/paint/Painter.h"
+#include "content/units/UnitKinds.h"
 #include "engine/resources/Resources.h"
 #include "game/catalogues/CarData.h"
 
@@ -13,112 +14,9 @@ namespace {
 using namespace paint;
 using V = Vector2;
 
-enum class Kind {
-    Part,
-    Wheel,
-    Disc,
-    Pad,
-    Caliper,
-    Arm,
-    SteeringRod,
-    SideWindow,
-    Windscreen,
-    RearWindow,
-    Headlight,
-    TailLight,
-    Catalytic,
-    FuelPump,
-    Pipe,
-    Silencer,
-    Battery,
-    Alternator,
-    AirFilter,
-    Hose,
-    Cables,
-    Manifold,
-    Belt,
-    Cover,
-    Rollers,
-    Starter,
-    Gearbox,
-    FlowMeter,
-    Radiator,
-    Turbo,
-    Computer,
-    AirConditioner,
-};
-
-enum class Badge { None, Korvan, Ulmarq };
-
-const char* KindName(Kind kind) {
-    static const char* const names[] = {
-        "Part",       "Wheel",      "Disc",      "Pad",       "Caliper",   "Arm",      "SteeringRod", "SideWindow",
-        "Windscreen", "RearWindow", "Headlight", "TailLight", "Catalytic", "FuelPump", "Pipe",        "Silencer",
-        "Battery",    "Alternator", "AirFilter", "Hose",      "Cables",    "Manifold", "Belt",        "Cover",
-        "Rollers",    "Starter",    "Gearbox",   "FlowMeter", "Radiator",  "Turbo",    "Computer",    "AirConditioner"};
-    return names[static_cast<int>(kind)];
-}
-
-bool Has(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
-bool EndsWith(std::string_view name, std::string_view end) {
-    return name.size() >= end.size() && name.substr(name.size() - end.size()) == end;
-}
-
-Kind KindOf(std::string_view name) {
-    // The more specific words first: "FiltrPowRura" is a hose, not a filter.
-    struct Rule {
-        std::string_view word;
-        Kind kind;
-    };
-    static constexpr Rule rules[] = {
-        {"Komputer", Kind::Computer},
-        {"Klimatyzator", Kind::AirConditioner},
-        {"TurboChlodzenie", Kind::Radiator},
-        {"Chlodnica", Kind::Radiator},
-        {"RuraTurbo", Kind::Hose},
-        {"TurboRura", Kind::Hose},
-        {"Turbo", Kind::Turbo},
-        {"FiltrPowRura", Kind::Hose},
-        {"FiltrPowietrzaRura", Kind::Hose},
-        {"FiltrPow", Kind::AirFilter},
-        {"Przeplywomierz", Kind::FlowMeter},
-        {"Kolektor", Kind::Manifold},
-        {"Katalizator", Kind::Catalytic},
-        {"PompaPaliwa", Kind::FuelPump},
-        {"Tlumik", Kind::Silencer},
-        {"Rura", Kind::Pipe},
-        {"Akumulator", Kind::Battery},
-        {"Alternator", Kind::Alternator},
-        {"Kable", Kind::Cables},
-        {"Pasek", Kind::Belt},
-        {"Pokrywa", Kind::Cover},
-        {"Rolki", Kind::Rollers},
-        {"Rozrusznik", Kind::Starter},
-        {"Skrzynia", Kind::Gearbox},
-        {"Swiatla1", Kind::Headlight},
-        {"Swiatla2", Kind::Headlight},
-        {"Swiatla3", Kind::TailLight},
-        {"Swiatla4", Kind::TailLight},
-        {"Kolo", Kind::Wheel},
-        {"Szczeki", Kind::Caliper},
-        {"Klocek", Kind::Pad},
-        {"Tarcza", Kind::Disc},
-        {"Wahacz", Kind::Arm},
-        {"Drazek", Kind::SteeringRod},
-    };
-    if (EndsWith(name, "SzybaP")) return Kind::Windscreen;
-    if (EndsWith(name, "SzybaT")) return Kind::RearWindow;
-    if (Has(name, "Szyba")) return Kind::SideWindow;
-    for (const Rule& rule : rules)
-        if (Has(name, rule.word)) return rule.kind;
-    return Kind::Part;
-}
-
-Badge BadgeOf(std::string_view name) {
-    if (Has(name, "KORVAN")) return Badge::Korvan;
-    if (Has(name, "Ulmarq")) return Badge::Ulmarq;
-    return Badge::None;
-}
+// The picture code names them short.
+using Kind = UnitKind;
+using Badge = UnitBadge;
 
 // Palette.
 constexpr Color kSteel{0.74f, 0.77f, 0.80f, 1.0f};
@@ -570,14 +468,17 @@ void Draw(Painter& p, Kind kind) {
 
 std::string TextureName(Kind kind, Badge badge) {
     static const char* const badges[] = {"", "KORVAN", "Ulmarq"};
-    return std::string("Unit") + KindName(kind) + badges[static_cast<int>(badge)];
+    return std::string("Unit") + UnitKindName(kind) + badges[static_cast<int>(badge)];
 }
 
+// Painted when the picture is first drawn or read, not when it is loaded:
+// the registry hands out every part's picture at start.
 std::shared_ptr<engine::Texture> Render(Kind kind, Badge badge) {
-    Painter painter(kUnitPictureSize, kUnitPictureSize, YAxis::Down);
-    Draw(painter, kind);
-    DrawBadge(painter, badge);
-    auto texture = painter.ToTexture(TextureName(kind, badge));
+    auto texture = Painter::Deferred(TextureName(kind, badge), kUnitPictureSize, kUnitPictureSize, YAxis::Down,
+                                     [kind, badge](Painter& painter) {
+                                         Draw(painter, kind);
+                                         DrawBadge(painter, badge);
+                                     });
     texture->SetMipmaps(true);
     texture->SetFilter(engine::FilterMode::Trilinear);
     return texture;
@@ -586,20 +487,20 @@ std::shared_ptr<engine::Texture> Render(Kind kind, Badge badge) {
 }  // namespace
 
 std::string UnitPictureKind(std::string_view name) {
-    const Badge badge = BadgeOf(name);
-    return std::string(KindName(KindOf(name))) + (badge == Badge::None     ? ""
+    const Badge badge = UnitBadgeOf(name);
+    return std::string(UnitKindName(UnitKindOf(name))) + (badge == Badge::None     ? ""
                                                   : badge == Badge::Korvan ? "+KORVAN"
                                                                            : "+Ulmarq");
 }
 
-std::shared_ptr<engine::Texture> DrawUnitPicture(std::string_view name) { return Render(KindOf(name), BadgeOf(name)); }
+std::shared_ptr<engine::Texture> DrawUnitPicture(std::string_view name) { return Render(UnitKindOf(name), UnitBadgeOf(name)); }
 
 void RegisterUnitPictures() {
     // One texture per kind and badge, drawn when the first of its names loads.
     std::map<std::pair<Kind, Badge>, std::shared_ptr<std::shared_ptr<engine::Texture>>> shared;
     for (const std::string& name : CarData::UnitIcons()) {
-        const Kind kind = KindOf(name);
-        const Badge badge = BadgeOf(name);
+        const Kind kind = UnitKindOf(name);
+        const Badge badge = UnitBadgeOf(name);
         auto& slot = shared[{kind, badge}];
         if (!slot) slot = std::make_shared<std::shared_ptr<engine::Texture>>();
         engine::Resources::RegisterFactory(std::string(kUnitPictureFolder) + "/" + name,

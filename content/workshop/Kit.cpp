@@ -45,13 +45,17 @@ Color Scale(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 // A seamless picture: colour of the pixel at u, v in 0..1.
 std::shared_ptr<engine::Texture> Picture(const std::string& name, int size,
                                          const std::function<Color(float u, float v, int x, int y)>& at) {
-    auto texture = std::make_shared<engine::Texture>(name, size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
-            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
-            texture->SetPixel(x, y, at(u, v, x, y));
-        }
+    // Made when first drawn: a headless start builds the workshop but draws none of it.
+    auto texture = std::make_shared<engine::Texture>(name, size, size, [name, size, at] {
+        engine::Texture made(name, size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
+                const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
+                made.SetPixel(x, y, at(u, v, x, y));
+            }
+        return std::move(made.MutablePixels());
+    });
     texture->SetWrap(engine::WrapMode::Repeat);
     texture->SetFilter(engine::FilterMode::Trilinear);
     texture->SetMipmaps(true);
@@ -146,39 +150,39 @@ Color PegboardAt(float u, float v, int /*x*/, int /*y*/) {
 // Four portrait posters side by side: a tyre maker, motor oil, a car, safety first.
 std::shared_ptr<engine::Texture> PosterTexture() {
     using namespace content::paint;
-    Painter p(512, 256, YAxis::Up);
-    const auto frame = [&](float x0, Color background) {
-        p.Fill(Box({x0 + 64.0f, 128.0f}, {60.0f, 124.0f}, 4.0f), background);
-    };
-    // Tyres.
-    frame(0.0f, Rgb(28, 30, 36));
-    p.Fill(Ring({64.0f, 150.0f}, 40.0f, 22.0f), Rgb(20, 20, 20));
-    p.Fill(Outline(Circle({64.0f, 150.0f}, 51.0f), 3.0f), Rgb(90, 90, 96));
-    p.Fill(Circle({64.0f, 150.0f}, 22.0f), Rgb(180, 184, 190));
-    p.Fill(Box({64.0f, 70.0f}, {44.0f, 9.0f}), Rgb(230, 200, 40));
-    p.Fill(Box({64.0f, 46.0f}, {34.0f, 5.0f}), Rgb(200, 200, 200));
-    // Oil.
-    frame(128.0f, Rgb(236, 188, 30));
-    p.Fill(Union(Circle({192.0f, 136.0f}, 34.0f), Polygon({{162.0f, 150.0f}, {222.0f, 150.0f}, {192.0f, 212.0f}})),
-           Rgb(40, 32, 20));
-    p.Fill(Circle({182.0f, 130.0f}, 9.0f), Rgb(120, 100, 60));
-    p.Fill(Box({192.0f, 62.0f}, {46.0f, 12.0f}), Rgb(180, 30, 24));
-    // A car.
-    frame(256.0f, Rgb(36, 76, 140));
-    p.Fill(Box({320.0f, 132.0f}, {48.0f, 14.0f}, 8.0f), Rgb(220, 60, 40));
-    p.Fill(Box({316.0f, 152.0f}, {26.0f, 12.0f}, 8.0f), Rgb(220, 60, 40));
-    p.Fill(Box({316.0f, 154.0f}, {18.0f, 7.0f}, 3.0f), Rgb(170, 210, 235));
-    p.Fill(Circle({292.0f, 118.0f}, 11.0f), Rgb(20, 20, 20));
-    p.Fill(Circle({348.0f, 118.0f}, 11.0f), Rgb(20, 20, 20));
-    p.Fill(Box({320.0f, 60.0f}, {40.0f, 8.0f}), Rgb(240, 240, 240));
-    // Safety first.
-    frame(384.0f, Rgb(236, 236, 232));
-    p.Fill(Circle({448.0f, 150.0f}, 42.0f), Rgb(30, 140, 70));
-    p.Fill(Box({448.0f, 150.0f}, {8.0f, 28.0f}), Rgb(250, 250, 250));
-    p.Fill(Box({448.0f, 150.0f}, {28.0f, 8.0f}), Rgb(250, 250, 250));
-    p.Fill(Box({448.0f, 70.0f}, {44.0f, 10.0f}), Rgb(30, 140, 70));
-    p.Fill(Box({448.0f, 46.0f}, {30.0f, 5.0f}), Rgb(60, 60, 60));
-    auto texture = p.ToTexture("Workshop/Posters");
+    auto texture = Painter::Deferred("Workshop/Posters", 512, 256, YAxis::Up, [](Painter& p) {
+        const auto frame = [&](float x0, Color background) {
+            p.Fill(Box({x0 + 64.0f, 128.0f}, {60.0f, 124.0f}, 4.0f), background);
+        };
+        // Tyres.
+        frame(0.0f, Rgb(28, 30, 36));
+        p.Fill(Ring({64.0f, 150.0f}, 40.0f, 22.0f), Rgb(20, 20, 20));
+        p.Fill(Outline(Circle({64.0f, 150.0f}, 51.0f), 3.0f), Rgb(90, 90, 96));
+        p.Fill(Circle({64.0f, 150.0f}, 22.0f), Rgb(180, 184, 190));
+        p.Fill(Box({64.0f, 70.0f}, {44.0f, 9.0f}), Rgb(230, 200, 40));
+        p.Fill(Box({64.0f, 46.0f}, {34.0f, 5.0f}), Rgb(200, 200, 200));
+        // Oil.
+        frame(128.0f, Rgb(236, 188, 30));
+        p.Fill(Union(Circle({192.0f, 136.0f}, 34.0f), Polygon({{162.0f, 150.0f}, {222.0f, 150.0f}, {192.0f, 212.0f}})),
+               Rgb(40, 32, 20));
+        p.Fill(Circle({182.0f, 130.0f}, 9.0f), Rgb(120, 100, 60));
+        p.Fill(Box({192.0f, 62.0f}, {46.0f, 12.0f}), Rgb(180, 30, 24));
+        // A car.
+        frame(256.0f, Rgb(36, 76, 140));
+        p.Fill(Box({320.0f, 132.0f}, {48.0f, 14.0f}, 8.0f), Rgb(220, 60, 40));
+        p.Fill(Box({316.0f, 152.0f}, {26.0f, 12.0f}, 8.0f), Rgb(220, 60, 40));
+        p.Fill(Box({316.0f, 154.0f}, {18.0f, 7.0f}, 3.0f), Rgb(170, 210, 235));
+        p.Fill(Circle({292.0f, 118.0f}, 11.0f), Rgb(20, 20, 20));
+        p.Fill(Circle({348.0f, 118.0f}, 11.0f), Rgb(20, 20, 20));
+        p.Fill(Box({320.0f, 60.0f}, {40.0f, 8.0f}), Rgb(240, 240, 240));
+        // Safety first.
+        frame(384.0f, Rgb(236, 236, 232));
+        p.Fill(Circle({448.0f, 150.0f}, 42.0f), Rgb(30, 140, 70));
+        p.Fill(Box({448.0f, 150.0f}, {8.0f, 28.0f}), Rgb(250, 250, 250));
+        p.Fill(Box({448.0f, 150.0f}, {28.0f, 8.0f}), Rgb(250, 250, 250));
+        p.Fill(Box({448.0f, 70.0f}, {44.0f, 10.0f}), Rgb(30, 140, 70));
+        p.Fill(Box({448.0f, 46.0f}, {30.0f, 5.0f}), Rgb(60, 60, 60));
+    });
     texture->SetFilter(engine::FilterMode::Trilinear);
     texture->SetMipmaps(true);
     return texture;
@@ -193,7 +197,8 @@ MaterialPtr Lit(std::shared_ptr<engine::Texture> texture) {
 
 MaterialPtr Make(Finish finish) {
     switch (finish) {
-        case Finish::Paint: return Lit(nullptr);
+        case Finish::Paint:
+            return Lit(nullptr);
         case Finish::Glow: {
             auto m = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color"));
             m->SetMainColor(Color::White());

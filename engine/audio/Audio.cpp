@@ -10,8 +10,21 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int fr
     : Asset(std::move(name)), mSamples(std::move(samples)), mFrequency(std::max(1, frequency)),
       mChannels(std::clamp(channels, 1, 2)) {}
 
+AudioClip::AudioClip(std::string name, SampleSource source, int frequency, int channels,
+                     std::optional<std::size_t> sampleCount)
+    : Asset(std::move(name)), mSource(std::move(source)), mSampleCount(sampleCount),
+      mFrequency(std::max(1, frequency)), mChannels(std::clamp(channels, 1, 2)) {}
+
+void AudioClip::MakeSamples() const {
+    const SampleSource source = std::move(mSource);
+    mSource = nullptr;
+    mSamples = source();
+    if (mSampleCount) mSamples.resize(*mSampleCount, 0);
+}
+
 float AudioClip::Length() const {
-    return static_cast<float>(mSamples.size()) / static_cast<float>(mFrequency * mChannels);
+    const std::size_t count = mSource && mSampleCount ? *mSampleCount : Samples().size();
+    return static_cast<float>(count) / static_cast<float>(mFrequency * mChannels);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 // way it would with a sound card.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/resources/Resources.h"
@@ -15,18 +17,32 @@ namespace engine {
 // Mono or stereo 16-bit samples.
 class AudioClip final : public Asset {
 public:
+    using SampleSource = std::function<std::vector<std::int16_t>()>;
+
     AudioClip() = default;
     AudioClip(std::string name, std::vector<std::int16_t> samples, int frequency = 44100, int channels = 1);
+    // A clip whose samples are made when they are first needed (a sound that
+    // never plays is never made). With the sample count given, its length is
+    // known without making them.
+    AudioClip(std::string name, SampleSource source, int frequency, int channels = 1,
+              std::optional<std::size_t> sampleCount = std::nullopt);
     float Length() const;  // seconds
     int Frequency() const { return mFrequency; }
     int Channels() const { return mChannels; }
-    const std::vector<std::int16_t>& Samples() const { return mSamples; }
+    const std::vector<std::int16_t>& Samples() const {
+        if (mSource) MakeSamples();
+        return mSamples;
+    }
     // For a backend that keeps its own copy of the sound.
     void* BackendData() const { return mBackendData.get(); }
     void SetBackendData(std::shared_ptr<void> data) const { mBackendData = std::move(data); }
 
 private:
-    std::vector<std::int16_t> mSamples;
+    void MakeSamples() const;
+
+    mutable std::vector<std::int16_t> mSamples;
+    mutable SampleSource mSource;
+    std::optional<std::size_t> mSampleCount;
     int mFrequency = 44100;
     int mChannels = 1;
     mutable std::shared_ptr<void> mBackendData;

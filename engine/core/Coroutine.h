@@ -22,18 +22,25 @@
 
 namespace engine {
 
+// With constructors rather than as bare aggregates, so WaitUntil(...) with
+// parentheses builds with clang++ 14 too (it lacks C++20's parenthesised
+// aggregate initialisation, which g++ accepts).
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
 };
 struct NextFrame {};
 struct WaitForEndOfFrame {};
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
 

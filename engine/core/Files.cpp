@@ -1,24 +1,31 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <set>
 #include <system_error>
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr std::string_view kTempMark = ".tmp";
+
 struct FileState {
     fs::path dataPath;
     bool dataSet = false;
     std::optional<std::size_t> faultAfter;
+    std::string faultName;
+    std::string readFaultName;
 };
 
 FileState& S() {
@@ -26,18 +33,144 @@ FileState& S() {
     return state;
 }
 
-std::string ErrnoText(const std::string& what, const fs::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
+std::string ErrnoText(const std::string& what, const fs::path& path, int error) {
+    return what + " " + path.string() + ": " + std::strerror(error);
+}
+
+std::string ErrnoText(const std::string& what, const fs::path& path) { return ErrnoText(what, path, errno); }
+
+// Every change a write makes on disk is one step. Builds with the test seams
+// can stop the process just before a chosen step (BH_TEST_STOP_AT_FILE_STEP),
+// so a crash-safety test can kill it there; elsewhere this does nothing.
+void Step() {
+#if defined(BH_FILE_STEP_SEAM)
+    static const long stopAt = [] {
+        const char* v = std::getenv("BH_TEST_STOP_AT_FILE_STEP");
+        return v != nullptr ? std::strtol(v, nullptr, 10) : 0L;
+    }();
+    static long steps = 0;
+    if (stopAt > 0 && ++steps == stopAt) ::raise(SIGSTOP);
+#endif
+}
+
+// Flushes a folder, so the renames inside it survive a power cut. Some file
+// systems cannot flush a folder at all (EINVAL): there the rename is all
+// there is.
+FileResult FlushFolder(const fs::path& folder) {
+    const fs::path dir = folder.empty() ? fs::path(".") : folder;
+    Step();
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {false, ErrnoText("cannot open folder", dir)};
+    FileResult result;
+    if (::fsync(fd) != 0 && errno != EINVAL) result = {false, ErrnoText("cannot flush folder", dir)};
+    ::close(fd);
+    return result;
+}
+
+bool Matches(const std::string& faultName, const fs::path& path) {
+    return faultName.empty() || path.filename() == faultName;
+}
+
+// Writes the bytes to a fresh temporary beside path and flushes it; the
+// temporary is gone again when this fails.
+FileResult WriteTemporary(const fs::path& path, std::string_view bytes, fs::path& temp) {
+    std::error_code ec;
+    const fs::path folder = path.parent_path();
+    if (!folder.empty()) {
+        fs::create_directories(folder, ec);
+        if (ec) return {false, "cannot create " + folder.string() + ": " + ec.message()};
+    }
+    static std::atomic<unsigned> counter{0};
+    temp = path;
+    temp += std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+
+    Step();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return {false, ErrnoText("cannot create", temp)};
+
+    auto fail = [&](std::string message) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return FileResult{false, std::move(message)};
+    };
+
+    std::size_t limit = bytes.size();
+    bool faulted = false;
+    if (S().faultAfter.has_value() && Matches(S().faultName, path) && S().faultAfter.value() < limit) {
+        limit = S().faultAfter.value();
+        faulted = true;
+    }
+    std::size_t written = 0;
+    while (written < limit) {
+        Step();
+        const ssize_t n = ::write(fd, bytes.data() + written, limit - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(ErrnoText("cannot write", temp));
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (faulted) return fail(ErrnoText("cannot write", temp, ENOSPC));
+    Step();
+    if (::fsync(fd) != 0) return fail(ErrnoText("cannot flush", temp));
+    Step();
+    if (::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        return {false, ErrnoText("cannot close", temp)};
+    }
+    return {};
+}
+
+FileResult Replace(const fs::path& temp, const fs::path& target) {
+    Step();
+    if (::rename(temp.c_str(), target.c_str()) == 0) return {};
+    const std::string message = ErrnoText("cannot replace", target);
+    ::unlink(temp.c_str());
+    return {false, message};
 }
 
 }  // namespace
+
+// Batch -------------------------------------------------------------------------
+
+FileResult FileBatch::Add(const fs::path& path, std::string_view bytes) {
+    fs::path temp;
+    FileResult result = WriteTemporary(path, bytes, temp);
+    if (result) mStaged.push_back({temp, path});
+    return result;
+}
+
+FileResult FileBatch::Commit() {
+    FileResult result;
+    std::set<fs::path> folders;
+    for (const Staged& s : mStaged) {
+        FileResult replaced = Replace(s.temp, s.target);
+        if (!replaced && result) result = replaced;
+        folders.insert(s.target.parent_path());
+    }
+    mStaged.clear();
+    for (const fs::path& folder : folders) {
+        FileResult flushed = FlushFolder(folder);
+        if (!flushed && result) result = flushed;
+    }
+    return result;
+}
+
+void FileBatch::Discard() {
+    for (const Staged& s : mStaged) ::unlink(s.temp.c_str());
+    mStaged.clear();
+}
+
+// Files -------------------------------------------------------------------------
 
 fs::path Files::DefaultDataPath(const std::function<const char*(const char*)>& getenv_fn) {
     auto get = [&](const char* name) -> const char* { return getenv_fn ? getenv_fn(name) : std::getenv(name); };
     if (const char* xdg = get("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return fs::path(xdg) / "bolthaven";
     if (const char* home = get("HOME"); home != nullptr && *home != '\0')
         return fs::path(home) / ".local" / "share" / "bolthaven";
-    return fs::current_path() / "bolthaven-data";
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    return (ec ? fs::path(".") : here) / "bolthaven-data";
 }
 
 const fs::path& Files::PersistentDataPath() {
@@ -56,61 +189,59 @@ void Files::SetPersistentDataPath(const fs::path& path) {
 
 fs::path Files::InData(std::string_view fileName) { return PersistentDataPath() / fs::path(std::string(fileName)); }
 
+ReadResult Files::Read(const fs::path& path) {
+    ReadResult result;
+    if (!S().readFaultName.empty() && path.filename() == S().readFaultName) {
+        result.status = ReadStatus::Failed;
+        result.error = ErrnoText("cannot read", path, EIO);
+        return result;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Only a path with nothing at it is missing; anything else that stops
+        // the open (permissions, a loop, a file where a folder should be) is
+        // a file that is there and cannot be read.
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        if (result.status == ReadStatus::Failed) result.error = ErrnoText("cannot open", path);
+        return result;
+    }
+    auto fail = [&](std::string message) {
+        ::close(fd);
+        result.status = ReadStatus::Failed;
+        result.bytes.clear();
+        result.error = std::move(message);
+        return result;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(ErrnoText("cannot inspect", path));
+    if (S_ISDIR(info.st_mode)) return fail(path.string() + " is a folder, not a file");
+    if (info.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(ErrnoText("cannot read", path));
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
 std::optional<std::string> Files::ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    ReadResult r = Read(path);
+    if (!r) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 FileResult Files::WriteAll(const fs::path& path, std::string_view bytes) {
-    std::error_code ec;
-    const fs::path folder = path.parent_path();
-    if (!folder.empty()) {
-        fs::create_directories(folder, ec);
-        if (ec) return {false, "cannot create " + folder.string() + ": " + ec.message()};
-    }
-    static std::atomic<unsigned> counter{0};
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return {false, ErrnoText("cannot create", temp)};
-
-    auto fail = [&](std::string message) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return FileResult{false, std::move(message)};
-    };
-
-    std::size_t limit = bytes.size();
-    const auto fault = S().faultAfter;
-    if (fault && *fault < limit) limit = *fault;
-    std::size_t written = 0;
-    while (written < limit) {
-        const ssize_t n = ::write(fd, bytes.data() + written, limit - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(ErrnoText("cannot write", temp));
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (fault && *fault < bytes.size()) {
-        errno = ENOSPC;
-        return fail(ErrnoText("cannot write", temp));
-    }
-    if (::fsync(fd) != 0) return fail(ErrnoText("cannot flush", temp));
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        return {false, ErrnoText("cannot close", temp)};
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string message = ErrnoText("cannot replace", path);
-        ::unlink(temp.c_str());
-        return {false, message};
-    }
-    return {};
+    FileBatch batch;
+    FileResult result = batch.Add(path, bytes);
+    if (!result) return result;
+    return batch.Commit();
 }
 
 bool Files::Exists(const fs::path& path) {
@@ -123,7 +254,54 @@ bool Files::Delete(const fs::path& path) {
     return fs::remove(path, ec);
 }
 
-void Files::SetWriteFaultAfter(std::optional<std::size_t> bytes) { S().faultAfter = bytes; }
+namespace {
+
+// The process id in a temporary's name "<file>.tmp<pid>-<n>", or 0.
+long TemporaryOwner(std::string_view name) {
+    const auto mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    const std::string_view rest = name.substr(mark + kTempMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 >= rest.size()) return 0;
+    long pid = 0;
+    const auto r = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (r.ec != std::errc() || r.ptr != rest.data() + dash || pid <= 0) return 0;
+    for (char c : rest.substr(dash + 1))
+        if (c < '0' || c > '9') return 0;
+    return pid;
+}
+
+}  // namespace
+
+bool Files::IsTemporaryName(std::string_view fileName) { return TemporaryOwner(fileName) > 0; }
+
+int Files::RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const fs::path& path = it->path();
+        const long owner = TemporaryOwner(path.filename().string());
+        if (owner <= 0 || !it->is_regular_file(ec)) continue;
+        // A temporary of a save still running in another process stays.
+        const bool running =
+            owner != static_cast<long>(::getpid()) && (::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM);
+        if (running) continue;
+        Step();
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    if (removed > 0) FlushFolder(folder);
+    return removed;
+}
+
+void Files::SetWriteFaultAfter(std::optional<std::size_t> bytes, std::string fileName) {
+    S().faultAfter = bytes;
+    S().faultName = std::move(fileName);
+}
+
+void Files::SetReadFault(std::string fileName) { S().readFaultName = std::move(fileName); }
 
 void Files::Reset() { S() = FileState{}; }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file, binary-safe reads and writes. Every write goes to a temporary
 // file beside the target, is flushed to disk and renamed over the old file,
-// so a crash or a full disk never leaves a torn file behind.
+// and the folder is flushed after the rename, so a crash, a power cut or a
+// full disk never leaves a torn file behind. Nothing here throws: a read or
+// write that fails is a result.
 
 #include <cstddef>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +19,46 @@ struct FileResult {
     bool ok = true;
     std::string error;  // why it failed, for the log
     explicit operator bool() const { return ok; }
+};
+
+enum class ReadStatus {
+    Ok,
+    Missing,  // nothing at that path
+    Failed,   // something is there but it cannot be read (a folder, no permission, an I/O error)
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+    std::string error;  // for Failed
+    explicit operator bool() const { return status == ReadStatus::Ok; }
+};
+
+// Files written together: each is written to its temporary and flushed as it
+// is added; Commit renames them all in the order they were added and then
+// flushes their folders, so a kill during a save can only leave files of two
+// moments side by side for the short stretch of the renames. Whatever is not
+// committed is removed when the batch ends.
+class FileBatch {
+public:
+    FileBatch() = default;
+    FileBatch(const FileBatch&) = delete;
+    FileBatch& operator=(const FileBatch&) = delete;
+    ~FileBatch() { Discard(); }
+
+    FileResult Add(const std::filesystem::path& path, std::string_view bytes);
+    // Renames every added file (a failed rename is reported, the rest still
+    // go ahead) and flushes the folders.
+    FileResult Commit();
+    void Discard();
+    std::size_t Size() const { return mStaged.size(); }
+
+private:
+    struct Staged {
+        std::filesystem::path temp;
+        std::filesystem::path target;
+    };
+    std::vector<Staged> mStaged;
 };
 
 class Files {
@@ -29,14 +72,25 @@ public:
     // A file inside the persistent data folder.
     static std::filesystem::path InData(std::string_view fileName);
 
+    static ReadResult Read(const std::filesystem::path& path);
+    // The bytes, or nothing when the file is missing or cannot be read.
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
     static FileResult WriteAll(const std::filesystem::path& path, std::string_view bytes);
     static bool Exists(const std::filesystem::path& path);
     static bool Delete(const std::filesystem::path& path);
 
-    // Test seam: the next writes stop with an error after this many bytes
-    // of the temporary file (nullopt switches it off).
-    static void SetWriteFaultAfter(std::optional<std::size_t> bytes);
+    // Whether a name is one of the temporaries a write leaves while it runs.
+    static bool IsTemporaryName(std::string_view fileName);
+    // Removes the temporaries that writes of processes no longer running left
+    // in a folder (a killed save); returns how many went.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+    // Test seams: the next writes (of files with that name, or of every file
+    // when the name is empty) stop with an error after this many bytes of the
+    // temporary file; nullopt switches it off. Reads of a file with the given
+    // name fail as an I/O error would.
+    static void SetWriteFaultAfter(std::optional<std::size_t> bytes, std::string fileName = {});
+    static void SetReadFault(std::string fileName);
 
     static void Reset();
 };

@@ -1,8 +1,11 @@
 #include "engine/core/Platform.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -168,11 +171,32 @@ AppState& App() {
     static AppState state;
     return state;
 }
+
+// The signal that asked the game to end, 0 for none; written by the handler.
+volatile std::sig_atomic_t gQuitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) { gQuitSignal = signal; }
 }  // namespace
 
 void Application::Quit() { App().quit = true; }
-bool Application::IsQuitRequested() { return App().quit; }
-void Application::ClearQuitRequest() { App().quit = false; }
+bool Application::IsQuitRequested() { return App().quit || gQuitSignal != 0; }
+void Application::ClearQuitRequest() {
+    App().quit = false;
+    gQuitSignal = 0;
+}
+
+void Application::QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // The first signal ends the game through its quit (which saves); should
+    // that hang, a second one ends the process the ordinary way.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int Application::QuitSignal() { return gQuitSignal; }
 int Application::TargetFrameRate() { return App().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
 
@@ -186,6 +210,9 @@ void Application::SetOpenURLHandler(std::function<void(std::string_view)> handle
     App().openUrl = std::move(handler);
 }
 
-void Application::Reset() { App() = AppState{}; }
+void Application::Reset() {
+    App() = AppState{};
+    gQuitSignal = 0;
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -58,9 +59,11 @@ bool Settings::ParseAssignment(std::string_view assignment) {
 }
 
 bool Settings::LoadFile(const std::filesystem::path& path) {
-    const auto text = Files::ReadAll(path);
-    if (!text) return false;
-    std::string_view rest(*text);
+    const ReadResult read = Files::Read(path);
+    if (read.status == ReadStatus::Failed)
+        Log::Warning("Couldn't read the settings (" + read.error + "); the defaults stand");
+    if (!read) return false;
+    std::string_view rest(read.bytes);
     while (!rest.empty()) {
         const auto nl = rest.find('\n');
         std::string_view line = Trim(rest.substr(0, nl));

@@ -17,6 +17,17 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
     mPixels.resize(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight) * 4, 0);
 }
 
+Texture::Texture(std::string name, int width, int height, PixelSource source)
+    : Asset(std::move(name)), mWidth(std::max(0, width)), mHeight(std::max(0, height)), mSource(std::move(source)) {}
+
+void Texture::MakeDeferredPixels() const {
+    // Taken out first: the source runs once, whatever it reads.
+    const PixelSource source = std::move(mSource);
+    mSource = nullptr;
+    mPixels = source();
+    mPixels.resize(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight) * 4, 0);
+}
+
 std::shared_ptr<Texture> Texture::Solid(std::string name, Color color, int size) {
     auto t = std::make_shared<Texture>(std::move(name), size, size);
     t->Fill(color);
@@ -25,6 +36,7 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, Color color, int size)
 
 Color Texture::GetPixel(int x, int y) const {
     if (mWidth == 0 || mHeight == 0) return Color::Clear();
+    MakePixels();
     x = std::clamp(x, 0, mWidth - 1);
     y = std::clamp(y, 0, mHeight - 1);
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4;
@@ -33,6 +45,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
+    MakePixels();
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4;
     mPixels[i] = ToByte(c.r);
     mPixels[i + 1] = ToByte(c.g);
@@ -57,6 +70,9 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture::Fill(Color c) {
+    // Every pixel is overwritten: nothing deferred needs making first.
+    mSource = nullptr;
+    mPixels.resize(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight) * 4, 0);
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (std::size_t i = 0; i + 3 < mPixels.size(); i += 4) std::copy(px, px + 4, mPixels.begin() + static_cast<std::ptrdiff_t>(i));
     ++mVersion;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,18 +29,30 @@ private:
 
 class Texture final : public Asset {
 public:
+    // Makes the RGBA bytes of a texture whose pixels are made on first use.
+    using PixelSource = std::function<std::vector<std::uint8_t>()>;
+
     Texture() = default;
     Texture(std::string name, int width, int height);
     Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+    // Its size is known now, its pixels are made when something first reads
+    // or changes them (a drawn picture nobody shows is never drawn).
+    Texture(std::string name, int width, int height, PixelSource source);
     static std::shared_ptr<Texture> Solid(std::string name, Color color, int size = 4);
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
-    const std::vector<std::uint8_t>& Pixels() const { return mPixels; }
+    const std::vector<std::uint8_t>& Pixels() const {
+        MakePixels();
+        return mPixels;
+    }
     std::vector<std::uint8_t>& MutablePixels() {
+        MakePixels();
         ++mVersion;
         return mPixels;
     }
+    // Whether the pixels exist yet (false only before a deferred texture's first use).
+    bool HasPixels() const { return !mSource; }
     Color GetPixel(int x, int y) const;  // clamped to the edges
     void SetPixel(int x, int y, Color c);
     // Normalised coordinates, bilinear.
@@ -57,9 +70,15 @@ public:
     const BackendSlot& Backend() const { return mBackend; }
 
 private:
+    void MakePixels() const {
+        if (mSource) MakeDeferredPixels();
+    }
+    void MakeDeferredPixels() const;
+
     int mWidth = 0;
     int mHeight = 0;
-    std::vector<std::uint8_t> mPixels;
+    mutable std::vector<std::uint8_t> mPixels;
+    mutable PixelSource mSource;
     FilterMode mFilter = FilterMode::Bilinear;
     WrapMode mWrap = WrapMode::Clamp;
     bool mMipmaps = false;

@@ -791,8 +791,10 @@ GameObject* World::CloneTree(CloneScope& scope, const GameObject* src, ObjectSto
     for (const auto& c : src->mComponents) {
         if (c->mDestroyed) continue;
         std::unique_ptr<Component> copy = c->CloneComponent();
-        if (typeid(*copy) != typeid(*c))
-            Log::Error("Component '" + std::string(typeid(*c).name()) + "' lacks BH_COMPONENT; its copy is sliced");
+        const Component& original = *c;
+        const Component& copied = *copy;
+        if (typeid(copied) != typeid(original))
+            Log::Error("Component '" + std::string(typeid(original).name()) + "' lacks BH_COMPONENT; its copy is sliced");
         scope.Adopt(*c, *copy);
         copy->mOwner = owned.get();
         copy->mSeq = seq++;

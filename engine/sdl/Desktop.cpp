@@ -24,6 +24,9 @@ namespace engine::sdl {
 
 int RunDesktop(World& world, const DesktopSettings& settings) {
     std::string error;
+    // SIGTERM and SIGINT go to the game's own handlers (Application::
+    // QuitOnSignals), so they end a window run the same way as a headless one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Window> window = Window::Open(settings.window, error);
     if (!window) {
         Log::Error("Desktop: " + error);

@@ -68,6 +68,9 @@ AudioMixer::Voice SdlMixer::Play(const std::shared_ptr<AudioClip>& clip, float v
             return 0;
         }
         made->pcm.resize(static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len));
+        // The conversion needs len_mult times the room (16 times for the
+        // music); only the converted sound stays.
+        made->pcm.shrink_to_fit();
         made->chunk.allocated = 0;
         made->chunk.abuf = made->pcm.data();
         made->chunk.alen = static_cast<Uint32>(made->pcm.size());

@@ -50,6 +50,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 
 Window::~Window() {
     if (mContext != nullptr) {
+        for (void* fence : mFrameFences)
+            if (fence != nullptr) glDeleteSync(static_cast<GLsync>(fence));
         ReleaseSharedTextures();
         SetGlAlive(false);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
@@ -70,6 +72,19 @@ int Window::Height() const {
     return h;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(mWindow); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(mWindow);
+    // A software rasteriser queues whole frames (their geometry and bins) as
+    // fast as the game submits them: tens of megabytes a second, unbounded
+    // (300 unpaced frames reached 340 MB). Waiting for the frame two back
+    // keeps the queue short and still lets drawing overlap the next frame.
+    if (mFrameFences[0] != nullptr) {
+        auto oldest = static_cast<GLsync>(mFrameFences[0]);
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(oldest);
+    }
+    mFrameFences[0] = mFrameFences[1];
+    mFrameFences[1] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 }  // namespace engine::sdl

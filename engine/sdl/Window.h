@@ -29,6 +29,8 @@ public:
     int Width() const;
     int Height() const;
     bool VsyncOn() const { return mVsync; }
+    // Shows the frame; then waits until the frame two before it is drawn, so
+    // at most three frames are ever queued in the driver.
     void Swap();
     SDL_Window* Handle() const { return mWindow; }
 
@@ -37,6 +39,8 @@ private:
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     bool mVsync = false;
+    // GLsync of the frames swapped last, oldest first.
+    void* mFrameFences[2] = {nullptr, nullptr};
 };
 
 }  // namespace engine::sdl

@@ -26,6 +26,10 @@ std::shared_ptr<engine::AudioClip> Clip(SoundType type) {
     return i < Audio::mSounds.size() ? Audio::mSounds[i] : nullptr;
 }
 
+// Set between a Mute and the next UnMute: a second Mute must not take the
+// silence it made for the volume to come back to.
+bool gMuted = false;
+
 }  // namespace
 
 std::string_view SoundTypeName(SoundType type) {
@@ -76,12 +80,14 @@ void Audio::SetSoundVolume(float volume) {
 }
 
 void Audio::Mute() {
-    muteVolume = mMusic ? mMusic->Volume() : Player::mMusic;
+    if (!gMuted) muteVolume = mMusic ? mMusic->Volume() : Player::mMusic;
+    gMuted = true;
     Player::mMusic = 0.0f;
     if (mMusic) mMusic->SetVolume(0.0f);
 }
 
 void Audio::UnMute() {
+    gMuted = false;
     Player::mMusic = muteVolume;
     if (mMusic) mMusic->SetVolume(muteVolume);
 }
@@ -92,6 +98,7 @@ void Audio::Reset() {
     mSounds.clear();
     mInit = false;
     muteVolume = 0.0f;
+    gMuted = false;
 }
 
 }  // namespace game

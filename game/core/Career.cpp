@@ -210,10 +210,12 @@ void Career::Load() {
             }
         }
     }
-    // The free first licence stays owned whatever the file says, so a damaged
-    // file cannot leave the player without a car to repair.
-    for (auto& l : mLicences)
-        if (l->mData->mLevel == 1) l->mBought = true;
+    // What is free from level 1 on (the first licence, the first tier of each
+    // tool line, the first building and the plain grade of every piece)
+    // stays owned whatever the file says: a damaged file must not leave the
+    // player without a car to repair or equipment to repair it with, and the
+    // next save must not drop it.
+    KeepFreeRowsOwned();
 
     KeepSelectionsOwned();
 
@@ -221,6 +223,19 @@ void Career::Load() {
     Player::mWorkshopBonus = GetWorkshopBonus();
     Tool::SetTool(ToolType::Toolbox, mToolboxSet);
     Tool::SetTool(ToolType::Vulcanization, mVulcanizationSet);
+}
+
+void Career::KeepFreeRowsOwned() {
+    auto keep = [](auto& owned) {
+        if (owned->mData->mLevel == 1) owned->mBought = true;
+    };
+    for (auto& l : mLicences) keep(l);
+    for (auto& t : mTools) keep(t);
+    for (auto& b : mBuildings) {
+        keep(b);
+        for (const ElementItem& e : kElementItems)
+            for (auto& element : *b->Elements(e.type)) keep(element);
+    }
 }
 
 void Career::Reset() {

@@ -44,6 +44,9 @@ public:
     static void LoadData(const DataItem& item, std::vector<std::unique_ptr<BuildingElement>>& elements);
 
     static void Reset();
+
+private:
+    static void KeepFreeRowsOwned();
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +24,14 @@ constexpr char kValueMark = ':';
 
 bool gPathRead = false;
 std::function<void(std::string_view)> gSaveObserver;
+// Files that were there but could not be read in this run.
+std::set<std::string, std::less<>> gUnreadable;
+
+struct Batch {
+    engine::FileBatch files;
+    bool failed = false;
+};
+std::unique_ptr<Batch> gBatch;
 
 const std::string& PathLoad() {
     if (!gPathRead) {
@@ -390,12 +400,32 @@ std::vector<DataGroup> Data::Parse(std::string_view plainUtf8) {
     return groups;
 }
 
-engine::FileResult Data::Save(std::string_view filename) {
+std::string Data::Encode() {
     AddGroup("X");
     const auto key = static_cast<std::uint8_t>(engine::Random::Range(1, 256));
-    const std::string bytes = Scramble(mData, key);
-    engine::FileResult result = engine::Files::WriteAll(GetPath() + std::string(filename), bytes);
-    if (!result) engine::Log::Warning("Couldn't save " + std::string(filename) + ": " + result.error);
+    return Scramble(mData, key);
+}
+
+void Data::Decode(std::string_view fileBytes) {
+    mData = Unscramble(fileBytes);
+    mGroups = Parse(mData);
+}
+
+engine::FileResult Data::Save(std::string_view filename) {
+    const std::string name(filename);
+    if (IsUnreadable(filename)) {
+        mData.clear();
+        engine::Log::Warning("Didn't save " + name +
+                             ": it could not be read at the start, so it is left as it is until the next start");
+        return {false, name + " could not be read at the start"};
+    }
+    const std::string bytes = Encode();
+    const std::string path = GetPath() + name;
+    engine::FileResult result = gBatch ? gBatch->files.Add(path, bytes) : engine::Files::WriteAll(path, bytes);
+    if (!result) {
+        engine::Log::Warning("Couldn't save " + name + ": " + result.error);
+        if (gBatch) gBatch->failed = true;
+    }
     if (gSaveObserver) {
         const auto observer = gSaveObserver;
         observer(filename);
@@ -403,16 +433,44 @@ engine::FileResult Data::Save(std::string_view filename) {
     return result;
 }
 
+void Data::BeginBatch() { gBatch = std::make_unique<Batch>(); }
+
+bool Data::CommitBatch() {
+    if (!gBatch) return true;
+    const std::unique_ptr<Batch> batch = std::move(gBatch);
+    if (batch->failed) {
+        if (batch->files.Size() > 0)
+            engine::Log::Warning("Nothing of this save was written, so the saved files stay of one moment");
+        batch->files.Discard();
+        return false;
+    }
+    const engine::FileResult result = batch->files.Commit();
+    if (!result) engine::Log::Warning("Couldn't finish the save: " + result.error);
+    return static_cast<bool>(result);
+}
+
 bool Data::Load(std::string_view filename) {
     Prepare();
     mGroups.clear();
     const std::string path = GetPath() + std::string(filename);
-    if (!engine::Files::Exists(path)) return false;
-    const auto bytes = engine::Files::ReadAll(path);
-    if (!bytes) return false;
-    mData = Unscramble(*bytes);
-    mGroups = Parse(mData);
+    engine::ReadResult read = engine::Files::Read(path);
+    if (read.status == engine::ReadStatus::Missing) return false;
+    if (read.status == engine::ReadStatus::Failed) {
+        gUnreadable.emplace(filename);
+        engine::Log::Warning("Couldn't read " + std::string(filename) + ": " + read.error +
+                             "; its values stay at their defaults and the file is not saved over in this run");
+        return false;
+    }
+    Decode(read.bytes);
     return true;
+}
+
+bool Data::IsUnreadable(std::string_view filename) { return gUnreadable.find(filename) != gUnreadable.end(); }
+
+void Data::RemoveStaleTemporaries() {
+    const int removed = engine::Files::RemoveStaleTemporaries(PathLoad());
+    if (removed > 0)
+        engine::Log::Info("Removed " + std::to_string(removed) + " temporary file(s) of an interrupted save");
 }
 
 std::string Data::GetPath() { return PathLoad() + "/"; }
@@ -427,6 +485,8 @@ void Data::Reset() {
     mPathLoad.clear();
     gPathRead = false;
     gSaveObserver = nullptr;
+    gUnreadable.clear();
+    gBatch.reset();
 }
 
 }  // namespace game

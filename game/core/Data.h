@@ -92,12 +92,36 @@ public:
     static void AddValue(const char* value) { AddValue(std::string_view(value)); }
 
     // Closes the text, scrambles it with a fresh key and replaces the file
-    // atomically. A refused write is logged as a warning and returned.
+    // atomically (inside a batch: stages it for CommitBatch). A refused write
+    // is logged as a warning and returned. A file that was there but could
+    // not be read in this run is never written over: what it holds was not
+    // loaded, so a save would put less in its place.
     static engine::FileResult Save(std::string_view filename);
-    // False (and no groups) when the file does not exist.
+    // False (and no groups) when the file does not exist or cannot be read;
+    // the second is logged as a warning and keeps the file from being saved
+    // over for the rest of the run.
     static bool Load(std::string_view filename);
     static std::string GetPath();
     static bool FileExists(std::string_view filename);
+    // Whether a file was there at its load but could not be read.
+    static bool IsUnreadable(std::string_view filename);
+
+    // A save of several files: every Save between these two writes and
+    // flushes its file's temporary; the commit renames them in save order.
+    // When one of them could not be written, none is renamed: the files on
+    // disk stay of one moment (returns false).
+    static void BeginBatch();
+    static bool CommitBatch();
+
+    // The load and the save without the file: the bytes of a file into the
+    // text and the groups, and the text built so far closed and scrambled
+    // into the bytes of a file.
+    static void Decode(std::string_view fileBytes);
+    static std::string Encode();
+
+    // Removes what killed saves left in the data folder (the game's own
+    // temporaries, nothing else).
+    static void RemoveStaleTemporaries();
 
     // The stored bytes of a plain text under a key, and the way back; the
     // file format in both directions (tests and tools build files with them).

@@ -22,6 +22,9 @@
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Career.h"
+#include "game/orders/Order.h"
+#include "game/orders/PanelAuctions.h"
+#include "game/orders/PanelOrders.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
@@ -67,6 +70,7 @@ void Level::Build() {
     Content::Init();
     // Every part definition checks that its picture exists.
     CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };
+    CarData::onSetClients = [] { Order::SetClients(); };
     CarData::Init();
     ServiceData::Init();
     Audio::Init();
@@ -81,29 +85,33 @@ void Level::Start() {
 }
 
 void Level::Load() {
+    Data::RemoveStaleTemporaries();
     Player::Load();
     Achievement::Load();
     Career::Load();
     TaskData::Load();
     Task::Load();
-    // orders: Order::Load() reads its file here.
+    Order::Load();
 }
 
 void Level::Save() {
     if (!Player::mTutorial) return;
+    // Every file is written before any replaces its old one (see Data).
+    Data::BeginBatch();
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
     SaveStep("career", [] { Career::Save(); });
     SaveStep("task table", [] { TaskData::Save(); });
     SaveStep("tasks", [] { Task::Save(); });
-    // orders: Order::Save() writes its file here.
+    SaveStep("orders", [] { Order::Save(); });
+    Data::CommitBatch();
 }
 
 void Level::Update() {
     UpdateTime();
     Task::UpdateTime();
     Player::ShowInfo();
-    // orders: with a car in the workshop (Player::mCar), Order::UpdateBonusTime() runs here.
+    if (Car* car = Player::mCar.Get(); car != nullptr && car->mOrder) car->mOrder->UpdateBonusTime();
     DeveloperKeys();
 }
 
@@ -149,7 +157,8 @@ bool Level::UpdateTime(float deltaTime) {
     mTime = Helper::AddSaturated(mTime, 1);
     mTimeProgress -= 1.0f;
     Player::mTime = Helper::AddSaturated(Player::mTime, 1);
-    // orders: PanelOrders::UpdateTime() and then PanelAuctions::UpdateTime() tick here.
+    if (Interface::mPanelOrders) Interface::mPanelOrders->UpdateTime();
+    if (Interface::mPanelAuctions) Interface::mPanelAuctions->UpdateTime();
     return true;
 }
 

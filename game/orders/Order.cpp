@@ -351,8 +351,10 @@ bool Order::CheckFinished() const {
 }
 
 bool Order::IsWorkshopOrder() const {
-    const Car* car = Player::mCar.Get();
-    return car != nullptr && car->mOrder == this;
+    // The car marks the order it takes, the parking the one it takes; so the
+    // mark holds for the car's order also in the moment the car hands it to
+    // the parking, whose row reads its condition then.
+    return Player::mCar.Get() != nullptr && mStatus == OrderStatusState::Workshop;
 }
 
 std::string_view Order::DetachedCode(const engine::Ref<Unit>& unit) {

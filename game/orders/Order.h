@@ -183,6 +183,31 @@ private:
     int mDamaged = 0;
 };
 
+// An order owned inside a scene component (the workshop car, a parking row).
+// A component copied by Instantiate (a car or a row made from its template)
+// starts without one.
+class OwnedOrder {
+public:
+    OwnedOrder() = default;
+    OwnedOrder(const OwnedOrder& /*other*/) {}
+    OwnedOrder& operator=(const OwnedOrder&) = delete;
+    OwnedOrder& operator=(std::unique_ptr<Order> order) {
+        mOrder = std::move(order);
+        return *this;
+    }
+
+    Order* get() const { return mOrder.get(); }
+    Order* operator->() const { return mOrder.get(); }
+    Order& operator*() const { return *mOrder; }
+    explicit operator bool() const { return mOrder != nullptr; }
+    bool operator==(const Order* order) const { return mOrder.get() == order; }
+    // Hands the order on; nothing is left here.
+    std::unique_ptr<Order> release() { return std::move(mOrder); }
+
+private:
+    std::unique_ptr<Order> mOrder;
+};
+
 // Orders by offer time left, shortest first.
 struct OrderSort {
     int Compare(const Order& x, const Order& y) const {

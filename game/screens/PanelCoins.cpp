@@ -5,6 +5,7 @@
 #include "game/core/Audio.h"
 #include "game/platform/Adverts.h"
 #include "game/screens/PanelOptions.h"
+#include "game/orders/PanelAuctions.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
 
@@ -71,8 +72,10 @@ void PanelCoinsInstant::Show() {
 
 void PanelCoinsInstant::Back() {
     PanelMain::Hide();
-    // orders: with the auctions list (Interface::mPanelAuctions) active in the scene, the auction dialog's
-    // coin buy-out asks again here: Interface::mPanelAuction->onCoins().
+    // Back in the auction the player was buying: its buy-out is asked again.
+    if (Interface::mPanelAuctions && Interface::mPanelAuctions->gameObject()->ActiveInHierarchy() &&
+        Interface::mPanelAuction)
+        Interface::mPanelAuction->onCoins();
 }
 
 void PanelCoinsInstant::SetCoins() { RefreshItems(transform()); }

@@ -14,6 +14,7 @@
 #include "game/core/Career.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/OrderFlow.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
 #include "game/ui/SideBars.h"
@@ -48,10 +49,8 @@ void PanelTest::SetPlayer() {
 
 void PanelTest::StartOrder(CarState car, OrderState state) {
     Workshop* workshop = Player::mWorkshop.Get();
-    if (Player::mCar && workshop != nullptr) {
-        // orders: PanelParking::Add(Player::mCar->mOrder) parks the old car's order here, without a question.
-        workshop->RemoveCar();
-    }
+    // The car standing there is parked first, without a question.
+    if (Player::mCar && workshop != nullptr) OrderFlow::ParkCar();
     Order* order = Order::GenerateTest(car, state);
     if (order == nullptr) return;
     std::unique_ptr<Order> owned = Order::Take(order);

@@ -4,6 +4,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/orders/PanelAuctions.h"
+#include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/orders/PanelLevel.h"
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
@@ -42,6 +45,8 @@ engine::Ref<engine::CanvasGroup> Interface::mRaycastBlockPanel;
 engine::Ref<Panel> Interface::mActivePanel;
 engine::Ref<PanelBottom> Interface::mPanelBottom;
 engine::Ref<PanelQuestion> Interface::mPanelQuestion;
+engine::Ref<PanelOrders> Interface::mPanelOrders;
+engine::Ref<PanelStartOrder> Interface::mPanelStartOrder;
 engine::Ref<PanelEndOrder> Interface::mPanelEndOrder;
 engine::Ref<PanelStatistics> Interface::mPanelStatistics;
 engine::Ref<PanelService> Interface::mPanelService;
@@ -51,8 +56,11 @@ engine::Ref<PanelRight> Interface::mPanelRight;
 engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
 engine::Ref<PanelLeft> Interface::mPanelLeft;
 engine::Ref<PanelLeftGift> Interface::mPanelLeftGift;
+engine::Ref<PanelAuctions> Interface::mPanelAuctions;
+engine::Ref<PanelAuction> Interface::mPanelAuction;
 engine::Ref<PanelMissingChoose> Interface::mPanelMissingChoose;
 engine::Ref<PanelTop> Interface::mPanelTop;
+engine::Ref<PanelParking> Interface::mPanelParking;
 engine::Ref<PanelAttachDetach> Interface::mPanelAttachDetach;
 engine::Ref<PanelTasks> Interface::mPanelTasks;
 engine::Ref<PanelTutorial> Interface::mPanelTutorial;
@@ -89,7 +97,8 @@ void Interface::Awake() {
     Hold(mPanelOptions, canvas, "PanelOptions");
     Hold(mPanelOptionsMain, canvas, "PanelOptions/PanelOptionsMain");
     Hold(mPanelQuestion, canvas, "PanelQuestion");
-    // orders: mPanelOrders, mPanelStartOrder.
+    Hold(mPanelOrders, canvas, "PanelOrders");
+    Hold(mPanelStartOrder, canvas, "PanelStartOrder");
     // orders: mPanelEndOrder.
     Hold(mPanelStatistics, canvas, "PanelStatistics");
     // orders: mPanelService.
@@ -100,9 +109,11 @@ void Interface::Awake() {
     Hold(mPanelLeft, canvas, "PanelLeft");
     // workshop: mPanelLeftRepair.
     Hold(mPanelLeftGift, canvas, "PanelLeftGift");
-    // orders: mPanelAuctions, mPanelAuction, mPanelMissingChoose.
+    Hold(mPanelAuctions, canvas, "PanelAuctions");
+    Hold(mPanelAuction, canvas, "PanelAuction");
+    // orders: mPanelMissingChoose.
     Hold(mPanelTop, canvas, "PanelTop");
-    // orders: mPanelParking.
+    Hold(mPanelParking, canvas, "PanelParking");
     Hold(mPanelWorkshopUpgrade, canvas, "PanelWorkshop/PanelWorkshopUpgrade");
     Hold(mPanelItemsUpgrade, canvas, "PanelWorkshop/PanelItemsUpgrade");
     // orders: mPanelAttachDetach.
@@ -191,6 +202,8 @@ void Interface::Reset() {
     mActivePanel = nullptr;
     mPanelBottom = nullptr;
     mPanelQuestion = nullptr;
+    mPanelOrders = nullptr;
+    mPanelStartOrder = nullptr;
     mPanelEndOrder = nullptr;
     mPanelStatistics = nullptr;
     mPanelService = nullptr;
@@ -201,7 +214,10 @@ void Interface::Reset() {
     mPanelLeft = nullptr;
     mPanelMissingChoose = nullptr;
     mPanelLeftGift = nullptr;
+    mPanelAuctions = nullptr;
+    mPanelAuction = nullptr;
     mPanelTop = nullptr;
+    mPanelParking = nullptr;
     mPanelAttachDetach = nullptr;
     mPanelTasks = nullptr;
     mPanelTutorial = nullptr;

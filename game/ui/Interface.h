@@ -25,6 +25,8 @@ class Transform;
 namespace game {
 
 class Panel;
+class PanelAuction;
+class PanelAuctions;
 class PanelAttachDetach;
 class PanelBottom;
 class PanelBuy;
@@ -39,6 +41,8 @@ class PanelItemsUpgrade;
 class PanelLeft;
 class PanelLevel;
 class PanelLeftGift;
+class PanelOrders;
+class PanelParking;
 class PanelMissingChoose;
 class PanelOptions;
 class PanelOptionsMain;
@@ -53,6 +57,7 @@ class PanelTasks;
 class PanelTools;
 class PanelRight;
 class PanelRightSingle;
+class PanelStartOrder;
 class PanelTop;
 class PanelTutorial;
 class PanelWorkshop;
@@ -70,6 +75,8 @@ public:
     static engine::Ref<PanelOptions> mPanelOptions;
     static engine::Ref<PanelOptionsMain> mPanelOptionsMain;
     static engine::Ref<PanelQuestion> mPanelQuestion;
+    static engine::Ref<PanelOrders> mPanelOrders;
+    static engine::Ref<PanelStartOrder> mPanelStartOrder;
     static engine::Ref<PanelEndOrder> mPanelEndOrder;
     static engine::Ref<PanelStatistics> mPanelStatistics;
     static engine::Ref<PanelService> mPanelService;
@@ -80,8 +87,11 @@ public:
     static engine::Ref<PanelRightSingle> mPanelRightSingle;
     static engine::Ref<PanelLeft> mPanelLeft;
     static engine::Ref<PanelLeftGift> mPanelLeftGift;
+    static engine::Ref<PanelAuctions> mPanelAuctions;
+    static engine::Ref<PanelAuction> mPanelAuction;
     static engine::Ref<PanelMissingChoose> mPanelMissingChoose;
     static engine::Ref<PanelTop> mPanelTop;
+    static engine::Ref<PanelParking> mPanelParking;
     static engine::Ref<PanelWorkshopUpgrade> mPanelWorkshopUpgrade;
     static engine::Ref<PanelItemsUpgrade> mPanelItemsUpgrade;
     static engine::Ref<PanelAttachDetach> mPanelAttachDetach;

@@ -46,6 +46,8 @@ std::vector<engine::Ref<Panel>> Panel::mShowed;
 
 void Panel::Awake() {
     mAnimator = gameObject()->GetComponent<engine::Animator>();
+    mGroup = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!mGroup) mGroup = gameObject()->AddComponent<engine::CanvasGroup>();
     if (engine::Transform* items = transform()->Find("Items"))
         mScrollRect = items->gameObject()->GetComponent<engine::ScrollRect>();
     mRect = dynamic_cast<engine::RectTransform*>(transform());
@@ -57,6 +59,7 @@ void Panel::Show() { ShowSilent(); }
 
 void Panel::ShowSilent() {
     gameObject()->SetActive(true);
+    SetTakesPresses(true);
     ui::SetState(mAnimator, true);
     Clamp(mScrollRect);
     Add(mShowed, this);
@@ -65,7 +68,12 @@ void Panel::ShowSilent() {
 
 void Panel::Hide() {
     const bool running = IsActiveAndEnabled();
-    if (running) ui::SetState(mAnimator, false);
+    if (running) {
+        ui::SetState(mAnimator, false);
+        // A second tap during the hide animation would answer again (and pay
+        // again, in the buy dialog).
+        SetTakesPresses(false);
+    }
     if (mShowed.size() == 1) Interface::BlockScreenAlphaHide();
     // Without an animator to end the hide, nothing else would take the
     // popup off the shown list.
@@ -84,6 +92,10 @@ void Panel::OnMessage(std::string_view message, std::string_view /*argument*/) {
 }
 
 bool Panel::IsShowed(const Panel* panel) { return Contains(mShowed, panel); }
+
+void Panel::SetTakesPresses(bool takes) {
+    if (mGroup) mGroup->interactable = takes;
+}
 
 void Panel::Reset() { mShowed.clear(); }
 

@@ -12,13 +12,16 @@
 
 namespace engine {
 class Animator;
+class CanvasGroup;
 class RectTransform;
 class ScrollRect;
 }  // namespace engine
 
 namespace game {
 
-// Popup.
+// Popup. It answers once per show: from the moment its hide begins its
+// controls take no presses (they still catch them, so nothing behind the
+// popup is pressed instead), until it is shown again.
 class Panel : public engine::Behaviour {
     BH_COMPONENT(Panel)
 
@@ -26,6 +29,8 @@ public:
     engine::Ref<engine::Animator> mAnimator;
     engine::Ref<engine::RectTransform> mRect;
     engine::Ref<engine::ScrollRect> mScrollRect;
+    // Switches the popup's controls off while it hides.
+    engine::Ref<engine::CanvasGroup> mGroup;
 
     // The popups shown now, each once.
     static std::vector<engine::Ref<Panel>> mShowed;
@@ -41,6 +46,9 @@ public:
 
     static bool IsShowed(const Panel* panel);
     static void Reset();
+
+protected:
+    void SetTakesPresses(bool takes);
 };
 
 // Full-screen main screen; the bottom bar comes with it.

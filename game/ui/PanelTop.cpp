@@ -12,6 +12,9 @@
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/PanelAuctions.h"
+#include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/orders/PanelTasks.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
@@ -161,17 +164,17 @@ void PanelTop::OnTasks() {
 
 void PanelTop::OnOrders() {
     Audio::PlayOneTime(SoundType::Tap);
-    // orders: Interface.mPanelOrders shows here.
+    if (Interface::mPanelOrders) Interface::mPanelOrders->Show();
 }
 
 void PanelTop::OnAuctions() {
     Audio::PlayOneTime(SoundType::Tap);
-    // orders: Interface.mPanelAuctions shows here.
+    if (Interface::mPanelAuctions) Interface::mPanelAuctions->Show();
 }
 
 void PanelTop::OnParking() {
     Audio::PlayOneTime(SoundType::Tap);
-    // orders: Interface.mPanelParking shows here.
+    if (Interface::mPanelParking) Interface::mPanelParking->Show();
 }
 
 void PanelTop::OnService() {

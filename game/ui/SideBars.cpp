@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
 #include "game/core/Player.h"
+#include "game/orders/OrderFlow.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
@@ -121,8 +122,8 @@ void PanelRightSingle::ToParking() {
 }
 
 void PanelRightSingle::onYes() {
-    // orders: PanelParking::Add takes the current car's order into the parking list here.
-    if (Workshop* workshop = Player::mWorkshop.Get()) workshop->RemoveCar();
+    // The order is in the parking before the car leaves the workshop.
+    OrderFlow::ParkCar();
     Hide();
 }
 

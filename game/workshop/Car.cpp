@@ -13,6 +13,7 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/orders/OrderFlow.h"
 #include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
@@ -58,17 +59,6 @@ void SetBack(void (Car::*action)(), Car* car) {
 }
 
 }  // namespace
-
-// The order the car owns ------------------------------------------------------
-
-CarOrder::CarOrder() = default;
-CarOrder::CarOrder(const CarOrder& /*other*/) {}
-CarOrder& CarOrder::operator=(std::unique_ptr<Order> order) {
-    mOrder = std::move(order);
-    return *this;
-}
-CarOrder::~CarOrder() = default;
-std::unique_ptr<Order> CarOrder::release() { return std::move(mOrder); }
 
 Car::Car() = default;
 Car::Car(const Car& other) = default;
@@ -383,11 +373,8 @@ void Car::EndOrder() {
     Interface::mPanelQuestion->Set(
         TranslateState::CarToParking,
         [] {
-            // orders: PanelParking::Add with the current car's order takes it into the parking list here.
-            if (Workshop* workshop = Player::mWorkshop.Get()) {
-                workshop->RemoveCar();
-                workshop->Show();
-            }
+            // The order is in the parking before the car leaves; the overview shows after.
+            OrderFlow::ParkCar();
         },
         [] {});
     Interface::mPanelQuestion->Show();

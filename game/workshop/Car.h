@@ -22,6 +22,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/orders/Order.h"
 
 namespace engine {
 class Collider;
@@ -31,30 +32,11 @@ class Transform;
 
 namespace game {
 
-class Order;
 class Unit;
 
 // The car owns the order it works on while it stands in the workshop. A copy
 // of a car object (a model copied afresh) starts without one.
-class CarOrder {
-public:
-    CarOrder();
-    CarOrder(const CarOrder& other);
-    CarOrder& operator=(const CarOrder&) = delete;
-    CarOrder& operator=(std::unique_ptr<Order> order);
-    ~CarOrder();
-
-    Order* get() const { return mOrder.get(); }
-    Order* operator->() const { return mOrder.get(); }
-    Order& operator*() const { return *mOrder; }
-    explicit operator bool() const { return mOrder != nullptr; }
-    bool operator==(const Order* order) const { return mOrder.get() == order; }
-    // Hands the order on (to the parking); the car keeps none.
-    std::unique_ptr<Order> release();
-
-private:
-    std::unique_ptr<Order> mOrder;
-};
+using CarOrder = OwnedOrder;
 
 class Car : public engine::Behaviour {
     BH_COMPONENT(Car)

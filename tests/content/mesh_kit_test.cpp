@@ -172,6 +172,10 @@ TEST(MeshKit, MirroringKeepsFacesOutward) {
     Append(merged, Cylinder(0.2f, 1.0f), Placement({3, 0, 0}, {90, 0, 0}, {1, -1, 1}));
     EXPECT_TRUE(Inspect(merged).Closed());
     EXPECT_NEAR(Inspect(merged).volume, 1.0f + Inspect(Cylinder(0.2f, 1.0f)).volume, 1e-3f);
+    // The shading normals of a mirrored box still point out of it.
+    MeshData box = Box({1, 1, 1});
+    Transform(box, Placement({0, 0, 0}, {0, 0, 0}, {-1, 1, 1}));
+    for (std::size_t i = 0; i < box.positions.size(); ++i) EXPECT_GT(glm::dot(box.positions[i], box.normals[i]), 0.0f);
 }
 
 TEST(MeshKit, HullHoldsEveryPointAndStaysLowPoly) {

@@ -1,8 +1,16 @@
 // Car_1's wheel, engine, chassis and dashboard groups (K1..K4, S, P, W).
-#include "content/cars/Layout.h"
+#include "content/cars/parts/Planning.h"
 
 namespace content::cars {
 
-void MechanicsLayout1(const CarSpec& /*spec*/, CarLayout& /*layout*/) {}
+// A lengthwise four with the air intake on the left, battery and exhaust
+// manifold on the right, the starter on the left; a twin rear silencer.
+MechanicsPlan MechanicsPlan1(const CarSpec& spec) {
+    return planning::MakePlan(
+        spec, {.intakeSide = 1, .alternatorSide = 1, .batterySide = -1, .manifoldSide = -1, .starterSide = 1},
+        {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
+}
+
+void MechanicsLayout1(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
 
 }  // namespace content::cars

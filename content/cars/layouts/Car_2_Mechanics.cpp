@@ -1,8 +1,16 @@
 // Car_2's wheel, engine, chassis and dashboard groups (K1..K4, S, P, W).
-#include "content/cars/Layout.h"
+#include "content/cars/parts/Planning.h"
 
 namespace content::cars {
 
-void MechanicsLayout2(const CarSpec& /*spec*/, CarLayout& /*layout*/) {}
+// The small hatch: the intake on the right, battery and manifold on the
+// left, so the exhaust runs down the left of the tunnel.
+MechanicsPlan MechanicsPlan2(const CarSpec& spec) {
+    return planning::MakePlan(
+        spec, {.intakeSide = -1, .alternatorSide = 1, .batterySide = 1, .manifoldSide = 1, .starterSide = -1},
+        {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, 0.26f});
+}
+
+void MechanicsLayout2(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
 
 }  // namespace content::cars

@@ -1,8 +1,16 @@
 // Car_3's wheel, engine, chassis and dashboard groups (K1..K4, S, P, W).
-#include "content/cars/Layout.h"
+#include "content/cars/parts/Planning.h"
 
 namespace content::cars {
 
-void MechanicsLayout3(const CarSpec& /*spec*/, CarLayout& /*layout*/) {}
+// The five-door hatch has its engine across the car: two belts on the right
+// end, the gearbox on the left with the air filter over it, the exhaust
+// manifold at the front; one wide rear silencer.
+MechanicsPlan MechanicsPlan3(const CarSpec& spec) {
+    return planning::MakePlan(spec, {.transverse = true, .intakeSide = 1, .batterySide = 1},
+                              {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f});
+}
+
+void MechanicsLayout3(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
 
 }  // namespace content::cars

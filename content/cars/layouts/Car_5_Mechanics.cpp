@@ -1,8 +1,20 @@
 // Car_5's wheel, engine, chassis and dashboard groups (K1..K4, S, P, W).
-#include "content/cars/Layout.h"
+#include "content/cars/parts/Planning.h"
 
 namespace content::cars {
 
-void MechanicsLayout5(const CarSpec& /*spec*/, CarLayout& /*layout*/) {}
+// The roadster: a low lengthwise four, intake left, starter out to the left.
+MechanicsPlan MechanicsPlan5(const CarSpec& spec) {
+    return planning::MakePlan(spec,
+                              {.intakeSide = 1,
+                               .alternatorSide = 1,
+                               .batterySide = -1,
+                               .manifoldSide = -1,
+                               .starterSide = 1,
+                               .starterSideways = true},
+                              {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.26f});
+}
+
+void MechanicsLayout5(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
 
 }  // namespace content::cars

@@ -1,8 +1,21 @@
 // Car_7's wheel, engine, chassis and dashboard groups (K1..K4, S, P, W).
-#include "content/cars/Layout.h"
+#include "content/cars/parts/Planning.h"
 
 namespace content::cars {
 
-void MechanicsLayout7(const CarSpec& /*spec*/, CarLayout& /*layout*/) {}
+// The sports saloon: a lengthwise four, its alternator low on the front
+// left, its gearbox behind the manifold's downpipe; a twin rear silencer.
+MechanicsPlan MechanicsPlan7(const CarSpec& spec) {
+    return planning::MakePlan(spec,
+                              {.intakeSide = 1,
+                               .alternatorSide = 1,
+                               .alternatorFront = true,
+                               .batterySide = -1,
+                               .manifoldSide = -1,
+                               .starterSide = 1},
+                              {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
+}
+
+void MechanicsLayout7(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
 
 }  // namespace content::cars

@@ -213,6 +213,54 @@ TEST_F(FilesFixture, RoundTripIsBinarySafe) {
     EXPECT_FALSE(Files::ReadAll(Files::InData("Missing.dat")));
 }
 
+// A read never throws: only a path with nothing at it is missing, anything
+// else that cannot be read is a failure the caller can tell apart.
+TEST_F(FilesFixture, ReadTellsMissingFromUnreadable) {
+    fs::create_directories(dir / "Folder.dat");
+    ASSERT_TRUE(Files::WriteAll(dir / "File.dat", "x"));
+    struct Case {
+        fs::path path;
+        ReadStatus status;
+    };
+    const Case cases[] = {
+        {dir / "Missing.dat", ReadStatus::Missing},
+        {dir / "Folder.dat", ReadStatus::Failed},
+        {dir / "File.dat" / "inside.dat", ReadStatus::Failed},  // a file where a folder should be
+        {dir / "File.dat", ReadStatus::Ok},
+    };
+    for (const Case& c : cases) {
+        ReadResult r;
+        EXPECT_NO_THROW(r = Files::Read(c.path)) << c.path;
+        EXPECT_EQ(r.status, c.status) << c.path;
+        EXPECT_EQ(r.error.empty(), c.status != ReadStatus::Failed) << c.path << ": " << r.error;
+    }
+    Files::SetReadFault("File.dat");
+    EXPECT_EQ(Files::Read(dir / "File.dat").status, ReadStatus::Failed);
+    EXPECT_FALSE(Files::ReadAll(dir / "File.dat"));
+}
+
+// "settings.ini" that is a folder used to end the game at start (the read's
+// exception escaped); now it is a warning and the defaults.
+TEST_F(FilesFixture, SettingsFileThatIsAFolderKeepsTheDefaults) {
+    fs::create_directories(dir / "settings.ini");
+    Settings::Reset();
+    LogCapture log;
+    bool loaded = true;
+    EXPECT_NO_THROW(loaded = Settings::LoadFile(dir / "settings.ini"));
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(log.Contains("Couldn't read the settings"));
+    EXPECT_EQ(Settings::GetInt("anything", 4), 4);
+    EXPECT_FALSE(Settings::LoadFile(dir / "none.ini"));
+}
+
+TEST(FilesNames, TemporariesAreKnownByTheirOwnPatternOnly) {
+    for (const char* name : {"Main.dat.tmp12-0", "Career.dat.tmp1-99", "x.tmp7-3"})
+        EXPECT_TRUE(Files::IsTemporaryName(name)) << name;
+    for (const char* name : {"Main.dat", ".tmp12-0", "Main.dat.tmp", "Main.dat.tmp12", "Main.dat.tmp-1-2",
+                             "Main.dat.tmp12-", "Main.dat.tmp12-x", "Main.dat.tmp0-1", "Main.tmp12-0.dat"})
+        EXPECT_FALSE(Files::IsTemporaryName(name)) << name;
+}
+
 TEST_F(FilesFixture, WriteFailingHalfWayLeavesTheOldFileAndNoLeftovers) {
     const fs::path file = Files::InData("Career.dat");
     ASSERT_TRUE(Files::WriteAll(file, "old contents"));

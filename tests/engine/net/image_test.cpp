@@ -19,9 +19,14 @@ void Append(void* context, void* data, int size) {
 
 // A picture whose top row is red and bottom row blue, as a file lists them.
 Bytes TwoRowPng(int width) {
-    std::vector<std::uint8_t> rgba;
-    for (int x = 0; x < width; ++x) rgba.insert(rgba.end(), {255, 0, 0, 255});
-    for (int x = 0; x < width; ++x) rgba.insert(rgba.end(), {0, 0, 255, 255});
+    // Filled in place: inserting brace lists here trips a false
+    // -Wstringop-overflow in g++ 12 at -O3.
+    const auto w = static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> rgba(w * 8, 255);
+    for (std::size_t x = 0; x < w; ++x) {
+        rgba[x * 4 + 1] = rgba[x * 4 + 2] = 0;            // red
+        rgba[(w + x) * 4] = rgba[(w + x) * 4 + 1] = 0;  // blue
+    }
     Bytes out;
     stbi_write_png_to_func(Append, &out, width, 2, 4, rgba.data(), width * 4);
     return out;

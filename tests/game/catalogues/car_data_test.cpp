@@ -183,7 +183,10 @@ TEST_F(CarCatalogue, CodesFollowTheirNumberingWithItsKeptBreaks) {
     const std::map<std::string, std::string> renamed = {{"C1K20", "C1K20m"}, {"C1K32", "C1K32m"}, {"C6O10", "C610"}};
     for (std::size_t model = 0; model < CarData::mList.size(); ++model) {
         const CarData& car = *CarData::mList[model];
-        const std::string prefix = "C" + std::to_string(model + 1);
+        // Appended rather than "C" + std::to_string(...): g++ 12 at -O3 reports a
+        // false -Wrestrict overlap inside that operator+ (a compiler bug).
+        std::string prefix = "C";
+        prefix += std::to_string(model + 1);
         std::map<char, int> next;
         for (const UnitData& unit : car.mUnits) {
             const char letter = unit.mGroup[0];

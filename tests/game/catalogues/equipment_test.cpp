@@ -131,8 +131,12 @@ TEST_F(EquipmentCatalogue, BuildingElementsRunByBuildingKindAndGrade) {
         for (int kind = 0; kind < 6; ++kind) {
             for (int grade = 0; grade < 3; ++grade, ++i) {
                 const BuildingElementData& e = BuildingElementData::mList[i];
-                const std::string code =
-                    "W" + std::to_string(building + 1) + "E" + std::to_string(kind * 3 + grade + 1);
+                // Appended piece by piece: "W" + std::to_string(...) trips a false
+                // -Wrestrict in g++ 12 at -O3.
+                std::string code = "W";
+                code += std::to_string(building + 1);
+                code += 'E';
+                code += std::to_string(kind * 3 + grade + 1);
                 SCOPED_TRACE(code);
                 EXPECT_EQ(e.mCode, code);
                 EXPECT_EQ(e.mID, grade);

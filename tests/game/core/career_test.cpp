@@ -117,6 +117,32 @@ TEST_F(CareerTest, LoadedChoicesAreHeldToTheirRanges) {
     EXPECT_EQ(Player::mWorkshopBonus, 2 * 3 + 2 * 3 + 3 + 28);
 }
 
+// Every free row (required level 1) stays owned whatever the file says, and
+// the next save keeps it: a file that drops the first tool tiers used to
+// leave the workshop without them for good.
+TEST_F(CareerTest, FreeRowsStayOwnedWhateverTheFileSays) {
+    WritePlain("Career.dat",
+               "|Licences^L1:0|Tools^T1:0^V1:0^T2:1|W1^Bought:0^Doors:0:1:0^Floors:0|W2^Ceilings:0:0:1|X");
+    Career::Load();
+    for (const char* code : {"T1", "V1", "T2"}) EXPECT_TRUE(Career::GetTool(code)->mBought) << code;
+    EXPECT_FALSE(Career::GetTool("V2")->mBought);
+    EXPECT_TRUE(Career::GetLicence("L1")->mBought);
+    EXPECT_TRUE(W(1).mBought);
+    EXPECT_FALSE(W(2).mBought);  // the second building costs, so the file decides
+    for (int building : {1, 2})
+        for (auto* list : {&W(building).mDoor, &W(building).mFloor, &W(building).mCeiling})
+            EXPECT_TRUE((*list)[0]->mBought) << "plain grade of building " << building;
+    EXPECT_TRUE(W(1).mDoor[1]->mBought);
+    EXPECT_TRUE(W(2).mCeiling[2]->mBought);
+    EXPECT_EQ(Player::mWorkshopBonus, 6);
+
+    ASSERT_TRUE(Career::Save());
+    ASSERT_TRUE(Data::Load("Career.dat"));
+    EXPECT_NE(Data::mData.find("|Tools^T1:1^T2:1^V1:1|X"), std::string::npos) << Data::mData;
+    EXPECT_NE(Data::mData.find("|Licences^L1:1|"), std::string::npos) << Data::mData;
+    EXPECT_NE(Data::mData.find("|W1^Bought:1^Doors:1:1:0^Floors:1:0:0"), std::string::npos) << Data::mData;
+}
+
 TEST_F(CareerTest, NoFileKeepsTheStartOwnership) {
     Player::mWorkshopBonus = 40;
     Career::Load();

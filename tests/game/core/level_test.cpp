@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "content/scenes/Scenes.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/core/Loading.h"
 #include "tests/game/core/CoreFixture.h"
@@ -16,6 +21,7 @@ namespace {
 const std::vector<std::string> kStateFiles{"Version.dat", "Main.dat", "Achievements.dat",
                                            "Career.dat",
                                            "TaskData.dat", "Tasks.dat",
+                                           "Orders.dat",
 };
 
 class LevelTest : public CoreTest {
@@ -134,7 +140,7 @@ TEST_F(LevelTest, PauseAndQuitWriteEveryFileInOrder) {
     for (const auto& file : order) EXPECT_TRUE(Data::FileExists(file)) << file;
 }
 
-TEST_F(LevelTest, AFailedFileIsLoggedAndTheRestAreStillWritten) {
+TEST_F(LevelTest, AFailedFileIsLoggedAndNothingEscapesTheSave) {
     Player::mTutorial = true;
     AchievementData::Init();
     Achievement::Load();
@@ -150,6 +156,110 @@ TEST_F(LevelTest, AFailedFileIsLoggedAndTheRestAreStillWritten) {
         }
     }
     EXPECT_TRUE(std::filesystem::is_empty(mDir));
+}
+
+// A save is of one moment: when one file cannot be written, none of the
+// others replaces its old file (a new "Version.dat" beside an old "Main.dat"
+// would pair the played time of one moment with the money of another).
+TEST_F(LevelTest, OneFileThatCannotBeWrittenKeepsEveryOldFile) {
+    WritePlain("Main.dat", "|Main^Cash:777:3|Tutorial^Main:1|X");
+    WritePlain("Version.dat", "|Main^Version:1.0^Time:50|X");
+    StartGame();
+    Player::SetCash(1000);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+        before[entry.path().filename().string()] = ReadRaw(entry.path().filename().string());
+
+    engine::LogCapture log;
+    engine::Files::SetWriteFaultAfter(3, "Career.dat");
+    mWorld.NotifyApplicationQuit();
+    engine::Files::SetWriteFaultAfter(std::nullopt);
+    EXPECT_TRUE(log.Contains("Couldn't save Career.dat"));
+    EXPECT_TRUE(log.Contains("Nothing of this save was written"));
+    std::map<std::string, std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+        after[entry.path().filename().string()] = ReadRaw(entry.path().filename().string());
+    EXPECT_EQ(after, before) << "no file replaced and no temporary left";
+
+    mWorld.NotifyApplicationQuit();  // the next save goes through whole
+    ASSERT_TRUE(Data::Load("Main.dat"));
+    EXPECT_NE(Data::mData.find("^Cash:1777:3"), std::string::npos) << Data::mData;
+    EXPECT_TRUE(Data::FileExists("Career.dat"));
+}
+
+// A state file that is there but cannot be read is not a first start: its
+// owner keeps the defaults for this run, the warning says so, and the quit
+// leaves the file as it was (it used to write the defaults over it).
+TEST_F(LevelTest, AFileThatCannotBeReadIsNeverSavedOver) {
+    struct Case {
+        const char* file;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"Career.dat", "|Licences^L1:1^L2:1^L3:1|Tools^T1:1^T2:1^V1:1|X"},
+        {"Achievements.dat", "|Achievements^Achievement:S4:90000:0:0|X"},
+        {"Version.dat", "|Main^Version:1.0^Time:86400|X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ResetCoreState();
+        engine::Files::SetPersistentDataPath(mDir);
+        std::filesystem::remove_all(mDir);
+        std::filesystem::create_directories(mDir);
+        WritePlain("Main.dat", "|Main^Cash:5000:3|Tutorial^Main:1|X");
+        WritePlain(c.file, c.plain);
+        const std::string held = ReadRaw(c.file);
+
+        engine::World world;
+        engine::LogCapture log;
+        engine::Files::SetReadFault(c.file);
+        content::StartGame(world);
+        ASSERT_TRUE(world.StepUntil(
+            [&] { return world.FindObjectOfType<game::Level>() != nullptr &&
+                         world.FindObjectOfType<game::Level>()->IsStarted(); },
+            20));
+        EXPECT_TRUE(Data::IsUnreadable(c.file));
+        EXPECT_TRUE(log.Contains(std::string("Couldn't read ") + c.file));
+        EXPECT_TRUE(log.Contains("not saved over"));
+        world.NotifyApplicationQuit();
+        engine::Files::SetReadFault({});
+        EXPECT_TRUE(log.Contains(std::string("Didn't save ") + c.file));
+        EXPECT_EQ(ReadRaw(c.file), held);
+        EXPECT_EQ(Player::mCash, 5000) << "the readable files still load";
+        ASSERT_TRUE(Data::Load("Main.dat")) << "and are still saved";
+        EXPECT_NE(Data::mData.find("^Cash:5000:3"), std::string::npos);
+    }
+}
+
+TEST_F(LevelTest, AStateFileThatIsAFolderDoesNotStopTheGame) {
+    std::filesystem::create_directories(mDir / "Main.dat");
+    engine::LogCapture log;
+    StartGame();
+    mWorld.StepFrames(5);
+    EXPECT_TRUE(log.Contains("Couldn't read Main.dat"));
+    EXPECT_FALSE(Player::mTutorial) << "defaults, not a loaded file";
+    EXPECT_NO_THROW(mWorld.NotifyApplicationQuit());
+    EXPECT_TRUE(std::filesystem::is_directory(mDir / "Main.dat"));
+}
+
+// A killed save leaves "<file>.tmp<pid>-<n>" behind; the next start removes
+// those whose process is gone, and nothing else.
+TEST_F(LevelTest, AStartRemovesTheTemporariesOfKilledSaves) {
+    pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string gone = std::to_string(dead);
+    const std::string alive = std::to_string(getppid());
+    const std::vector<std::string> stale{"Main.dat.tmp" + gone + "-0", "Career.dat.tmp" + gone + "-12"};
+    const std::vector<std::string> kept{"Main.dat.tmp" + alive + "-3",  // a save running elsewhere
+                                        "notes.tmp",  "Main.dat.tmp", "Main.dat.tmp" + gone,
+                                        "Main.dat.tmpx-1", "settings.ini", "Main.dat.tmp" + gone + "-1b"};
+    for (const auto& name : stale) WriteRaw(name, "torn");
+    for (const auto& name : kept) WriteRaw(name, "mine");
+    StartGame();
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(mDir / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(ReadRaw(name), "mine") << name;
 }
 
 TEST_F(LevelTest, SavedStateComesBackAfterARestart) {
@@ -230,6 +340,33 @@ TEST_F(LevelTest, EveryEffectHasItsClipAndPlays) {
     EXPECT_EQ(mixer->History().back().clip, "Tap");
 }
 
+// A start where nothing is drawn paints no picture and synthesises no sound
+// it does not play: the art is made on first use. Reading a picture makes it.
+TEST_F(LevelTest, AHeadlessStartPaintsAndSynthesisesNothing) {
+    StartGame();
+    mWorld.StepFrames(5);
+    int images = 0;
+    std::shared_ptr<engine::Texture> someTexture;
+    for (auto* image : mWorld.FindObjectsOfType<engine::Image>(true)) {
+        if (!image->sprite || !image->sprite->GetTexture()) continue;
+        ++images;
+        someTexture = image->sprite->GetTexture();
+        EXPECT_FALSE(someTexture->HasPixels()) << image->gameObject()->Name() << " shows " << someTexture->Name();
+    }
+    EXPECT_GT(images, 20);
+    for (const auto& icon : Content::mUnits) EXPECT_FALSE(icon->GetTexture()->HasPixels()) << icon->Name();
+    ASSERT_TRUE(Audio::mMusic && Audio::mMusic->Clip());
+    EXPECT_GT(Audio::mMusic->Clip()->Length(), 10.0f) << "timed without being made";
+
+    ASSERT_TRUE(someTexture);
+    const std::size_t bytes = static_cast<std::size_t>(someTexture->Width()) * someTexture->Height() * 4;
+    EXPECT_EQ(someTexture->Pixels().size(), bytes);
+    EXPECT_TRUE(someTexture->HasPixels());
+    bool inked = false;
+    for (std::size_t i = 3; i < bytes; i += 4) inked = inked || someTexture->Pixels()[i] != 0;
+    EXPECT_TRUE(inked) << "painted on first read";
+}
+
 TEST_F(LevelTest, MuteRestoresTheMusicVolume) {
     StartGame();
     Audio::SetMusicVolume(0.4f);
@@ -239,6 +376,22 @@ TEST_F(LevelTest, MuteRestoresTheMusicVolume) {
     Audio::UnMute();
     EXPECT_FLOAT_EQ(Player::mMusic, 0.4f);
     EXPECT_FLOAT_EQ(Audio::mMusic->Volume(), 0.4f);
+}
+
+// A second mute used to keep the silence as the volume to restore.
+TEST_F(LevelTest, SecondMuteKeepsTheVolumeOfTheFirst) {
+    StartGame();
+    Audio::SetMusicVolume(0.4f);
+    Audio::Mute();
+    Audio::Mute();
+    Audio::UnMute();
+    EXPECT_FLOAT_EQ(Player::mMusic, 0.4f);
+    EXPECT_FLOAT_EQ(Audio::mMusic->Volume(), 0.4f);
+    // Unmuted, the next mute takes the volume of that moment again.
+    Audio::SetMusicVolume(0.7f);
+    Audio::Mute();
+    Audio::UnMute();
+    EXPECT_FLOAT_EQ(Audio::mMusic->Volume(), 0.7f);
 }
 
 TEST_F(LevelTest, RandomBytesInMainDoNotStopTheStart) {

@@ -147,6 +147,29 @@ TEST_P(CoinQuestionNo, BringsTheDialogBackAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Waits, CoinQuestionNo, ::testing::Values(0, 60),
                          [](const auto& row) { return std::string(row.param == 0 ? "while_hiding" : "after_hide"); });
 
+// An item is paid for once, however fast the second tap lands in the hide.
+TEST_F(BuyTest, SecondTapDuringTheHidePaysNothingMore) {
+    Build();
+    int bought = 0;
+    Offer(10000, [&] { ++bought; });
+    Tap("PanelBuy/ButtonCash");
+    Tap("PanelBuy/ButtonCash");
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Player::mCash, 10000);
+    Settle();
+
+    Player::mCoins = 2000;
+    Offer(1200, [&] { ++bought; });
+    Tap("PanelBuy/ButtonCoins");
+    Settle();
+    Tap("PanelQuestion/ButtonOk");
+    Tap("PanelQuestion/ButtonOk");
+    EXPECT_EQ(bought, 2);
+    EXPECT_EQ(Player::mCoins, 2000 - 12);
+    Settle();
+    EXPECT_TRUE(Panel::mShowed.empty());
+}
+
 TEST_F(BuyTest, CancelCloses) {
     Build();
     int bought = 0;

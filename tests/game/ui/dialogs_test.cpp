@@ -2,6 +2,7 @@
 // caller's callback, then the tap sound; a callback may show the dialog
 // again; the coin payment asks for more coins through the question.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,51 @@ TEST_F(DialogsTest, AnswersWithoutCallbacksOnlyCloseAndTap) {
         Settle();
         EXPECT_FALSE(Question()->gameObject()->ActiveSelf()) << button;
         EXPECT_EQ(Taps(), before + 1) << button;
+    }
+}
+
+// A popup answers once per show: a second tap during the hide animation
+// must not run the answer again, and the next show answers once more.
+TEST_F(DialogsTest, SecondTapDuringTheHideIsNoSecondAnswer) {
+    Build();
+    struct Case {
+        const char* button;
+        std::function<void(std::function<void()>)> show;
+    };
+    const Case cases[] = {
+        {"PanelQuestion/ButtonOk",
+         [&](std::function<void()> answer) {
+             Question()->Set(TranslateState::CarDelete, std::move(answer), nullptr);
+             Question()->Show();
+         }},
+        {"PanelQuestion/ButtonCancel",
+         [&](std::function<void()> answer) {
+             Question()->Set(TranslateState::CarDelete, nullptr, std::move(answer));
+             Question()->Show();
+         }},
+        {"PanelInfo/ButtonOk",
+         [&](std::function<void()> answer) {
+             Info()->Set(TranslateState::InfoWrenchNotCorrect, std::move(answer));
+             Info()->Show();
+         }},
+    };
+    for (const Case& c : cases) {
+        int answers = 0;
+        const int taps = Taps();
+        c.show([&] { ++answers; });
+        Settle();
+        Tap(c.button);
+        Tap(c.button);  // still inside the 0.15 s hide
+        EXPECT_EQ(answers, 1) << c.button;
+        EXPECT_EQ(Taps(), taps + 1) << c.button << ": the late press is not heard either";
+        Settle();
+        EXPECT_TRUE(Panel::mShowed.empty()) << c.button;
+
+        c.show([&] { ++answers; });
+        Settle();
+        Tap(c.button);
+        EXPECT_EQ(answers, 2) << c.button << ": shown again, it answers again";
+        Settle();
     }
 }
 

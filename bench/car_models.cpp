@@ -1,0 +1,76 @@
+// The car models: the first build of each (the car builder over its marker
+// layout and every part model, as the first load of "Prefabs/Cars/Car_N"
+// does it), a copy of a built model into the world (what each order's car
+// costs), and the game's start-up with the car factories registered.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "content/cars/CarModels.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "game/catalogues/CarData.h"
+
+namespace {
+
+std::string PrefabPath(int model) { return "Prefabs/Cars/" + std::string(ToString(static_cast<CarState>(model))); }
+
+void BM_CarFirstBuild(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    CarData::Init();
+    const int model = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Resources::Clear();
+        content::cars::RegisterCars();
+        state.ResumeTiming();
+        auto prefab = engine::Resources::Load<engine::Prefab>(PrefabPath(model));
+        benchmark::DoNotOptimize(prefab->Root());
+    }
+    state.SetLabel(std::string(ToString(static_cast<CarState>(model))));
+}
+BENCHMARK(BM_CarFirstBuild)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+void BM_CarInstantiate(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    CarData::Init();
+    engine::Resources::Clear();
+    content::cars::RegisterCars();
+    const int model = static_cast<int>(state.range(0));
+    auto prefab = engine::Resources::Load<engine::Prefab>(PrefabPath(model));
+    prefab->Root();
+    engine::World world;
+    world.BuildScene("bench", [](engine::Scene&) {});
+    for (auto _ : state) {
+        engine::GameObject* car = engine::Instantiate(prefab);
+        benchmark::DoNotOptimize(car);
+        engine::DestroyImmediate(car);
+    }
+    state.SetLabel(std::string(ToString(static_cast<CarState>(model))));
+}
+BENCHMARK(BM_CarInstantiate)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// From nothing to the main scene's first frame, headless; the cars are
+// registered on the way and none is built.
+void BM_StartUpWithCars(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    for (auto _ : state) {
+        auto world = std::make_unique<engine::World>();
+        content::StartGame(*world);
+        const bool loaded = world->StepUntil(
+            [&] { return world->ActiveScene() != nullptr && world->ActiveScene()->Name() == content::kMainScene; }, 600);
+        world->Step(1.0f / 60.0f);
+        if (!loaded) state.SkipWithError("the main scene did not load");
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpWithCars)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,95 @@
+#pragma once
+// What the per-model mechanics files (layouts/Car_N_Mechanics.cpp) build
+// their plans with: the wheel corners every model shares, the engine bay,
+// the exhaust line under the car and the dashboard, each placing only the
+// rows the model's catalogue has. A model's file chooses how its engine
+// sits and where its pieces go; these helpers do the arithmetic that keeps
+// belts on pulleys, cables on plugs and pipes joined.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/cars/parts/Mechanics.h"
+#include "game/catalogues/CarData.h"
+
+namespace content::cars::planning {
+
+// The catalogue rows of a model, whether or not the catalogue is built.
+const CarData& RowsOf(CarState model);
+
+class Builder {
+public:
+    explicit Builder(const CarSpec& spec);
+
+    const CarSpec& spec;
+    MechanicsPlan plan;
+    std::string prefix;  // "C1"
+
+    // Whether the model has a row of group letter `group` with this object word.
+    bool Has(char group, std::string_view word) const;
+    void Group(std::string name, const Vector3& centre);
+    // A part: key prefix + "_" + group letter + "_" + word.
+    MechPiece& Part(std::string_view group, std::string_view word, const Vector3& position,
+                    const Vector3& rotation = Vector3(0.0f));
+    // A construction piece ("C_" + word).
+    MechPiece& Construction(std::string_view group, std::string_view word, const Vector3& position,
+                            const Vector3& rotation = Vector3(0.0f));
+    MechPiece* Find(std::string_view key);
+    MechanicsPlan Take() { return std::move(plan); }
+};
+
+// Groups K1..K4 at the wheel centres: wheel, disc, hub, caliper and pads,
+// arm, knuckle, strut and spring, and the steering rods at the front.
+void AddWheels(Builder& b);
+
+// How an engine sits in its bay. Sides are +1 (left, +x) or -1 (right).
+struct EngineLayout {
+    bool transverse = false;  // crank across the car, belt drive on the right, gearbox on the left
+    int intakeSide = 1;       // air filter, flow meter and air pipe
+    int alternatorSide = 1;
+    bool alternatorFront = false;  // low on the block's front, behind the belt (slides forward)
+    int batterySide = -1;
+    int manifoldSide = -1;  // exhaust manifold
+    int starterSide = -1;
+    bool starterSideways = false;  // slides out sideways rather than forward
+    bool radiator = true;          // the water radiator as a construction piece
+    float filterAt = 0.42f;        // the air filter's distance behind the bay's front
+};
+
+// The bay's centre and half size in the car frame.
+struct Bay {
+    Vector3 centre{0.0f}, half{0.0f};
+};
+Bay BayOf(const CarSpec& spec);
+
+// Group "S": block, gearbox, radiator, battery, belt drive, starter, air
+// intake, cables and cover, manifold. Returns where the exhaust leaves the
+// manifold (car frame) for the exhaust line.
+Vector3 AddEngine(Builder& b, const EngineLayout& e);
+
+// Group "P": the exhaust pieces the model has, front to back in `order`
+// (object words), from `start` (car frame) to the tail, and the fuel tank
+// with its pump. `side` is the line's x under the floor.
+struct ExhaustLayout {
+    std::vector<std::string> order;
+    float side = -0.28f;
+};
+void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start);
+
+// Group "W": the dashboard, steering wheel, computer and climate unit.
+void AddDashboard(Builder& b);
+
+// A model's plan from its choices: the wheel corners, the engine as `engine`
+// lays it out, then what `extras` adds beyond the common pieces (it may
+// move where the exhaust starts), the exhaust line and the dashboard.
+using PlanExtras = std::function<void(Builder&, Vector3& exhaustStart)>;
+MechanicsPlan MakePlan(const CarSpec& spec, const EngineLayout& engine, const ExhaustLayout& exhaust,
+                       const PlanExtras& extras = {});
+
+// The loop a belt makes round pulleys (centre and radius), in the plane
+// across `axis` through the first centre.
+std::vector<Vector3> BeltLoop(const std::vector<std::pair<Vector3, float>>& pulleys, const Vector3& axis);
+
+}  // namespace content::cars::planning
