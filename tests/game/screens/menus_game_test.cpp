@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -247,30 +246,19 @@ TEST_F(MenusGame, TheSettingsGoIntoTheNextSaveAndComeBackSilentlyAtTheNextStart)
     EXPECT_EQ(TapsHeard(), 0) << "the start applies them silently";
 }
 
-std::multiset<CarState> Offers() {
-    std::multiset<CarState> cars;
-    for (const auto& order : Order::mList) cars.insert(order->mCar);
-    return cars;
-}
-
 TEST_F(MenusGame, TheSecondLicenceBoughtBringsItsModelIntoTheOrders) {
     StartGame();
     engine::Random::InitState(20240611);
-    Order::Reset();
-    Order::Generate(OrderState::Client);
-    Order::Generate(OrderState::Client);
-    EXPECT_EQ(Offers(), (std::multiset<CarState>{CarState::Car_1, CarState::Car_1})) << "one licence, one model";
+    // The order list fills itself as well; these are drawn beside it.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Order::Generate(OrderState::Client)->mCar, CarState::Car_1) << "one licence, one model";
 
-    Order::Reset();
     Player::mLevel = 2;
     Entry("ButtonLicense");
     Tap("PanelWorkshop/PanelLicense/Items/Panel/Licence2");
     Tap("PanelBuy/ButtonCash");
     ASSERT_TRUE(Career::mLicences[1]->mBought);
-    // Each new offer goes to a licensed model without one first.
-    Order::Generate(OrderState::Client);
-    Order::Generate(OrderState::Client);
-    EXPECT_EQ(Offers(), (std::multiset<CarState>{CarState::Car_1, CarState::Car_2}));
+    // A licensed model without an offer is drawn first.
+    EXPECT_EQ(Order::Generate(OrderState::Client)->mCar, CarState::Car_2);
 }
 
 }  // namespace
