@@ -1,14 +1,14 @@
 // The developer screenshot key and the graphics quality in the real main
 // scene, drawn for real (offscreen GL): Z pressed through the window's own
 // key events writes the picture at the setting's path (and, in the editor,
-// the level's keys add cash too), and a frame of the 3D workshop differs
-// between the low and the high quality while two high frames agree. The
-// car models are not built in yet, so the workshop pieces' materials and
-// lights stand for the car's. The pictures stay in this folder's "screens".
+// the level's keys add cash too), and a frame of a real car in the 3D
+// workshop differs between the low and the high quality while two high
+// frames agree. The pictures stay in this folder's "screens".
 
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +21,8 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
 #include "game/core/Level.h"
@@ -29,6 +31,7 @@
 #include "game/screens/PanelTest.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
+#include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
@@ -170,34 +173,91 @@ TEST(SnapPath, DefaultsToTheDataFolder) {
     engine::Settings::Reset();
 }
 
-TEST_F(MenusScene, AWorkshopFrameDiffersBetweenLowAndHighQuality) {
+// The car's screen rectangle (pixels, top row first) from its renderers' bounds.
+struct ScreenBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+ScreenBox CarOnScreen(const game::Car& car) {
+    engine::Bounds all;
+    bool first = true;
+    for (auto* renderer : car.gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Bounds b = renderer->WorldBounds();
+        if (first) all = b;
+        else all.Encapsulate(b);
+        first = false;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    ScreenBox box{1280, 720, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 p{corner & 1 ? all.Max().x : all.Min().x, corner & 2 ? all.Max().y : all.Min().y,
+                                corner & 4 ? all.Max().z : all.Min().z};
+        const engine::Vector3 s = camera->WorldToScreenPoint(p);
+        box.x0 = std::min(box.x0, static_cast<int>(s.x));
+        box.x1 = std::max(box.x1, static_cast<int>(s.x));
+        box.y0 = std::min(box.y0, 720 - static_cast<int>(s.y));
+        box.y1 = std::max(box.y1, 720 - static_cast<int>(s.y));
+    }
+    box.x0 = std::clamp(box.x0, 0, 1279), box.x1 = std::clamp(box.x1, 0, 1279);
+    box.y0 = std::clamp(box.y0, 0, 719), box.y1 = std::clamp(box.y1, 0, 719);
+    return box;
+}
+
+// Share of the box's pixels whose colour moved by more than a step of 8.
+double DifferingIn(const bh::testing::Picture& a, const bh::testing::Picture& b, const ScreenBox& box) {
+    std::size_t count = 0, all = 0;
+    for (int y = box.y0; y <= box.y1; ++y)
+        for (int x = box.x0; x <= box.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>((y * a.width + x) * 4);
+            ++all;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(static_cast<int>(a.rgba[i + c]) - static_cast<int>(b.rgba[i + c])) > 8) {
+                    ++count;
+                    break;
+                }
+        }
+    return all > 0 ? static_cast<double>(count) / static_cast<double>(all) : 0.0;
+}
+
+// A real car brought into the workshop by the test panel, drawn at high,
+// low and high quality again with the overview camera standing still.
+TEST_F(MenusScene, AWorkshopCarsFrameDiffersBetweenLowAndHighQuality) {
     const std::filesystem::path high = "screens/quality_high.png", low = "screens/quality_low.png",
                                 again = "screens/quality_high_again.png";
     for (const auto& p : {high, low, again}) std::filesystem::remove(p);
-    Run(30, [&](int frame) {
+    ScreenBox box;
+    std::string bodyLow, bodyHigh;
+    Run(70, [&](int frame) {
         auto* settings = game::Interface::mPanelGameSettings.Get();
         if (settings == nullptr) return;
+        game::Car* car = Player::mCar.Get();
         switch (frame) {
-            case 2:
-                // The overview camera stands still from here, so only the quality changes the picture.
+            case 2: game::PanelTest::StartOrder(CarState::Car_1, game::OrderState::Client); break;
+            case 50:
+                // Once the car stands: the camera stops, so only the quality changes the picture.
                 engine::Time::SetTimeScale(0.0f);
                 settings->SetHigh();
                 break;
-            case 4: engine::ScreenCapture::CaptureScreenshot(high.string()); break;
-            case 5: settings->SetLow(); break;
-            case 7: engine::ScreenCapture::CaptureScreenshot(low.string()); break;
-            case 8: settings->SetHigh(); break;
-            case 10: engine::ScreenCapture::CaptureScreenshot(again.string()); break;
+            case 52:
+                engine::ScreenCapture::CaptureScreenshot(high.string());
+                if (car != nullptr) box = CarOnScreen(*car);
+                break;
+            case 53: settings->SetLow(); break;
+            case 55: engine::ScreenCapture::CaptureScreenshot(low.string()); break;
+            case 56: settings->SetHigh(); break;
+            case 58: engine::ScreenCapture::CaptureScreenshot(again.string()); break;
             default: break;
         }
     });
     engine::Time::SetTimeScale(1.0f);
     const auto a = bh::testing::LoadPicture(high), b = bh::testing::LoadPicture(low), c = bh::testing::LoadPicture(again);
-    ASSERT_FALSE(a.rgba.empty());
-    ASSERT_FALSE(b.rgba.empty());
-    ASSERT_FALSE(c.rgba.empty());
+    ASSERT_FALSE(a.Empty());
+    ASSERT_FALSE(b.Empty());
+    ASSERT_FALSE(c.Empty());
+    ASSERT_GT(box.x1 - box.x0, 100) << "the car stands in view";
+    ASSERT_GT(box.y1 - box.y0, 50);
     EXPECT_LT(Differing(a, c), 0.001) << "the same quality gives the same frame";
-    EXPECT_GT(Differing(a, b), 0.05) << "low quality lights and reflects less";
+    EXPECT_GT(DifferingIn(a, b, box), 0.05) << "the car reflects and is lit less at low quality";
 }
 
 }  // namespace
