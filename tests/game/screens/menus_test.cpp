@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Career.h"
 #include "game/screens/PanelCoins.h"
@@ -26,6 +27,7 @@
 #include "game/ui/PanelBuy.h"
 #include "game/ui/PanelTop.h"
 #include "tests/game/screens/MenusFixture.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/UiTap.h"
 
 namespace bhtest {
@@ -223,6 +225,91 @@ TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
     EXPECT_EQ(Interface::mPanelShop->mItems.size(), 7u);
     row->onLight();
     for (const auto& t : Interface::mPanelParts->mItems) EXPECT_EQ(t->mPart->mType, UnitState::Light);
+}
+
+// A page wider than itself stands at its first tile and scrolls; one that
+// fits stands in the middle and does not.
+TEST_F(MenusTest, APageWiderThanItselfStartsAtItsFirstTileAndScrolls) {
+    Player::mLevel = 4;
+    Start();
+    OpenWorkshop();
+    Entry("ButtonShop");
+    auto* page = Interface::mPanelParts.Get();
+    auto* row = Interface::mPanelShop->mItems[0].Get();
+    struct Case {
+        engine::Ref<engine::Button> game::ShopGroupItem::*group;
+        bool wide;
+    };
+    for (const Case& c : {Case{&game::ShopGroupItem::mShopEngine, true}, Case{&game::ShopGroupItem::mShopLight, false}}) {
+        ASSERT_TRUE(bh::testing::TapWidget(*mWorld, (row->*c.group)->gameObject()));
+        Settle();
+        const float content = page->mItemsContent->GetRect().width;
+        const float width = page->mRect->GetRect().width;
+        ASSERT_EQ(content > width, c.wide) << content << " in " << width;
+        const engine::Vector2 expected = c.wide ? engine::Vector2((content - width) * 0.5f, 0.0f) : engine::Vector2(0.0f, 0.0f);
+        EXPECT_EQ(page->mItemsContent->AnchoredPosition(), expected);
+        EXPECT_EQ(page->mScroll->Enabled(), c.wide);
+        EXPECT_TRUE(Home()) << "a page shows Home";
+        Back();
+        EXPECT_TRUE(Active("PanelWorkshop/PanelShop")) << "Back on the page returns to the catalogue";
+        EXPECT_TRUE(Home());
+    }
+    Back();
+    EXPECT_TRUE(Active("PanelWorkshop/PanelWorkshopMain")) << "Back on the catalogue returns to the menu";
+    EXPECT_FALSE(Home());
+}
+
+// Names and locks are taken when a page is filled; every model is browsable,
+// licensed or not.
+TEST_F(MenusTest, ALevelGainedShowsAtTheNextFillAndUnlicensedModelsBrowse) {
+    Player::mLevel = 4;
+    Start();
+    OpenWorkshop();
+    Entry("ButtonShop");
+    auto* last = Interface::mPanelShop->mItems[6].Get();
+    ASSERT_FALSE(game::Career::mLicences[6]->mBought);
+    // The seventh row lies below the fold: the player drags the list up first.
+    const auto openEngine = [&] {
+        const engine::Vector2 at = bh::testing::WidgetScreenCenter(last->mShopEngine->gameObject());
+        if (at.y < 60.0f) {
+            const engine::Vector2 from = bh::testing::WidgetScreenCenter(Interface::mPanelShop->mItems[3]->gameObject());
+            Drag(*mWorld, from, from + engine::Vector2(0.0f, 120.0f - at.y));
+            Settle();
+        }
+        ASSERT_TRUE(bh::testing::TapWidget(*mWorld, last->mShopEngine->gameObject())) << "the seventh row's engine button";
+        Settle();
+    };
+    openEngine();
+    ASSERT_FALSE(Interface::mPanelParts->mItems.empty()) << "the seventh model's engine parts";
+    const game::ShopItem* tile = nullptr;
+    for (const auto& t : Interface::mPanelParts->mItems)
+        if (t->mPart->mLevel > 4) tile = t.Get();
+    ASSERT_NE(tile, nullptr);
+    const UnitData* part = tile->mPart;
+    EXPECT_TRUE(tile->mIconLevel->gameObject()->ActiveSelf());
+    Player::mLevel = part->mLevel;
+    EXPECT_TRUE(tile->mIconLevel->gameObject()->ActiveSelf()) << "not redrawn by itself";
+    Back();
+    openEngine();
+    for (const auto& t : Interface::mPanelParts->mItems)
+        if (t->mPart == part) {
+            EXPECT_FALSE(t->mIconLevel->gameObject()->ActiveSelf()) << "a part of exactly the player's level is open";
+            EXPECT_FLOAT_EQ(t->mIcon->color.a, 1.0f);
+        }
+}
+
+TEST_F(MenusTest, ShowInstantOpensTheWorkshopStraightOnTheCatalogue) {
+    Start();
+    Interface::mPanelShop->ShowInstant();
+    Settle();
+    EXPECT_TRUE(Active("PanelWorkshop/PanelShop"));
+    EXPECT_FALSE(Active("PanelWorkshop/PanelWorkshopMain"));
+    EXPECT_TRUE(Home());
+    EXPECT_EQ(PanelMain::mPanelChildSelected.Get(), Interface::mPanelShop.Get());
+    EXPECT_EQ(Interface::mPanelShop->mItems.size(), 7u);
+    EXPECT_FALSE(Get<engine::Button>("PanelTop/ButtonTasks")->IsInteractable()) << "locked as the workshop is";
+    Back();
+    EXPECT_TRUE(Active("PanelWorkshop/PanelWorkshopMain"));
 }
 
 TEST_F(MenusTest, GridPagesBuildTheirTilesOnce) {
