@@ -38,9 +38,18 @@ namespace {
 using game::Interface;
 using game::ShopGroupItem;
 
-using Handler = void (ShopGroupItem::*)();
-constexpr Handler kGroups[] = {&ShopGroupItem::onWheels, &ShopGroupItem::onEngine,    &ShopGroupItem::onChassis,
-                               &ShopGroupItem::onWindow, &ShopGroupItem::onDashboard, &ShopGroupItem::onLight};
+// A switch rather than a table of member pointers: GCC 12 with the
+// sanitizers warns falsely that an indexed member pointer is uninitialised.
+void OpenGroup(ShopGroupItem* row, int group) {
+    switch (group) {
+        case 0: row->onWheels(); break;
+        case 1: row->onEngine(); break;
+        case 2: row->onChassis(); break;
+        case 3: row->onWindow(); break;
+        case 4: row->onDashboard(); break;
+        default: row->onLight(); break;
+    }
+}
 constexpr UnitState kKinds[] = {UnitState::Wheel,  UnitState::Engine,    UnitState::Chassis,
                                 UnitState::Window, UnitState::Dashboard, UnitState::Light};
 
@@ -112,7 +121,7 @@ void BM_SwitchGroups1000(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = Copies(*f.world);
         for (int i = 0; i < 1000; ++i) {
-            (f.row->*kGroups[i % 6])();
+            OpenGroup(f.row, i % 6);
             most = std::max(most, Interface::mPanelParts->mItems.size());
             Interface::mPanelParts->Back();
         }
@@ -133,7 +142,7 @@ BENCHMARK(BM_SwitchGroups1000)->Unit(benchmark::kMillisecond);
 void BM_FillLargestPage(benchmark::State& state) {
     Fixture& f = Fixture::Get();
     f.Build();
-    (f.row->*kGroups[f.largest])();
+    OpenGroup(f.row, f.largest);
     const std::size_t copiesBefore = Copies(*f.world);
     const long long allocationsBefore = bench::gAllocations.load();
     for (auto _ : state) {
