@@ -60,7 +60,8 @@ TEST_F(MenusCar, TheTyreTestOnACarWithoutItsWheelK2DoesNothingButSaySo) {
     Frames(30);
     engine::LogCapture log;
     const int level = game::Player::mLevel;
-    panel->onTestVulcanization();
+    Tap("PanelTest/ButtonTestVulcanization");
+    Frames(30);
     EXPECT_TRUE(log.Contains("wheel K2")) << "the missing wheel is logged";
     EXPECT_FALSE(panel->gameObject()->ActiveSelf()) << "the panel hides all the same";
     EXPECT_EQ(game::Player::mLevel, level);

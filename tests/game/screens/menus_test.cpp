@@ -192,9 +192,14 @@ TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
     auto* row = Interface::mPanelShop->mItems[0].Get();
     std::set<std::string> keys;
     std::size_t made = 0;
-    for (auto handler : {&game::ShopGroupItem::onWheels, &game::ShopGroupItem::onEngine, &game::ShopGroupItem::onChassis,
-                         &game::ShopGroupItem::onWindow, &game::ShopGroupItem::onDashboard, &game::ShopGroupItem::onLight}) {
-        (row->*handler)();
+    const auto open = [&](const engine::Ref<engine::Button>& group) {
+        ASSERT_TRUE(bh::testing::TapWidget(*mWorld, group->gameObject()));
+        Settle();
+    };
+    for (auto group : {&game::ShopGroupItem::mShopWheels, &game::ShopGroupItem::mShopEngine,
+                       &game::ShopGroupItem::mShopChassis, &game::ShopGroupItem::mShopWindow,
+                       &game::ShopGroupItem::mShopDashboard, &game::ShopGroupItem::mShopLight}) {
+        open(row->*group);
         for (const auto& tile : Interface::mPanelParts->mItems) {
             EXPECT_TRUE(keys.insert(tile->mPart->mPart).second) << tile->mPart->mPart;
             const bool locked = tile->mPart->mLevel > 4;
@@ -209,10 +214,10 @@ TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
     }
     EXPECT_EQ(keys.size(), CarData::mList[0]->mParts.size());
     // Engine, Back, wheels: the wheel page takes the pooled engine tiles first.
-    row->onEngine();
+    open(row->mShopEngine);
     Back();
     const std::size_t pooled = game::PoolManager::mShopItem.size();
-    row->onWheels();
+    open(row->mShopWheels);
     for (const auto& t : Interface::mPanelParts->mItems) EXPECT_EQ(t->mPart->mType, UnitState::Wheel);
     ASSERT_FALSE(Interface::mPanelParts->mItems.empty());
     EXPECT_EQ(game::PoolManager::mShopItem.size(), pooled - Interface::mPanelParts->mItems.size())
@@ -223,7 +228,7 @@ TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
     OpenWorkshop();
     Entry("ButtonShop");
     EXPECT_EQ(Interface::mPanelShop->mItems.size(), 7u);
-    row->onLight();
+    open(row->mShopLight);
     for (const auto& t : Interface::mPanelParts->mItems) EXPECT_EQ(t->mPart->mType, UnitState::Light);
 }
 
@@ -399,7 +404,9 @@ TEST_F(MenusTest, TheTyreTestWithoutACarDoesNothingAndCloses) {
     Start();
     auto* panel = mCanvas->transform()->Find("PanelTest")->gameObject()->GetComponent<game::PanelTest>();
     panel->Show();
-    panel->onTestVulcanization();
+    Settle();
+    Tap("PanelTest/ButtonTestVulcanization");
+    Settle();
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
     EXPECT_FALSE(panel->mButtonTestCar->ActiveSelf()) << "editor-only buttons hidden on the desktop";
 }
