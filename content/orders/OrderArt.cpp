@@ -34,8 +34,10 @@ Sdf Above(float y) {
     return [=](Vector2 p) { return y - p.y; };
 }
 
-std::shared_ptr<engine::Sprite> Finish(const Painter& painter, std::string name) {
-    auto texture = painter.ToTexture(name);
+// The sprite's size is known at once; its picture is painted when first
+// drawn or read, so the order screens built at start cost no painting.
+std::shared_ptr<engine::Sprite> Lazy(std::string name, int width, int height, std::function<void(Painter&)> draw) {
+    auto texture = Painter::Deferred(name, width, height, YAxis::Up, std::move(draw));
     return engine::Sprite::Create(std::move(name), std::move(texture), engine::Vector4(0.0f));
 }
 
@@ -209,14 +211,13 @@ void DashboardSymbol(Painter& p) {
 }
 
 std::shared_ptr<engine::Sprite> ServiceIcon(std::string name, Color color, void (*symbol)(Painter&)) {
-    Painter p(96, 96);
-    Tile(p, color);
-    symbol(p);
-    return Finish(p, std::move(name));
+    return Lazy(std::move(name), 96, 96, [color, symbol](Painter& p) {
+        Tile(p, color);
+        symbol(p);
+    });
 }
 
-std::shared_ptr<engine::Sprite> PremiumArt() {
-    Painter p(96, 96);
+void DrawPremium(Painter& p) {
     const Color gold = Bytes(240, 180, 30);
     const Color dark = Bytes(150, 90, 0);
     p.Fill(Polygon({{30, 40}, {22, 4}, {36, 12}, {44, 2}, {48, 36}}), Bytes(200, 40, 40));
@@ -226,29 +227,28 @@ std::shared_ptr<engine::Sprite> PremiumArt() {
     p.Fill(rosette, dark);
     p.FillGradient(Grow(rosette, -3), gold, Bytes(255, 225, 110));
     p.Fill(Star({48, 56}, 20, 9, 5), kWhite);
-    return Finish(p, std::string(order_art::kPremium));
 }
+
+std::shared_ptr<engine::Sprite> PremiumArt() { return Lazy(std::string(order_art::kPremium), 96, 96, DrawPremium); }
 
 std::shared_ptr<engine::Sprite> TimerRingArt() {
-    Painter p(128, 128);
-    p.Fill(Ring({64, 64}, 54, 16), kWhite);
-    return Finish(p, std::string(order_art::kTimerRing));
+    return Lazy(std::string(order_art::kTimerRing), 128, 128, [](Painter& p) { p.Fill(Ring({64, 64}, 54, 16), kWhite); });
 }
 
-std::shared_ptr<engine::Sprite> ConditionArt() {
-    // A shield with a tick: how sound the car is.
-    Painter p(96, 96);
+// A shield with a tick: how sound the car is.
+void DrawCondition(Painter& p) {
     const Sdf shield = Polygon({{48, 90}, {84, 78}, {80, 40}, {48, 6}, {16, 40}, {12, 78}});
     p.Fill(shield, kWhite);
     p.Erase(Union(Capsule({30, 50}, {44, 36}, 5), Capsule({44, 36}, {68, 64}, 5)));
-    return Finish(p, std::string(order_art::kCondition));
 }
 
+std::shared_ptr<engine::Sprite> ConditionArt() { return Lazy(std::string(order_art::kCondition), 96, 96, DrawCondition); }
+
 std::shared_ptr<engine::Sprite> PlayerArt() {
-    Painter p(kPortrait, kPortrait);
-    Face mechanic{Bytes(60, 120, 200), Bytes(240, 195, 155), Bytes(80, 50, 30), Bytes(30, 70, 150), 0, false, 0};
-    DrawFace(p, mechanic, true, Bytes(250, 170, 30));
-    return Finish(p, std::string(order_art::kPlayer));
+    return Lazy(std::string(order_art::kPlayer), kPortrait, kPortrait, [](Painter& p) {
+        Face mechanic{Bytes(60, 120, 200), Bytes(240, 195, 155), Bytes(80, 50, 30), Bytes(30, 70, 150), 0, false, 0};
+        DrawFace(p, mechanic, true, Bytes(250, 170, 30));
+    });
 }
 
 // Car side views ------------------------------------------------------------------
@@ -469,8 +469,12 @@ void RegisterSprite(const std::string& path, std::function<std::shared_ptr<engin
     });
 }
 
-std::shared_ptr<engine::Sprite> AsSprite(std::shared_ptr<engine::Texture> texture) {
-    std::string name = texture->Name();
+// A picture of the given size whose pixels come from draw on first use.
+std::shared_ptr<engine::Sprite> AsSprite(std::string name, int width, int height,
+                                         std::function<std::shared_ptr<engine::Texture>()> draw) {
+    auto texture = std::make_shared<engine::Texture>(name, width, height, [draw = std::move(draw)] {
+        return draw()->Pixels();
+    });
     return engine::Sprite::Create(std::move(name), std::move(texture), engine::Vector4(0.0f));
 }
 
@@ -500,7 +504,9 @@ std::shared_ptr<engine::Prefab> CarPicture(CarState car) {
 void RegisterOrderArt() {
     if (engine::Resources::Contains("UI/" + std::string(order_art::kPremium))) return;
     for (int i = 0; i < kClientPortraits; ++i)
-        RegisterSprite(std::string(kIconFolder) + "/Client_" + std::to_string(i), [i] { return AsSprite(DrawClient(i)); });
+        RegisterSprite(std::string(kIconFolder) + "/Client_" + std::to_string(i), [i] {
+            return AsSprite("Client_" + std::to_string(i), kPortrait, kPortrait, [i] { return DrawClient(i); });
+        });
     using namespace order_art;
     const auto ui = [](std::string_view name) { return "UI/" + std::string(name); };
     RegisterSprite(ui(kServiceWheel), [] { return ServiceIcon("ServiceWheel", Bytes(40, 110, 200), WheelSymbol); });
@@ -517,8 +523,13 @@ void RegisterOrderArt() {
     for (int c = 0; c < static_cast<int>(CarState::Count); ++c) {
         const auto car = static_cast<CarState>(c);
         const std::string name = "UI" + std::string(ToString(car));
-        RegisterSprite(ui(name + "_Paint"), [car] { return AsSprite(DrawCarPaint(car)); });
-        RegisterSprite(ui(name + "_Details"), [car] { return AsSprite(DrawCarDetails(car)); });
+        RegisterSprite(ui(name + "_Paint"), [car, name] {
+            return AsSprite(name + "_Paint", kCarPictureWidth, kCarPictureHeight, [car] { return DrawCarPaint(car); });
+        });
+        RegisterSprite(ui(name + "_Details"), [car, name] {
+            return AsSprite(name + "_Details", kCarPictureWidth, kCarPictureHeight,
+                            [car] { return DrawCarDetails(car); });
+        });
         engine::Resources::Register("Prefabs/UI/" + name, CarPicture(car));
     }
 }

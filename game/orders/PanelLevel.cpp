@@ -27,7 +27,34 @@ constexpr float kEquipmentScale = 0.98f;
 constexpr float kPartScale = 0.9f;
 constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 0.4f};
 
-std::string ModelIcon(CarState car) { return "Color" + std::string(ToString(car)); }
+// Names are built by appending: g++ 12 at -O3 warns falsely on chained
+// concatenations of short strings.
+std::string ModelIcon(CarState car) {
+    std::string name = "Color";
+    name.append(ToString(car));
+    return name;
+}
+
+std::string ToolIcon(const ToolData& data) {
+    std::string name(ToString(data.mType));
+    name.append("_").append(std::to_string(data.mIndex + 1));
+    return name;
+}
+
+std::string BuildingIcon(const BuildingData& data) {
+    std::string name = "W";
+    name.append(std::to_string(static_cast<int>(data.mType) + 1)).append("Small");
+    return name;
+}
+
+std::string PieceIcon(const BuildingElementData& data) {
+    std::string name = "W";
+    name.append(std::to_string(static_cast<int>(data.mType) + 1))
+        .append("_")
+        .append(ToString(data.mTypeElement))
+        .append(std::to_string(data.mID));
+    return name;
+}
 
 // The pieces of a building that this level makes available: doors, floors,
 // walls, ceilings, cabinets, ventilations, each in catalogue order.
@@ -58,29 +85,19 @@ void LevelItem::SetLicence(const LicenceData& data) {
 
 void LevelItem::SetTool(const ToolData& data) {
     ui::Write(mName, Localization::Get(data.mName));
-    SetIcon(Content::GetIcon(std::string(ToString(data.mType)) + "_" + std::to_string(data.mIndex + 1)),
-            kEquipmentIcon, kEquipmentScale);
+    SetIcon(Content::GetIcon(ToolIcon(data)), kEquipmentIcon, kEquipmentScale);
     SetBackground(false);
 }
 
 void LevelItem::SetBuilding(const BuildingData& data) {
     ui::Write(mName, Localization::Get(data.mName));
-    // Appended step by step: GCC 12 at -O3 warns falsely on "W" + number.
-    std::string icon(1, 'W');
-    icon += std::to_string(static_cast<int>(data.mType) + 1);
-    icon += "Small";
-    SetIcon(Content::GetIcon(icon), kEquipmentIcon, kEquipmentScale);
+    SetIcon(Content::GetIcon(BuildingIcon(data)), kEquipmentIcon, kEquipmentScale);
     SetBackground(false);
 }
 
 void LevelItem::SetBuildingElement(const BuildingElementData& data) {
     ui::Write(mName, Localization::Get(data.mName));
-    std::string icon(1, 'W');
-    icon += std::to_string(static_cast<int>(data.mType) + 1);
-    icon += '_';
-    icon += ToString(data.mTypeElement);
-    icon += std::to_string(data.mID);
-    SetIcon(Content::GetIcon(icon), kEquipmentIcon, kEquipmentScale);
+    SetIcon(Content::GetIcon(PieceIcon(data)), kEquipmentIcon, kEquipmentScale);
     SetBackground(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "tests/game/orders/OrderWorld.h"
 #include "tests/game/orders/PartsCar.h"
+#include "tests/support/SaveFolder.h"
 
 namespace bhtest {
 namespace {
@@ -100,6 +101,30 @@ TEST_F(OrderFileTest, SaveLoadSaveGivesTheSamePlainText) {
 
     Order::Save();
     EXPECT_EQ(Plain(), first);
+}
+
+// The late-game folder the executable and kill tests start from must be a
+// file the game takes as it stands, or those tests save something else.
+TEST_F(OrderFileTest, TheLateGameFolderOfTheProcessTestsLoadsInFull) {
+    Build();
+    const std::string plain = LateGamePlainTexts(3).at("Orders.dat");
+    WritePlain(plain);
+    Restart();
+    EXPECT_EQ(Orders()->mItems.size(), 3u);
+    EXPECT_EQ(Auctions()->mItems.size(), 2u);
+    EXPECT_EQ(Parking()->mItems.size(), 2u);
+    ASSERT_NE(Player::mCar.Get(), nullptr);
+    EXPECT_EQ(DetachedCodes(*Player::mCar->mOrder), (std::vector<std::string>{"C1K16", "C1O1"}));
+    std::size_t units = 0;
+    std::size_t services = 0;
+    for (const auto& offer : Order::mList) {
+        units += offer->mUnits.size();
+        services += offer->mServices.size();
+    }
+    EXPECT_EQ(units, 9u) << "every saved part is a part of its model";
+    EXPECT_EQ(services, 8u) << "every saved service is known";
+    EXPECT_EQ(Order::mGenerateTimeClient, 28);
+    EXPECT_EQ(Order::mGenerateTimeAuction, 27);
 }
 
 TEST_F(OrderFileTest, EachOrderGoesBackWhereItWas) {
