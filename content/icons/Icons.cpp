@@ -1,8 +1,11 @@
 #include "content/icons/Icons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <memory>
 #include <utility>
 
@@ -22,16 +25,18 @@ using Glyph = std::function<void(Painter&, Color ink)>;
 using game::AchievementState;
 
 const Color kWhite = Color::White();
+
+// Names are joined by appending: g++ 12 at -O3 warns falsely on chained
+// concatenations of short strings.
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (std::string_view part : parts) joined.append(part);
+    return joined;
+}
 const V kMid{56, 56};
 
-// "W1", "W2": built by appending, since GCC 12 at -O3 warns falsely on "W" + number.
-std::string BuildingName(int building) {
-    std::string name(1, 'W');
-    name += std::to_string(building);
-    return name;
-}
-
-// Painted when first drawn or read: the registry hands out every icon at start.
+// The icon's size is known at once; its picture is painted when it is first
+// drawn or read, so a start that shows it nowhere paints nothing.
 std::shared_ptr<engine::Sprite> Lazy(std::string name, int width, int height, float border,
                                      std::function<void(Painter&)> draw) {
     auto texture = Painter::Deferred(name, width, height, YAxis::Up, std::move(draw));
@@ -148,6 +153,48 @@ void Rollers(Painter& p, Color ink) {
     p.Fill(Ring({76, 74}, 10, 6), ink);
     p.Fill(Union(Capsule({30, 50}, {70, 82}, 3), Capsule({47, 30}, {84, 66}, 3)), ink);
     p.Fill(Union(Circle({38, 40}, 4), Circle({76, 74}, 3)), ink);
+}
+
+// Part groups of the service screen: white pictograms on a clear ground ----
+
+void EngineBlock(Painter& p, Color ink) {
+    p.Fill(Box({54, 50}, {26, 20}, 4), ink);
+    p.Fill(Box({54, 76}, {16, 6}, 2), ink);
+    p.Fill(Box({88, 50}, {6, 12}, 2), ink);
+    p.Fill(Box({20, 50}, {6, 8}, 2), ink);
+    p.Erase(Box({54, 50}, {16, 10}, 2));
+    p.Fill(Box({54, 50}, {10, 4}, 2), ink);
+}
+
+void Suspension(Painter& p, Color ink) {
+    p.Fill(Box({56, 88}, {26, 4}, 2), ink);
+    p.Fill(Box({56, 22}, {26, 4}, 2), ink);
+    for (int i = 0; i < 5; ++i) {
+        const float y = 30 + 12.0f * static_cast<float>(i);
+        p.Fill(Capsule({38, y}, {74, y + 6}, 4), ink);
+    }
+}
+
+void Windscreen(Painter& p, Color ink) {
+    p.Fill(Outline(Polygon({{22, 30}, {90, 30}, {78, 82}, {34, 82}}), 7), ink);
+    p.Fill(Capsule({44, 38}, {66, 70}, 3), ink);
+}
+
+void Headlight(Painter& p, Color ink) {
+    p.Fill(Intersect(Circle({46, 56}, 26), Box({36, 56}, {26, 30})), ink);
+    for (int i = -1; i <= 1; ++i) p.Fill(Capsule({66, 56 + 16.0f * i}, {90, 56 + 18.0f * i}, 4), ink);
+}
+
+void Gauge(Painter& p, Color ink) {
+    p.Fill(Sector({56, 44}, 26, 36, 0, 180), ink);
+    p.Fill(Capsule({56, 44}, {74, 64}, 4), ink);
+    p.Fill(Circle({56, 44}, 7), ink);
+}
+
+std::shared_ptr<engine::Sprite> GroupIcon(std::string name, void (*draw)(Painter&, Color)) {
+    return Lazy(std::move(name), 112, 112, 0, [=](Painter& p) {
+        draw(p, kWhite);
+    });
 }
 
 // Car side views, nose to the left; every model its own silhouette ----------
@@ -291,7 +338,7 @@ void TierStars(Painter& p, int tier, float y) {
 }
 
 std::shared_ptr<engine::Sprite> Toolbox(int tier) {
-    return Lazy("Toolbox_" + std::to_string(tier), 128, 128, 0, [=](Painter& p) {
+    return Lazy(Join({"Toolbox_", std::to_string(tier)}), 128, 128, 0, [=](Painter& p) {
         const Color body = tier == 1 ? Color(0.85f, 0.2f, 0.18f, 1) : tier == 2 ? Color(0.18f, 0.42f, 0.85f, 1)
                                                                                 : Color(0.2f, 0.22f, 0.26f, 1);
         const int drawers = 2 + tier;
@@ -312,7 +359,7 @@ std::shared_ptr<engine::Sprite> Toolbox(int tier) {
 }
 
 std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
-    return Lazy("Vulcanization_" + std::to_string(tier), 128, 128, 0, [=](Painter& p) {
+    return Lazy(Join({"Vulcanization_", std::to_string(tier)}), 128, 128, 0, [=](Painter& p) {
         const Color body = tier == 1 ? Color(0.95f, 0.6f, 0.12f, 1) : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
                                                                                 : Color(0.75f, 0.15f, 0.2f, 1);
         const Color steel(0.6f, 0.62f, 0.66f, 1);
@@ -333,7 +380,7 @@ std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
 }
 
 std::shared_ptr<engine::Sprite> Workshop(int building) {
-    return Lazy(BuildingName(building) + "Small", 128, 128, 0, [=](Painter& p) {
+    return Lazy(Join({"W", std::to_string(building), "Small"}), 128, 128, 0, [=](Painter& p) {
         const bool big = building == 2;
         const float half = big ? 56.0f : 42.0f;
         const Color wall = big ? Color(0.3f, 0.45f, 0.7f, 1) : Color(0.72f, 0.45f, 0.3f, 1);
@@ -397,7 +444,7 @@ void PiecePicture(Painter& p, BuildingElementType kind, Color ink) {
 }
 
 std::shared_ptr<engine::Sprite> Piece(int building, BuildingElementType kind, int grade) {
-    return Lazy(BuildingName(building) + "_" + std::string(ToString(kind)) + std::to_string(grade), 128, 128, 0, [=](Painter& p) {
+    return Lazy(Join({"W", std::to_string(building), "_", ToString(kind), std::to_string(grade)}), 128, 128, 0, [=](Painter& p) {
         const std::array<Color, 3> tiles{Color(0.55f, 0.58f, 0.64f, 1), Color(0.2f, 0.5f, 0.85f, 1),
                                          Color(0.9f, 0.62f, 0.12f, 1)};
         const Color tile = tiles[static_cast<std::size_t>(grade)];
@@ -419,7 +466,7 @@ std::shared_ptr<engine::Sprite> ColourCar(CarState car) {
                                    Color(0.95f, 0.75f, 0.15f, 1), Color(0.25f, 0.6f, 0.35f, 1),
                                    Color(0.95f, 0.45f, 0.1f, 1),  Color(0.55f, 0.35f, 0.75f, 1),
                                    Color(0.2f, 0.22f, 0.27f, 1)};
-    return Lazy("Color" + std::string(ToString(car)), 220, 120, 0, [car](Painter& p) {
+    return Lazy(Join({"Color", ToString(car)}), 220, 120, 0, [=](Painter& p) {
         p.Fill(Box({110, 14}, {96, 5}, 5), Color(0, 0, 0, 0.25f));
         PaintCar(p, car, {14, 12}, 192, paints[static_cast<int>(car)], kWhite, true);
     });
@@ -432,6 +479,15 @@ std::shared_ptr<engine::Sprite> BigButton(std::string name, Color face, bool pre
         const float lift = pressed ? 0.0f : 4.0f;
         p.Fill(Box({48, 46}, {44, 42}, 20), Color(face.r * 0.7f, face.g * 0.7f, face.b * 0.72f, 1));
         p.FillGradient(Box({48, 46 + lift}, {44, 42 - lift * 0.5f}, 20), Mix(face, Color(0, 0, 0, 1), 0.06f), face);
+    });
+}
+
+// A rounded frame: a group button whose colour tints frame, icon and count
+// alike keeps its icon readable inside it.
+std::shared_ptr<engine::Sprite> GroupFrame() {
+    return Lazy("ServiceGroupFrame", 96, 96, 30, [=](Painter& p) {
+        p.Fill(Outline(Box({48, 48}, {42, 42}, 22), 6), kWhite);
+        p.Fill(Box({48, 48}, {39, 39}, 19), Color(1, 1, 1, 0.12f));
     });
 }
 
@@ -470,7 +526,8 @@ std::shared_ptr<engine::Sprite> Renamed(const std::shared_ptr<engine::Sprite>& s
 }
 
 // What the player does not own yet: the owned picture greyed and faded, with
-// a padlock in its lower right corner.
+// a padlock in its lower right corner; painted, like the owned one, when it
+// is first drawn.
 std::shared_ptr<engine::Sprite> Locked(const std::shared_ptr<engine::Sprite>& owned, std::string name) {
     if (!owned) return nullptr;
     const std::shared_ptr<engine::Texture> from = owned->GetTexture();
@@ -524,31 +581,38 @@ std::vector<std::pair<std::string, Make>>& Table() {
         add(locked, [make, locked] { return Locked(make(), locked); });
     };
     for (const MedalKind& medal : Medals()) {
-        const std::string name = "Statistics_" + std::string(game::AchievementStateName(medal.kind));
+        const std::string name = Join({"Statistics_", game::AchievementStateName(medal.kind)});
         add(name, [name, medal] { return Medal(name, medal, true); });
-        add(name + "Disabled", [name, medal] { return Medal(name + "Disabled", medal, false); });
+        add(Join({name, "Disabled"}), [name, medal] { return Medal(Join({name, "Disabled"}), medal, false); });
     }
     for (int c = 0; c < static_cast<int>(CarState::Count); ++c) {
-        const std::string model(ToString(static_cast<CarState>(c)));
-        pair("Color" + model, "Disabled" + model, [c] { return ColourCar(static_cast<CarState>(c)); });
+        const std::string_view model = ToString(static_cast<CarState>(c));
+        pair(Join({"Color", model}), Join({"Disabled", model}), [c] { return ColourCar(static_cast<CarState>(c)); });
     }
     for (int tier = 1; tier <= 3; ++tier) {
         const std::string t = std::to_string(tier);
-        pair("Toolbox_" + t, "Toolbox_" + t + "Disabled", [tier] { return Toolbox(tier); });
-        pair("Vulcanization_" + t, "Vulcanization_" + t + "Disabled", [tier] { return TyreMachine(tier); });
+        pair(Join({"Toolbox_", t}), Join({"Toolbox_", t, "Disabled"}), [tier] { return Toolbox(tier); });
+        pair(Join({"Vulcanization_", t}), Join({"Vulcanization_", t, "Disabled"}), [tier] { return TyreMachine(tier); });
     }
     for (int building = 1; building <= 2; ++building) {
-        const std::string w = BuildingName(building);
-        add(w + "Small", [building] { return Workshop(building); });
-        pair(w, w + "Disabled", [building] { return Workshop(building); });
+        const std::string w = Join({"W", std::to_string(building)});
+        add(Join({w, "Small"}), [building] { return Workshop(building); });
+        pair(w, Join({w, "Disabled"}), [building] { return Workshop(building); });
         for (BuildingElementType kind : kBuildingElementTypes) {
             if (kind == BuildingElementType::Details) continue;
             for (int grade = 0; grade < 3; ++grade) {
-                const std::string name = w + "_" + std::string(ToString(kind)) + std::to_string(grade);
-                pair(name, name + "Disabled", [building, kind, grade] { return Piece(building, kind, grade); });
+                const std::string name = Join({w, "_", ToString(kind), std::to_string(grade)});
+                pair(name, Join({name, "Disabled"}), [building, kind, grade] { return Piece(building, kind, grade); });
             }
         }
     }
+    add("Service_Chassis", [] { return GroupIcon("Service_Chassis", Suspension); });
+    add("Service_Engine", [] { return GroupIcon("Service_Engine", EngineBlock); });
+    add("Service_Wheel", [] { return GroupIcon("Service_Wheel", Tyre); });
+    add("Service_Light", [] { return GroupIcon("Service_Light", Headlight); });
+    add("Service_Window", [] { return GroupIcon("Service_Window", Windscreen); });
+    add("Service_Dashboard", [] { return GroupIcon("Service_Dashboard", Gauge); });
+    add("ServiceGroupFrame", GroupFrame);
     add("BigButton", [] { return BigButton("BigButton", kWhite, false); });
     add("BigButtonPressed", [] { return BigButton("BigButtonPressed", Color(0.86f, 0.88f, 0.9f, 1), true); });
     add("BigButtonDisabled", [] { return BigButton("BigButtonDisabled", Color(0.7f, 0.71f, 0.73f, 1), false); });
@@ -564,10 +628,12 @@ std::vector<std::pair<std::string, Make>>& Table() {
 }  // namespace
 
 void RegisterIcons() {
-    if (engine::Resources::Contains(std::string(kIconFolder) + "/BigButton")) return;
-    for (const auto& [name, make] : Table())
-        engine::Resources::RegisterFactory(std::string(kIconFolder) + "/" + name,
-                                           [make = make]() -> std::shared_ptr<engine::Asset> { return make(); });
+    if (engine::Resources::Contains(Join({kIconFolder, "/BigButton"}))) return;
+    for (const auto& entry : Table()) {
+        const Make make = entry.second;
+        engine::Resources::RegisterFactory(Join({kIconFolder, "/", entry.first}),
+                                           [make]() -> std::shared_ptr<engine::Asset> { return make(); });
+    }
 }
 
 std::vector<std::string> IconNames() {

@@ -66,6 +66,19 @@ int main(int argc, char** argv) {
     Write(achievements, "odd_counts",
           Scrambled("|Achievements^Achievement:S4:-2147483648:1:1^Achievement:S99:5^Achievement:S1:2147483647|X", 1));
 
+    const fs::path tasks = out / "tasks_load";
+    for (const auto* texts : {&late, &other}) {
+        const std::string table = Scrambled(texts->at("TaskData.dat"), 0x2B);
+        const std::string active = Scrambled(texts->at("Tasks.dat"), 0x63);
+        const std::size_t size = 1 + table.size() + active.size();
+        const auto first = static_cast<unsigned char>((table.size() * 255 + size - 2) / (size - 1));
+        Write(tasks, "late_" + std::to_string(n++), std::string(1, static_cast<char>(first)) + table + active);
+    }
+    Write(tasks, "odd_values",
+          std::string(1, '\x40')
+              .append(Scrambled("|Cyclic^C1:-7^C99:3|Levels^Career:2147483647^Master:-1|X", 5))
+              .append(Scrambled("|Tasks^ML:9:1:1^ML:0:0:0^D1:-3:1:1^C11:2147483647:0:0|Data^Time:nan|X", 9)));
+
     const fs::path settings = out / "settings_load";
     Write(settings, "plain", "# comment\nquality = 1\npromo.address=http://127.0.0.1:1/\n\nflag=yes\r\n");
     Write(settings, "odd", "=\n==\nkey\n  spaced key  =  v  \n#=x\n\xFF\xFE=\x01\n");
