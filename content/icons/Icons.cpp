@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <memory>
 #include <utility>
 
@@ -22,6 +24,14 @@ using Glyph = std::function<void(Painter&, Color ink)>;
 using game::AchievementState;
 
 const Color kWhite = Color::White();
+
+// Names are joined by appending: g++ 12 at -O3 warns falsely on chained
+// concatenations of short strings.
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (std::string_view part : parts) joined.append(part);
+    return joined;
+}
 const V kMid{56, 56};
 
 // Painted when first drawn or read: the registry hands out every icon at start.
@@ -284,7 +294,7 @@ void TierStars(Painter& p, int tier, float y) {
 }
 
 std::shared_ptr<engine::Sprite> Toolbox(int tier) {
-    return Lazy("Toolbox_" + std::to_string(tier), 128, 128, 0, [=](Painter& p) {
+    return Lazy(Join({"Toolbox_", std::to_string(tier)}), 128, 128, 0, [=](Painter& p) {
         const Color body = tier == 1 ? Color(0.85f, 0.2f, 0.18f, 1) : tier == 2 ? Color(0.18f, 0.42f, 0.85f, 1)
                                                                                 : Color(0.2f, 0.22f, 0.26f, 1);
         const int drawers = 2 + tier;
@@ -305,7 +315,7 @@ std::shared_ptr<engine::Sprite> Toolbox(int tier) {
 }
 
 std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
-    return Lazy("Vulcanization_" + std::to_string(tier), 128, 128, 0, [=](Painter& p) {
+    return Lazy(Join({"Vulcanization_", std::to_string(tier)}), 128, 128, 0, [=](Painter& p) {
         const Color body = tier == 1 ? Color(0.95f, 0.6f, 0.12f, 1) : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
                                                                                 : Color(0.75f, 0.15f, 0.2f, 1);
         p.Shape(Box({56, 30}, {38, 20}, 4), body);
@@ -321,7 +331,7 @@ std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
 }
 
 std::shared_ptr<engine::Sprite> Workshop(int building) {
-    return Lazy("W" + std::to_string(building) + "Small", 128, 128, 0, [=](Painter& p) {
+    return Lazy(Join({"W", std::to_string(building), "Small"}), 128, 128, 0, [=](Painter& p) {
         const bool big = building == 2;
         const float half = big ? 56.0f : 42.0f;
         const Color wall = big ? Color(0.3f, 0.45f, 0.7f, 1) : Color(0.72f, 0.45f, 0.3f, 1);
@@ -385,7 +395,7 @@ void PiecePicture(Painter& p, BuildingElementType kind, Color ink) {
 }
 
 std::shared_ptr<engine::Sprite> Piece(int building, BuildingElementType kind, int grade) {
-    return Lazy("W" + std::to_string(building) + "_" + std::string(ToString(kind)) + std::to_string(grade), 128, 128, 0, [=](Painter& p) {
+    return Lazy(Join({"W", std::to_string(building), "_", ToString(kind), std::to_string(grade)}), 128, 128, 0, [=](Painter& p) {
         const std::array<Color, 3> tiles{Color(0.55f, 0.58f, 0.64f, 1), Color(0.2f, 0.5f, 0.85f, 1),
                                          Color(0.9f, 0.62f, 0.12f, 1)};
         const Color tile = tiles[static_cast<std::size_t>(grade)];
@@ -407,7 +417,7 @@ std::shared_ptr<engine::Sprite> ColourCar(CarState car) {
                                    Color(0.95f, 0.75f, 0.15f, 1), Color(0.25f, 0.6f, 0.35f, 1),
                                    Color(0.95f, 0.45f, 0.1f, 1),  Color(0.55f, 0.35f, 0.75f, 1),
                                    Color(0.2f, 0.22f, 0.27f, 1)};
-    return Lazy("Color" + std::string(ToString(car)), 220, 120, 0, [car](Painter& p) {
+    return Lazy(Join({"Color", ToString(car)}), 220, 120, 0, [=](Painter& p) {
         p.Fill(Box({110, 14}, {96, 5}, 5), Color(0, 0, 0, 0.25f));
         PaintCar(p, car, {14, 12}, 192, paints[static_cast<int>(car)], kWhite, true);
     });
@@ -512,28 +522,28 @@ std::vector<std::pair<std::string, Make>>& Table() {
         add(locked, [make, locked] { return Locked(make(), locked); });
     };
     for (const MedalKind& medal : Medals()) {
-        const std::string name = "Statistics_" + std::string(game::AchievementStateName(medal.kind));
+        const std::string name = Join({"Statistics_", game::AchievementStateName(medal.kind)});
         add(name, [name, medal] { return Medal(name, medal, true); });
-        add(name + "Disabled", [name, medal] { return Medal(name + "Disabled", medal, false); });
+        add(Join({name, "Disabled"}), [name, medal] { return Medal(Join({name, "Disabled"}), medal, false); });
     }
     for (int c = 0; c < static_cast<int>(CarState::Count); ++c) {
-        const std::string model(ToString(static_cast<CarState>(c)));
-        pair("Color" + model, "Disabled" + model, [c] { return ColourCar(static_cast<CarState>(c)); });
+        const std::string_view model = ToString(static_cast<CarState>(c));
+        pair(Join({"Color", model}), Join({"Disabled", model}), [c] { return ColourCar(static_cast<CarState>(c)); });
     }
     for (int tier = 1; tier <= 3; ++tier) {
         const std::string t = std::to_string(tier);
-        pair("Toolbox_" + t, "Toolbox_" + t + "Disabled", [tier] { return Toolbox(tier); });
-        pair("Vulcanization_" + t, "Vulcanization_" + t + "Disabled", [tier] { return TyreMachine(tier); });
+        pair(Join({"Toolbox_", t}), Join({"Toolbox_", t, "Disabled"}), [tier] { return Toolbox(tier); });
+        pair(Join({"Vulcanization_", t}), Join({"Vulcanization_", t, "Disabled"}), [tier] { return TyreMachine(tier); });
     }
     for (int building = 1; building <= 2; ++building) {
-        const std::string w = "W" + std::to_string(building);
-        add(w + "Small", [building] { return Workshop(building); });
-        pair(w, w + "Disabled", [building] { return Workshop(building); });
+        const std::string w = Join({"W", std::to_string(building)});
+        add(Join({w, "Small"}), [building] { return Workshop(building); });
+        pair(w, Join({w, "Disabled"}), [building] { return Workshop(building); });
         for (BuildingElementType kind : kBuildingElementTypes) {
             if (kind == BuildingElementType::Details) continue;
             for (int grade = 0; grade < 3; ++grade) {
-                const std::string name = w + "_" + std::string(ToString(kind)) + std::to_string(grade);
-                pair(name, name + "Disabled", [building, kind, grade] { return Piece(building, kind, grade); });
+                const std::string name = Join({w, "_", ToString(kind), std::to_string(grade)});
+                pair(name, Join({name, "Disabled"}), [building, kind, grade] { return Piece(building, kind, grade); });
             }
         }
     }

@@ -23,8 +23,12 @@ void WorkshopElement::Set(BuildingElement* element) {
     FindParts(transform());
     if (element == nullptr) return;
     const BuildingElementData& data = *element->mData;
-    const std::string picture = "W" + std::to_string(static_cast<int>(data.mType) + 1) + "_" +
-                                std::string(ToString(data.mTypeElement)) + std::to_string(data.mID);
+    // Appended, not "W" + number + ...: g++ 12 at -O3 warns falsely on that operator+.
+    std::string picture = "W";
+    picture.append(std::to_string(static_cast<int>(data.mType) + 1))
+        .append("_")
+        .append(ToString(data.mTypeElement))
+        .append(std::to_string(data.mID));
     Draw(element->mBought, picture, picture + "Disabled", data.mCash, data.mLevel, true);
     if (Helper::IsWindowsPhone())
         if (engine::GameObject* coins = CoinsGroup()) coins->SetActive(false);

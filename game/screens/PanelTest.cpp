@@ -70,7 +70,9 @@ void PanelTest::onTestVulcanization() {
     const Car* car = Player::mCar.Get();
     const Unit* wheel = nullptr;
     if (car != nullptr && car->mOrder) {
-        const std::string name = "C" + std::to_string(static_cast<int>(car->mOrder->mCar) + 1) + "_K2_Kolo";
+        // Appended, not "C" + number + ...: g++ 12 at -O3 warns falsely on that operator+.
+        std::string name = "C";
+        name.append(std::to_string(static_cast<int>(car->mOrder->mCar) + 1)).append("_K2_Kolo");
         for (const auto& unit : car->mUnits)
             if (unit && unit->gameObject()->Name() == name && unit->gameObject()->ActiveInHierarchy()) wheel = unit.Get();
     }

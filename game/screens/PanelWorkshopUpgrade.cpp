@@ -42,7 +42,9 @@ void BuildingItem::Awake() {
 void BuildingItem::Set(Building* building) {
     mBuilding = building;
     if (building == nullptr) return;
-    const std::string picture = "W" + std::to_string(static_cast<int>(building->mData->mType) + 1);
+    // Appended, not "W" + number: g++ 12 at -O3 warns falsely on that operator+.
+    std::string picture = "W";
+    picture.append(std::to_string(static_cast<int>(building->mData->mType) + 1));
     Draw(building->mBought, picture, picture + "Disabled", building->mData->mCash, building->mData->mLevel, false);
 }
 

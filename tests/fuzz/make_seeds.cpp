@@ -66,6 +66,25 @@ int main(int argc, char** argv) {
     Write(achievements, "odd_counts",
           Scrambled("|Achievements^Achievement:S4:-2147483648:1:1^Achievement:S99:5^Achievement:S1:2147483647|X", 1));
 
+    const fs::path orders = out / "orders_load";
+    Write(orders, "late_0", Scrambled(late.at("Orders.dat"), 0x37));
+    Write(orders, "late_5", Scrambled(other.at("Orders.dat"), 0x6B));
+    Write(orders, "odd_values",
+          Scrambled("|Order^Type:1:1^Car:0^Color:-5:300:2147483647^Time:NaN^Services:K1:K1:Z9"
+                    "^Unit:C1K16:101:9:-1:1:77^Unit:C1K16:-3:0:0:0:0^UnitsDetached:C1K16::C9X"
+                    "|Order^Type:2:2^Car:6^Time:-Infinity|Data^TimeClient:-1^TimeAuction:2147483647|X",
+                    0x2D));
+
+    const fs::path tasks = out / "tasks_load";
+    Write(tasks, "late_0", Scrambled(late.at("Tasks.dat"), 0x37));
+    Write(tasks, "odd_values",
+          Scrambled("|Tasks^ML:2147483647:1:1^C1:-2147483648:0:1^D1:5^C1:3^NOPE:1|Data^Time:Infinity|X", 0x58));
+
+    const fs::path taskData = out / "task_data_load";
+    Write(taskData, "late_0", Scrambled(late.at("TaskData.dat"), 0x37));
+    Write(taskData, "odd_values",
+          Scrambled("|Cyclic^C1:2147483647^C2:-2147483648^C99:4|Levels^Career:11^Master:-7|X", 0x19));
+
     const fs::path settings = out / "settings_load";
     Write(settings, "plain", "# comment\nquality = 1\npromo.address=http://127.0.0.1:1/\n\nflag=yes\r\n");
     Write(settings, "odd", "=\n==\nkey\n  spaced key  =  v  \n#=x\n\xFF\xFE=\x01\n");
