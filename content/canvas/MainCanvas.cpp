@@ -293,6 +293,7 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildPanelTutorial(root);
     BuildTutorialArrow(root);
     BuildOrderScreens(go);
+    BuildServiceScreens(go);
     BuildProgressScreens(go);
     BuildWorkshopScreens(go);
     // The promotion bars and the more-games screen, which the hub holds too.

@@ -37,7 +37,6 @@ RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->t
 // Ink on the white cards, money in a dark green that keeps its contrast on
 // the light green of a new offer too.
 constexpr Color kMoney{0.08f, 0.4f, 0.12f, 1.0f};
-constexpr Color kDialogInk = Color::White();
 constexpr Color kCaption{0.78f, 0.84f, 0.95f, 1.0f};
 constexpr Color kBadge{0.13f, 0.18f, 0.28f, 0.92f};
 constexpr Color kDialogBack{0.12f, 0.16f, 0.26f, 1.0f};

@@ -19,5 +19,15 @@ void BuildOrderScreens(engine::GameObject* canvas);
 void BuildProgressScreens(engine::GameObject* canvas);
 // Registers the row templates of the progression screens; safe to call again.
 void RegisterProgressRows();
+// Service, detached-parts, another-part-first, replacement, missing-part and
+// end-of-order screens, with the service tile, detached tile, candidate row
+// and offer templates.
+void BuildServiceScreens(engine::GameObject* canvas);
+void RegisterServiceRows();
+// Everything these screens load from the registry: the order list's
+// pictures and rows, the part pictures, the icons and both sets of row
+// templates (the main scene's preparation registers the same); safe to call
+// again.
+void RegisterOrderScreenContent();
 
 }  // namespace content

@@ -26,7 +26,7 @@ struct Builder {
     }
 
     void AddDoor(int index, int side, float front) {
-        const std::string name = std::string("D") + std::to_string(index);
+        const std::string name = std::string("D").append(std::to_string(index));
         const Vector3 hinge(side * SideX(), s.beltHeight - 0.25f, front);
         plan.doors.emplace_back(name, hinge);
         Piece(PieceKind::Door, std::string("D_Drzwi") + std::to_string(index), "D", hinge, name, side, index);
@@ -109,7 +109,7 @@ BodyPlan Make(const CarSpec& s) {
 
 }  // namespace
 
-std::string Prefix(CarState model) { return std::string("C") + std::to_string(static_cast<int>(model) + 1); }
+std::string Prefix(CarState model) { return std::string("C").append(std::to_string(static_cast<int>(model) + 1)); }
 
 const BodyPiece* BodyPlan::Find(std::string_view key) const {
     for (const auto& p : pieces)

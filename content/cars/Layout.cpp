@@ -17,8 +17,7 @@ const Marker* Marker::Find(std::string_view childName) const {
 }
 
 Marker& CarLayout::Group(std::string_view group, const Vector3& position) {
-    std::string marker = "_";
-    marker += group;
+    const std::string marker = std::string("_").append(group);
     for (auto& g : groups)
         if (g.name == marker) return g;
     groups.push_back({marker, position, Vector3(0.0f), Vector3(1.0f), {}});
@@ -33,8 +32,7 @@ Marker& CarLayout::Door(std::string_view door, const Vector3& hinge) {
 }
 
 const Marker* CarLayout::FindGroup(std::string_view group) const {
-    std::string marker = "_";
-    marker += group;
+    const std::string marker = std::string("_").append(group);
     for (const auto& g : groups)
         if (g.name == marker) return &g;
     return nullptr;

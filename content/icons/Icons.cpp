@@ -1,5 +1,6 @@
 #include "content/icons/Icons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -34,7 +35,8 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }
 const V kMid{56, 56};
 
-// Painted when first drawn or read: the registry hands out every icon at start.
+// The icon's size is known at once; its picture is painted when it is first
+// drawn or read, so a start that shows it nowhere paints nothing.
 std::shared_ptr<engine::Sprite> Lazy(std::string name, int width, int height, float border,
                                      std::function<void(Painter&)> draw) {
     auto texture = Painter::Deferred(name, width, height, YAxis::Up, std::move(draw));
@@ -151,6 +153,48 @@ void Rollers(Painter& p, Color ink) {
     p.Fill(Ring({76, 74}, 10, 6), ink);
     p.Fill(Union(Capsule({30, 50}, {70, 82}, 3), Capsule({47, 30}, {84, 66}, 3)), ink);
     p.Fill(Union(Circle({38, 40}, 4), Circle({76, 74}, 3)), ink);
+}
+
+// Part groups of the service screen: white pictograms on a clear ground ----
+
+void EngineBlock(Painter& p, Color ink) {
+    p.Fill(Box({54, 50}, {26, 20}, 4), ink);
+    p.Fill(Box({54, 76}, {16, 6}, 2), ink);
+    p.Fill(Box({88, 50}, {6, 12}, 2), ink);
+    p.Fill(Box({20, 50}, {6, 8}, 2), ink);
+    p.Erase(Box({54, 50}, {16, 10}, 2));
+    p.Fill(Box({54, 50}, {10, 4}, 2), ink);
+}
+
+void Suspension(Painter& p, Color ink) {
+    p.Fill(Box({56, 88}, {26, 4}, 2), ink);
+    p.Fill(Box({56, 22}, {26, 4}, 2), ink);
+    for (int i = 0; i < 5; ++i) {
+        const float y = 30 + 12.0f * static_cast<float>(i);
+        p.Fill(Capsule({38, y}, {74, y + 6}, 4), ink);
+    }
+}
+
+void Windscreen(Painter& p, Color ink) {
+    p.Fill(Outline(Polygon({{22, 30}, {90, 30}, {78, 82}, {34, 82}}), 7), ink);
+    p.Fill(Capsule({44, 38}, {66, 70}, 3), ink);
+}
+
+void Headlight(Painter& p, Color ink) {
+    p.Fill(Intersect(Circle({46, 56}, 26), Box({36, 56}, {26, 30})), ink);
+    for (int i = -1; i <= 1; ++i) p.Fill(Capsule({66, 56 + 16.0f * i}, {90, 56 + 18.0f * i}, 4), ink);
+}
+
+void Gauge(Painter& p, Color ink) {
+    p.Fill(Sector({56, 44}, 26, 36, 0, 180), ink);
+    p.Fill(Capsule({56, 44}, {74, 64}, 4), ink);
+    p.Fill(Circle({56, 44}, 7), ink);
+}
+
+std::shared_ptr<engine::Sprite> GroupIcon(std::string name, void (*draw)(Painter&, Color)) {
+    return Lazy(std::move(name), 112, 112, 0, [=](Painter& p) {
+        draw(p, kWhite);
+    });
 }
 
 // Car side views, nose to the left; every model its own silhouette ----------
@@ -433,6 +477,15 @@ std::shared_ptr<engine::Sprite> BigButton(std::string name, Color face, bool pre
     });
 }
 
+// A rounded frame: a group button whose colour tints frame, icon and count
+// alike keeps its icon readable inside it.
+std::shared_ptr<engine::Sprite> GroupFrame() {
+    return Lazy("ServiceGroupFrame", 96, 96, 30, [=](Painter& p) {
+        p.Fill(Outline(Box({48, 48}, {42, 42}, 22), 6), kWhite);
+        p.Fill(Box({48, 48}, {39, 39}, 19), Color(1, 1, 1, 0.12f));
+    });
+}
+
 std::shared_ptr<engine::Sprite> ButtonSimple() {
     return Lazy("ButtonSimple", 96, 96, 30, [=](Painter& p) {
         p.Fill(Box({48, 48}, {46, 46}, 20), kWhite);
@@ -468,7 +521,8 @@ std::shared_ptr<engine::Sprite> Renamed(const std::shared_ptr<engine::Sprite>& s
 }
 
 // What the player does not own yet: the owned picture greyed and faded, with
-// a padlock in its lower right corner.
+// a padlock in its lower right corner; painted, like the owned one, when it
+// is first drawn.
 std::shared_ptr<engine::Sprite> Locked(const std::shared_ptr<engine::Sprite>& owned, std::string name) {
     if (!owned) return nullptr;
     const std::shared_ptr<engine::Texture> from = owned->GetTexture();
@@ -547,6 +601,13 @@ std::vector<std::pair<std::string, Make>>& Table() {
             }
         }
     }
+    add("Service_Chassis", [] { return GroupIcon("Service_Chassis", Suspension); });
+    add("Service_Engine", [] { return GroupIcon("Service_Engine", EngineBlock); });
+    add("Service_Wheel", [] { return GroupIcon("Service_Wheel", Tyre); });
+    add("Service_Light", [] { return GroupIcon("Service_Light", Headlight); });
+    add("Service_Window", [] { return GroupIcon("Service_Window", Windscreen); });
+    add("Service_Dashboard", [] { return GroupIcon("Service_Dashboard", Gauge); });
+    add("ServiceGroupFrame", GroupFrame);
     add("BigButton", [] { return BigButton("BigButton", kWhite, false); });
     add("BigButtonPressed", [] { return BigButton("BigButtonPressed", Color(0.86f, 0.88f, 0.9f, 1), true); });
     add("BigButtonDisabled", [] { return BigButton("BigButtonDisabled", Color(0.7f, 0.71f, 0.73f, 1), false); });
@@ -562,10 +623,12 @@ std::vector<std::pair<std::string, Make>>& Table() {
 }  // namespace
 
 void RegisterIcons() {
-    if (engine::Resources::Contains(std::string(kIconFolder) + "/BigButton")) return;
-    for (const auto& [name, make] : Table())
-        engine::Resources::RegisterFactory(std::string(kIconFolder) + "/" + name,
-                                           [make = make]() -> std::shared_ptr<engine::Asset> { return make(); });
+    if (engine::Resources::Contains(Join({kIconFolder, "/BigButton"}))) return;
+    for (const auto& entry : Table()) {
+        const Make make = entry.second;
+        engine::Resources::RegisterFactory(Join({kIconFolder, "/", entry.first}),
+                                           [make]() -> std::shared_ptr<engine::Asset> { return make(); });
+    }
 }
 
 std::vector<std::string> IconNames() {

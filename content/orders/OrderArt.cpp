@@ -22,7 +22,6 @@ namespace {
 
 using namespace paint;
 
-constexpr float kPi = engine::math::kPi;
 const Color kWhite = Color::White();
 
 Color Bytes(int r, int g, int b, int a = 255) { return Color::FromBytes(r, g, b, a); }

@@ -11,6 +11,7 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/PanelService.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
 #include "game/workshop/Car.h"
@@ -338,7 +339,7 @@ void Order::UpdateBonusTime() {
     if (!(mTime > 0.0f) || !mService) return;
     mTime -= engine::Time::DeltaTime();
     if (Interface::mPanelTop) Interface::mPanelTop->UpdateTime(mTime);
-    // orders: the service screen's timer (PanelService::UpdateTime) is refreshed here.
+    if (Interface::mPanelService) Interface::mPanelService->UpdateTime();
 }
 
 bool Order::CheckFinished() const {

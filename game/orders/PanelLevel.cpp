@@ -14,6 +14,7 @@
 #include "game/orders/ListLayout.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Building.h"
 #include "game/workshop/PoolManager.h"
 
 namespace game {
@@ -54,17 +55,6 @@ std::string PieceIcon(const BuildingElementData& data) {
         .append(ToString(data.mTypeElement))
         .append(std::to_string(data.mID));
     return name;
-}
-
-// The pieces of a building that this level makes available: doors, floors,
-// walls, ceilings, cabinets, ventilations, each in catalogue order.
-std::vector<const BuildingElement*> ElementsAvailable(const Building& building) {
-    std::vector<const BuildingElement*> available;
-    for (const auto* list : {&building.mDoor, &building.mFloor, &building.mWalls, &building.mCeiling,
-                             &building.mCabinets, &building.mVentilation})
-        for (const auto& element : *list)
-            if (element->mData->mLevel == Player::mLevel) available.push_back(element.get());
-    return available;
 }
 
 }  // namespace
@@ -182,13 +172,7 @@ void PanelLevel::RemoveItems() {
 }
 
 LevelItem* PanelLevel::CreateItem() {
-    engine::GameObject* row = PoolManager::CreateLevelItem(mItemsContent);
-    if (row == nullptr) return nullptr;
-    // A row parked under this list keeps its old place among its siblings.
-    row->transform()->SetAsLastSibling();
-    row->transform()->SetLocalScale(engine::Vector3(1.0f));
-    row->transform()->SetLocalPosition(engine::Vector3(0.0f));
-    auto* item = row->GetComponent<LevelItem>();
+    auto* item = ui::ListRow<LevelItem>(PoolManager::CreateLevelItem(mItemsContent));
     if (item != nullptr) mItems.emplace_back(item);
     return item;
 }
@@ -205,9 +189,9 @@ void PanelLevel::AddBuilding(const BuildingData& data) {
     if (LevelItem* item = CreateItem()) item->SetBuilding(data);
 }
 
-void PanelLevel::AddBuildingElement(const Building& building) {
+void PanelLevel::AddBuildingElement(Building& building) {
     if (!building.mBought) return;
-    for (const BuildingElement* element : ElementsAvailable(building))
+    for (const BuildingElement* element : building.GetElementsAvailable())
         if (LevelItem* item = CreateItem()) item->SetBuildingElement(*element->mData);
 }
 

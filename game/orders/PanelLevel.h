@@ -66,7 +66,7 @@ public:
     void AddLicence(const LicenceData& data);
     void AddTool(const ToolData& data);
     void AddBuilding(const BuildingData& data);
-    void AddBuildingElement(const Building& building);
+    void AddBuildingElement(Building& building);
     void AddCar(const CarData& data);
     void AddUnit(const UnitData& data);
     void onAccept();

@@ -85,11 +85,8 @@ void PanelTasks::Awake() {
 }
 
 void PanelTasks::Add(Task* task) {
-    engine::GameObject* row = PoolManager::CreateTaskItem(mItemsContent);
-    auto* item = row != nullptr ? row->GetComponent<TaskItem>() : nullptr;
+    auto* item = ui::ListRow<TaskItem>(PoolManager::CreateTaskItem(mItemsContent));
     if (item == nullptr) return;
-    // A row parked under this list keeps its old place among its siblings.
-    row->transform()->SetAsLastSibling();
     item->Set(task);
     mItems.emplace_back(item);
 }

@@ -76,7 +76,7 @@ engine::Coroutine VexlundAds::DownloadPicture() {
     const DownloadLimits& limits = Limits();
     mPictureRequest.request = engine::net::WebRequest::Get(
         url, {limits.pictureBytes, limits.connectTimeoutMs, limits.totalTimeoutMs, 3});
-    co_await engine::WaitUntil([this] { return mPictureRequest->IsDone(); });
+    co_await engine::WaitUntil{[this] { return mPictureRequest->IsDone(); }};
     if (!mPictureRequest->Succeeded()) co_return;
     std::string error;
     auto sprite = engine::DecodeSprite(mPictureRequest->Bytes(), "VexlundAd", {limits.maxPixels, limits.maxPixels},
@@ -97,7 +97,7 @@ engine::Coroutine VexlundAds::DownloadConfig() {
     const DownloadLimits& limits = Limits();
     mConfigRequest.request = engine::net::WebRequest::Get(
         url, {limits.configBytes, limits.connectTimeoutMs, limits.totalTimeoutMs, 3});
-    co_await engine::WaitUntil([this] { return mConfigRequest->IsDone(); });
+    co_await engine::WaitUntil{[this] { return mConfigRequest->IsDone(); }};
     if (mConfigRequest->Succeeded()) ApplyConfig(mConfigRequest->Text());
     mConfigRequest.request.reset();
 }

@@ -5,9 +5,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/orders/PanelAuctions.h"
+#include "game/orders/PanelDetached.h"
+#include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelOrders.h"
 #include "game/orders/PanelParking.h"
 #include "game/orders/PanelLevel.h"
+#include "game/orders/PanelReplace.h"
+#include "game/orders/PanelService.h"
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
 #include "game/platform/PromotionPanels.h"
@@ -99,11 +103,13 @@ void Interface::Awake() {
     Hold(mPanelQuestion, canvas, "PanelQuestion");
     Hold(mPanelOrders, canvas, "PanelOrders");
     Hold(mPanelStartOrder, canvas, "PanelStartOrder");
-    // orders: mPanelEndOrder.
+    Hold(mPanelEndOrder, canvas, "PanelEndOrder");
     Hold(mPanelStatistics, canvas, "PanelStatistics");
-    // orders: mPanelService.
+    Hold(mPanelService, canvas, "PanelService");
     Hold(mPanelWorkshop, canvas, "PanelWorkshop");
-    // orders: mPanelDetached, mPanelReplace; workshop: mPanelVulcanizationAir.
+    Hold(mPanelDetached, canvas, "PanelDetached");
+    Hold(mPanelReplace, canvas, "PanelReplace");
+    // workshop: mPanelVulcanizationAir.
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
@@ -111,12 +117,12 @@ void Interface::Awake() {
     Hold(mPanelLeftGift, canvas, "PanelLeftGift");
     Hold(mPanelAuctions, canvas, "PanelAuctions");
     Hold(mPanelAuction, canvas, "PanelAuction");
-    // orders: mPanelMissingChoose.
+    Hold(mPanelMissingChoose, canvas, "PanelMissingChoose");
     Hold(mPanelTop, canvas, "PanelTop");
     Hold(mPanelParking, canvas, "PanelParking");
     Hold(mPanelWorkshopUpgrade, canvas, "PanelWorkshop/PanelWorkshopUpgrade");
     Hold(mPanelItemsUpgrade, canvas, "PanelWorkshop/PanelItemsUpgrade");
-    // orders: mPanelAttachDetach.
+    Hold(mPanelAttachDetach, canvas, "PanelAttachDetach");
     Hold(mPanelParts, canvas, "PanelWorkshop/PanelParts");
     Hold(mPanelTasks, canvas, "PanelTasks");
     Hold(mPanelTutorial, canvas, "PanelTutorial");

@@ -12,6 +12,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/orders/PanelService.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
 #include "game/orders/PanelParking.h"
@@ -179,7 +180,7 @@ void PanelTop::OnParking() {
 
 void PanelTop::OnService() {
     Audio::PlayOneTime(SoundType::Tap);
-    // orders: Interface.mPanelService shows here.
+    if (Interface::mPanelService) Interface::mPanelService->Show();
 }
 
 }  // namespace game

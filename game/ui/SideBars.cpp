@@ -8,11 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
 #include "game/core/Player.h"
+#include "game/orders/Order.h"
+#include "game/orders/PanelDetached.h"
 #include "game/orders/OrderFlow.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
-#include "game/orders/Order.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
@@ -40,8 +41,12 @@ void PanelLeft::onDetach() {
     Car* car = Player::mCar.Get();
     Unit* unit = car != nullptr ? car->mSelectedUnit.Get() : nullptr;
     if (unit == nullptr) return;
-    if (unit->mCanBeDetached) car->Detach();
-    // orders: otherwise PanelAttachDetach::Set for the part in detach mode, with no callbacks, and its show.
+    if (unit->mCanBeDetached) {
+        car->Detach();
+    } else if (PanelAttachDetach* dialog = Interface::mPanelAttachDetach) {
+        dialog->Set(unit, true, nullptr, nullptr);
+        dialog->Show();
+    }
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -84,7 +89,7 @@ void PanelRight::onBack(EventBack func) {
 
 void PanelRight::onDetached() {
     if (!HasCar()) return;
-    // orders: the detached-parts screen (Interface.mPanelDetached) shows here.
+    if (Interface::mPanelDetached) Interface::mPanelDetached->Show();
     Audio::PlayOneTime(SoundType::Tap);
     // screens: the tutorial event "Button" while the guided tutorial runs.
 }

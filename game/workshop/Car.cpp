@@ -13,6 +13,9 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/orders/PanelDetached.h"
+#include "game/orders/PanelEndOrder.h"
+#include "game/orders/PanelService.h"
 #include "game/orders/OrderFlow.h"
 #include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
@@ -144,7 +147,7 @@ void Car::SetOrder(std::unique_ptr<Order> order) {
     const std::vector<engine::Ref<Unit>> off = mOrder->mUnitsDetached;
     for (Unit* unit : off) {
         if (unit == nullptr) continue;
-        // orders: PanelDetached::Add(unit) gives the part its tile on the detached-parts panel here.
+        if (Interface::mPanelDetached) Interface::mPanelDetached->Add(unit);
         unit->SetDetachedInfo();
         if (unit->HasName("Kolo") || unit->HasName("Tarcza")) {
             unit->SetVisibility(true);
@@ -175,7 +178,7 @@ void Car::StartOrder() {
     Order::mService = true;
     mInputEnabled = true;
     if (mCamera && mPivot) StoreCameraPose(engine::math::Distance(mCamera->Position(), mPivot->Position()));
-    // orders: PanelService::Set(mOrder) fills the service screen for the order here.
+    if (Interface::mPanelService) Interface::mPanelService->Set(mOrder.get());
     SetBack(&Car::BackEndOrder, this);
     if (Interface::mPanelRight) Interface::mPanelRight->Show();
     if (Interface::mPanelRightSingle) Interface::mPanelRightSingle->Hide();
@@ -363,7 +366,10 @@ void Car::Detach() {
 
 void Car::CheckFinished() {
     if (!mOrder || !mOrder->CheckFinished()) return;
-    // orders: PanelEndOrder::Set() fills the payout summary and Interface.mPanelEndOrder shows it here.
+    if (Interface::mPanelEndOrder) {
+        Interface::mPanelEndOrder->Set();
+        Interface::mPanelEndOrder->Show();
+    }
     ShowBody();
     UpdateCamera();
 }

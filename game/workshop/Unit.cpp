@@ -15,6 +15,7 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/orders/PanelDetached.h"
 #include "game/ui/Interface.h"
 #include "game/ui/SideBars.h"
 #include "game/workshop/Car.h"
@@ -412,7 +413,7 @@ void Unit::Detach() {
     SetDetachedChilds();
     if (Car* car = GetCar()) car->DeselectUnit();
     if (Order* order = GetOrder()) order->AddDetached(this);
-    // orders: PanelDetached::Add(this) on the hub's detached-parts panel gives the part its tile here.
+    if (Interface::mPanelDetached) Interface::mPanelDetached->Add(this);
     if (Interface::mPanelLeft) Interface::mPanelLeft->Hide();
     if (mOrderUnit != nullptr) mOrderUnit->mDetected = true;
     Audio::PlayOneTime(SoundType::Detach);
@@ -426,7 +427,7 @@ void Unit::Attach() {
     SetVisibility(true);
     if (Car* car = GetCar()) car->DeselectUnit();
     if (Order* order = GetOrder()) order->RemoveDetached(this);
-    // orders: PanelDetached::Remove(this) takes the part's tile off the detached-parts panel here.
+    if (Interface::mPanelDetached) Interface::mPanelDetached->Remove(this);
     for (Unit* child : mChilds)
         if (child != nullptr) child->SetCanBeAttached();
     if (Car* car = GetCar()) car->CheckFinished();

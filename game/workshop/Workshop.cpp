@@ -13,6 +13,7 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/orders/PanelDetached.h"
 #include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
@@ -192,7 +193,7 @@ void Workshop::RemoveCar() {
         PoolManager::DestroyCar(car->gameObject());
         Player::mCar = nullptr;
         Order::mService = false;
-        // orders: PanelDetached::RemoveAll() empties the detached-parts panel here.
+        if (Interface::mPanelDetached) Interface::mPanelDetached->RemoveAll();
         if (Interface::mPanelTop) {
             Interface::mPanelTop->SetServiceButton(false);
             Interface::mPanelTop->HideBonusTimer();

@@ -76,14 +76,17 @@ int main(int argc, char** argv) {
                     0x2D));
 
     const fs::path tasks = out / "tasks_load";
-    Write(tasks, "late_0", Scrambled(late.at("Tasks.dat"), 0x37));
+    for (const auto* texts : {&late, &other}) {
+        const std::string table = Scrambled(texts->at("TaskData.dat"), 0x2B);
+        const std::string active = Scrambled(texts->at("Tasks.dat"), 0x63);
+        const std::size_t size = 1 + table.size() + active.size();
+        const auto first = static_cast<unsigned char>((table.size() * 255 + size - 2) / (size - 1));
+        Write(tasks, "late_" + std::to_string(n++), std::string(1, static_cast<char>(first)) + table + active);
+    }
     Write(tasks, "odd_values",
-          Scrambled("|Tasks^ML:2147483647:1:1^C1:-2147483648:0:1^D1:5^C1:3^NOPE:1|Data^Time:Infinity|X", 0x58));
-
-    const fs::path taskData = out / "task_data_load";
-    Write(taskData, "late_0", Scrambled(late.at("TaskData.dat"), 0x37));
-    Write(taskData, "odd_values",
-          Scrambled("|Cyclic^C1:2147483647^C2:-2147483648^C99:4|Levels^Career:11^Master:-7|X", 0x19));
+          std::string(1, '\x40')
+              .append(Scrambled("|Cyclic^C1:-7^C99:3|Levels^Career:2147483647^Master:-1|X", 5))
+              .append(Scrambled("|Tasks^ML:9:1:1^ML:0:0:0^D1:-3:1:1^C11:2147483647:0:0|Data^Time:nan|X", 9)));
 
     const fs::path settings = out / "settings_load";
     Write(settings, "plain", "# comment\nquality = 1\npromo.address=http://127.0.0.1:1/\n\nflag=yes\r\n");

@@ -1,5 +1,6 @@
-// "Tasks.dat" on any bytes: every active task names a row of the table and
-// shows a progress in 0..100, the timer is a number, and what was loaded
+// The task files on any bytes (the first byte splits the input between
+// "TaskData.dat" and "Tasks.dat"): the load keeps the career index usable,
+// the timer a number and every task's percent in 0..100, and what it loaded
 // survives a save and a second load.
 
 #include <cmath>
@@ -11,68 +12,74 @@
 #include "game/catalogues/Equipment.h"
 #include "game/core/Career.h"
 #include "game/core/Data.h"
-#include "game/core/Player.h"
 #include "game/orders/Task.h"
 #include "game/orders/TaskData.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using game::Task;
+using game::TaskData;
 
 namespace {
 
-using Row = std::tuple<std::string, int, int, int, bool, bool>;
-
-std::vector<Row> State() {
-    std::vector<Row> s;
-    for (const auto& t : Task::mList) s.emplace_back(t->mData->mCode, t->mCount, t->mDone, t->mPercent, t->mNew, t->mShowing);
-    return s;
+auto State() {
+    std::vector<std::tuple<std::string, int, int, bool, bool>> tasks;
+    for (const auto& t : Task::mList) tasks.emplace_back(t->mData->mCode, t->mCount, t->mDone, t->mNew, t->mShowing);
+    std::vector<int> levels;
+    for (const auto& row : TaskData::mCyclic) levels.push_back(row->mLevel);
+    return std::make_tuple(tasks, levels, TaskData::mLevelCareer, TaskData::mLevelMaster);
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::fabs(a)); }
-
-void CheckInvariants() {
-    bhfuzz::Check(std::isfinite(Task::mTimeNew), "the timer is no number");
-    for (const auto& t : Task::mList) {
-        bhfuzz::Check(t->mData != nullptr, "a task without its row");
-        bhfuzz::Check(t->mPercent >= 0 && t->mPercent <= 100, "a progress out of range");
-    }
+void CheckRanges() {
+    bhfuzz::Check(TaskData::mLevelCareer >= 0, "a negative career index");
+    bhfuzz::Check(std::isfinite(Task::mTimeNew), "a timer that is no number");
+    for (const auto& t : Task::mList)
+        bhfuzz::Check(t->mPercent >= 0 && t->mPercent <= 100, "a percent of " + std::to_string(t->mPercent));
+    // The next career row can always be asked for.
+    const int index = TaskData::mLevelCareer;
+    (void)TaskData::GetCarier();
+    TaskData::mLevelCareer = index;
 }
 
-void Fresh() {
-    Task::Reset();
-    game::Player::mInfoTask = false;
+void Load() {
+    TaskData::Load();
+    Task::Load();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bhfuzz::Prepare();
-    static const bool catalogues = [] {
+    static const bool catalogue = [] {
         LicenceData::Init();
         ToolData::Init();
         BuildingData::Init();
         BuildingElementData::Init();
         game::Career::Init();
-        game::TaskData::Init();
-        // A start past the tutorial: a file without tasks stays without them
-        // (the first start's random draw is not what is read here).
-        game::Player::mTutorial = false;
         return true;
     }();
-    (void)catalogues;
+    (void)catalogue;
+    const std::string_view bytes = bhfuzz::Bytes(data, size);
+    const std::size_t split = size == 0 ? 0 : 1 + (static_cast<std::size_t>(data[0]) * (size - 1)) / 255;
     game::Data::Reset();
-    Fresh();
-    bhfuzz::WriteFile("Tasks.dat", bhfuzz::Bytes(data, size));
-    Task::Load();
-    CheckInvariants();
+    Task::Reset();
+    TaskData::Reset();
+    TaskData::Init();
+    bhfuzz::WriteFile("TaskData.dat", bytes.substr(size == 0 ? 0 : 1, split - (size == 0 ? 0 : 1)));
+    bhfuzz::WriteFile("Tasks.dat", bytes.substr(split));
+    Load();
+    CheckRanges();
     const auto loaded = State();
     const float time = Task::mTimeNew;
 
-    bhfuzz::Check(Task::Save(), "the tasks could not be saved");
-    Fresh();
-    Task::Load();
-    CheckInvariants();
+    TaskData::Save();
+    Task::Save();
+    Task::Reset();
+    TaskData::Reset();
+    TaskData::Init();
+    Load();
+    CheckRanges();
     bhfuzz::Check(State() == loaded, "the tasks read back otherwise after a save");
-    bhfuzz::Check(Near(Task::mTimeNew, time), "the timer drifts through a save");
+    bhfuzz::Check(std::fabs(Task::mTimeNew - time) <= 1e-6f * std::max(1.0f, std::fabs(time)),
+                  "the timer drifts through a save");
     return 0;
 }

@@ -30,9 +30,7 @@ inline void BuildProgressContent() {
     game::AchievementData::Init();
     game::Career::Init();
     game::TaskData::Init();
-    content::RegisterUnitPictures();
-    content::RegisterIcons();
-    content::RegisterProgressRows();
+    content::RegisterOrderScreenContent();
     game::Content::Init();
     CarData::Init();
     ServiceData::Init();

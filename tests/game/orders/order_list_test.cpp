@@ -37,14 +37,16 @@ TEST_F(OrderListTest, AnEmptyListGetsAnOrderOnTheNextTickWhateverTheCountdown) {
 TEST_F(OrderListTest, SevenRowsHoldTheCountdownAndAnExpiryResumesItOnTheSameTick) {
     Build();
     for (int i = 0; i < 7; ++i) Offer(600 + i);
-    Order* soon = Offer(1);
+    Offer(1);
     Orders()->Remove(Orders()->mItems.front()->mOrder);
     ASSERT_EQ(Orders()->mItems.size(), 7u);
     Order::mGenerateTimeClient = 5;
-    // The short offer runs out: six are left and the countdown moves.
+    // The short offer runs out: six are left and the countdown moves. The
+    // rows are checked by their times, not by the expired order's address:
+    // an auction made on the same tick may be given that very address.
     Tick();
-    EXPECT_FALSE(Order::IsListed(soon));
     EXPECT_EQ(Orders()->mItems.size(), 6u);
+    for (const auto& row : Orders()->mItems) EXPECT_GE(row->mOrder->mAvailableTime, 599) << "only the long offers remain";
     EXPECT_EQ(Order::mGenerateTimeClient, 4);
 
     Offer(700);

@@ -14,6 +14,8 @@
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/orders/PanelEndOrder.h"
+#include "game/ui/Interface.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
@@ -213,6 +215,12 @@ game::Order* CarFixture::Prepare(const std::vector<std::pair<std::string, int>>&
     game::Player::mCar = mCar;
     mCar->SetOrder(MakeOrder(parts));
     if (start) mCar->StartOrder();
+    // An order with no damaged part is finished at once and its summary
+    // holds the car; these tests drive the car itself, so it goes away.
+    if (game::PanelEndOrder* summary = game::Interface::mPanelEndOrder; summary && summary->IsActiveAndEnabled()) {
+        summary->HideSilent();
+        mCar->SetEnabled(true);
+    }
     mWorld->Step(1.0f / 60.0f);
     return mCar->mOrder.get();
 }

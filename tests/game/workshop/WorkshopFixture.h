@@ -68,6 +68,12 @@ inline std::unique_ptr<game::Order> MakeOrder(CarState car = CarState::Car_1) {
     auto order = std::make_unique<game::Order>();
     order->mType = game::OrderState::Client;
     order->mCar = car;
+    // One part to repair: an order with nothing damaged is finished the
+    // moment its service starts, and its summary would hold the car.
+    static const UnitData kPart("C1_S_Fixture", "X", "", "", 1, 100, "TST1", TranslateState::None, "");
+    game::OrderUnit& entry = order->mUnits.emplace_back(&kPart);
+    entry.mStatus = 50;
+    entry.mStatusType = entry.mStatusBaseType = game::UnitStatus::Yellow;
     return order;
 }
 

@@ -1,0 +1,125 @@
+// The service-flow screens drawn for real (offscreen GL) over the fixture
+// car, in English and Japanese: the service screen of a client order and of
+// an auction car, the detached parts in every colour, and the summary at the
+// end of its count. The pictures stay in the build folder's "screens".
+
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "engine/core/Platform.h"
+#include "engine/sdl/Desktop.h"
+#include "game/texts/Localization.h"
+#include "game/ui/PanelTop.h"
+#include "tests/game/orders/ServiceFixture.h"
+
+namespace bhtest {
+namespace {
+
+using engine::SystemLanguage;
+using game::Interface;
+
+enum class Shot { ServiceClient, ServiceAuction, Detached, Summary };
+
+struct ShotCase {
+    const char* name;
+    SystemLanguage language;
+    Shot shot;
+};
+
+class ServiceShots : public ServiceFixture, public ::testing::WithParamInterface<ShotCase> {
+protected:
+    void SetUp() override {
+        engine::Platform::SetSystemLanguage(GetParam().language);
+        ServiceFixture::SetUp();
+        engine::Platform::SetSystemLanguage(GetParam().language);
+        engine::Platform::SetHasDisplay(true);
+        Localization::Prepare(GetParam().language);
+    }
+
+    game::Order* Service(game::OrderState type) {
+        game::Order* order = Prepare({{"C1_K4_Szczeki", 20}, {"C1_K4_Kolo", 55}, {"C1_S_Akumulator", 80},
+                                      {"C1_R_Swiatla1", 0}, {"C1_S_Pokrywa", 15}});
+        order->mType = type;
+        order->mClient = 4;
+        order->mCash = 2350;
+        order->mPrice = type == game::OrderState::Auction ? 12800 : 0;
+        order->mPlayerPoints = 45;
+        order->mTime = 134.0f;
+        order->mServices = {&ServiceData::mWheel.front(), &ServiceData::mEngine.front(), &ServiceData::mLight.front()};
+        const UnitState groups[] = {UnitState::Wheel, UnitState::Wheel, UnitState::Engine, UnitState::Light,
+                                    UnitState::Engine};
+        for (std::size_t i = 0; i < order->mUnits.size(); ++i) {
+            order->mUnits[i].mType = groups[i];
+            order->mUnits[i].mDetected = i != 1;
+        }
+        Interface::mPanelService->Set(order);
+        return order;
+    }
+
+    void Take(const std::string& name, int frames) {
+        std::filesystem::create_directories("screens");
+        const std::string path = "screens/" + name + ".png";
+        std::filesystem::remove(path);
+        engine::sdl::DesktopSettings settings;
+        settings.window.vsync = false;
+        settings.screenshot = path;
+        settings.frames = frames;
+        settings.audio = false;
+        EXPECT_EQ(engine::sdl::RunDesktop(*mWorld, settings), 0) << "no GL context or no file";
+        int w = 0, h = 0, channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+        ASSERT_NE(data, nullptr);
+        // Something lighter than the dimmed car view is drawn in the middle.
+        const unsigned char* mid = data + ((h / 2) * w + w / 2) * 4;
+        EXPECT_GT(mid[0] + mid[1] + mid[2], 60);
+        stbi_image_free(data);
+    }
+};
+
+TEST_P(ServiceShots, Draws) {
+    const ShotCase& c = GetParam();
+    switch (c.shot) {
+        case Shot::ServiceClient:
+        case Shot::ServiceAuction:
+            Service(c.shot == Shot::ServiceClient ? game::OrderState::Client : game::OrderState::Auction);
+            Interface::mPanelService->Show();
+            break;
+        case Shot::Detached: {
+            Service(game::OrderState::Client);
+            // A part of every status off the car: red, yellow, good, missing, outside the order.
+            for (const char* part : {"C1_K4_Kolo", "C1_K4_Szczeki", "C1_S_Akumulator", "C1_K1_Kolo"}) U(part)->Detach();
+            Frames(60);
+            Interface::mPanelDetached->Show();
+            Frames(2);
+            Interface::mPanelDetached->Select(Interface::mPanelDetached->mItems.front());
+            break;
+        }
+        case Shot::Summary: {
+            game::Order* order = Service(game::OrderState::Client);
+            for (auto& entry : order->mUnits) entry.mStatusType = game::UnitStatus::Green;
+            game::Achievement::mWorkshopRank->mCount = 15;
+            for (game::Unit* unit : mCar->mUnits)
+                if (unit != nullptr) unit->mAttached = true;
+            mCar->CheckFinished();
+            break;
+        }
+    }
+    // The summary counts its lines to the end first.
+    Take(c.name, c.shot == Shot::Summary ? 200 : 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ServiceShots,
+    ::testing::Values(ShotCase{"service_client_english", SystemLanguage::English, Shot::ServiceClient},
+                      ShotCase{"service_client_japanese", SystemLanguage::Japanese, Shot::ServiceClient},
+                      ShotCase{"service_auction_english", SystemLanguage::English, Shot::ServiceAuction},
+                      ShotCase{"service_auction_japanese", SystemLanguage::Japanese, Shot::ServiceAuction},
+                      ShotCase{"detached_english", SystemLanguage::English, Shot::Detached},
+                      ShotCase{"detached_japanese", SystemLanguage::Japanese, Shot::Detached},
+                      ShotCase{"summary_english", SystemLanguage::English, Shot::Summary},
+                      ShotCase{"summary_japanese", SystemLanguage::Japanese, Shot::Summary}),
+    [](const ::testing::TestParamInfo<ShotCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace bhtest
