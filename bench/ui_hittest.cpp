@@ -2,9 +2,6 @@
 // label or a button each), some panels masked and one group not blocking.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,21 +14,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
 // Counts every allocation, so the frame path can be seen to make none.
-// (The compiler cannot see that these two pair up once they are inlined.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountAllocations.h"
 
 namespace {
 
@@ -90,12 +74,12 @@ void BM_UiEventPass(benchmark::State& state) {
     Input::QueueMouseMove({410, 310});
     world.StepFrames(3);
     EventSystem::Process();
-    const long long before = gAllocations.load();
+    const long long before = bench::gAllocations.load();
     for (auto _ : state) {
         EventSystem::Process();
         benchmark::DoNotOptimize(EventSystem::IsPointerOverGameObject());
     }
-    Report(state, gAllocations.load() - before);
+    Report(state, bench::gAllocations.load() - before);
 }
 BENCHMARK(BM_UiEventPass);
 
@@ -109,7 +93,7 @@ void BM_UiHitTestOnly(benchmark::State& state) {
     CollectDrawList(items);
     const Vector2 points[10] = {{10, 10}, {100, 80},  {250, 300}, {400, 300}, {410, 310},
                                 {555, 444}, {700, 500}, {799, 599}, {123, 456}, {-5, -5}};
-    const long long before = gAllocations.load();
+    const long long before = bench::gAllocations.load();
     for (auto _ : state) {
         for (const Vector2& p : points) {
             const UiDrawItem* hit = nullptr;
@@ -122,7 +106,7 @@ void BM_UiHitTestOnly(benchmark::State& state) {
         }
     }
     state.counters["points/iter"] = 10;
-    Report(state, gAllocations.load() - before);
+    Report(state, bench::gAllocations.load() - before);
 }
 BENCHMARK(BM_UiHitTestOnly);
 
@@ -134,9 +118,9 @@ void BM_UiFrame(benchmark::State& state) {
     BuildCanvas();
     Input::QueueMouseMove({410, 310});
     world.StepFrames(3);
-    const long long before = gAllocations.load();
+    const long long before = bench::gAllocations.load();
     for (auto _ : state) world.Step(1.0f / 60.0f);
-    Report(state, gAllocations.load() - before);
+    Report(state, bench::gAllocations.load() - before);
 }
 BENCHMARK(BM_UiFrame);
 

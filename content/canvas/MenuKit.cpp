@@ -7,6 +7,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Content.h"
 #include "game/screens/ScreenLabel.h"
@@ -25,7 +26,11 @@ GameObject* Sheet(std::string name, Transform* parent) {
     return go;
 }
 
-GameObject* Child(std::string name, Transform* frame) { return Filling(std::move(name), frame); }
+GameObject* Child(std::string name, Transform* frame) {
+    GameObject* go = Centred(std::move(name), frame, {0.0f, 0.0f}, kChildDesign);
+    go->AddComponent<engine::ScaleToFit>()->designSize = kChildDesign;
+    return go;
+}
 
 engine::Text* KeyLabel(GameObject* go, TranslateState key, int size, Color color) {
     engine::Text* text = Label(go, size, color);
@@ -45,6 +50,17 @@ engine::Button* Entry(std::string name, Transform* parent, Vector2 position, Vec
         KeyLabel(Centred("Label", go->transform(), {0.0f, -size.y * 0.3f}, {size.x - 20.0f, 56.0f}), label, 30,
                  face == kNavigate || face == kRefuse ? Color::White() : kSheetInk);
     return Press(go, std::move(action));
+}
+
+void Heading(Transform* screen, std::string_view icon, TranslateState title) {
+    GameObject* badge = Node("Heading", screen, {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -14.0f}, {64.0f, 64.0f});
+    Picture(badge, art::kCircle, kChromeLight)->raycastTarget = false;
+    Icon(badge->transform(), icon, {0.0f, 0.0f}, 42.0f)->raycastTarget = false;
+    if (title == TranslateState::Empty) return;
+    auto* text = KeyLabel(Node("Title", screen, {0.0f, 1.0f}, {0.0f, 1.0f}, {100.0f, -18.0f}, {700.0f, 56.0f}), title,
+                          36, kSheetInk);
+    text->alignment = engine::TextAnchor::MiddleLeft;
+    text->raycastTarget = false;
 }
 
 GameObject* LevelBadge(Transform* parent, Vector2 position) {
@@ -68,10 +84,18 @@ GameObject* EquipmentRow(std::string name, Transform* parent, Vector2 position, 
     picture->raycastTarget = false;
     const float priceY = -size.y * 0.5f + 70.0f;
     LevelBadge(row, {0.0f, -size.y * 0.5f + 58.0f});
+    // The amount takes the width right of its icon; narrow rows (the element
+    // grid) take a smaller face so "81.000" still fits whole.
+    const bool narrow = size.x < 160.0f;
+    const float coinSize = narrow ? 28.0f : 34.0f;
     auto price = [&](const char* group, float y, std::string_view coin) {
-        GameObject* g = Centred(group, row, {0.0f, y}, {size.x - 16.0f, 40.0f});
-        Icon(g->transform(), coin, {-size.x * 0.5f + 34.0f, 0.0f}, 34.0f)->raycastTarget = false;
-        Label(Centred("Count", g->transform(), {14.0f, 0.0f}, {size.x - 60.0f, 40.0f}), 28, kSheetInk);
+        const float width = size.x - 12.0f;
+        GameObject* g = Centred(group, row, {0.0f, y}, {width, 40.0f});
+        const float left = -width * 0.5f + coinSize * 0.5f;
+        Icon(g->transform(), coin, {left, 0.0f}, coinSize)->raycastTarget = false;
+        const float textLeft = left + coinSize * 0.5f + 4.0f, textWidth = width * 0.5f - textLeft;
+        Label(Centred("Count", g->transform(), {textLeft + textWidth * 0.5f, 0.0f}, {textWidth, 40.0f}),
+              narrow ? 24 : 28, kSheetInk);
     };
     price("Cash", priceY, art::kCash);
     price("Coins", priceY - 42.0f, art::kCoin);

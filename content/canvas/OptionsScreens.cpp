@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
+#include "game/core/Content.h"
 #include "game/core/Helper.h"
 #include "game/platform/PromotionPanels.h"
 #include "game/screens/PanelCoins.h"
@@ -69,6 +70,11 @@ void BuildMenu(GameObject* options) {
     menu->mCoins = coins->gameObject()->GetComponent<engine::Image>();
 }
 
+// The labels' column at the left of the sheet, wide enough for "Graphics
+// quality" in one line in every table (relative to the rows, which stand at x 80).
+constexpr float kLabelX = -505.0f;
+constexpr float kLabelWidth = 280.0f;
+
 engine::Slider* VolumeSlider(const char* name, Transform* screen, float y, std::string_view icon) {
     GameObject* go = Centred(name, screen, {80.0f, y}, {560.0f, 64.0f});
     Picture(go, art::kPill, kChromeLight);
@@ -87,9 +93,8 @@ engine::Slider* VolumeSlider(const char* name, Transform* screen, float y, std::
     slider->SetMinValue(0.0f);
     slider->SetMaxValue(1.0f);
     Icon(go->transform(), icon, {-330.0f, 0.0f}, 56.0f, kChromeLight);
-    auto* info = Label(Centred("Info", go->transform(), {-500.0f, 0.0f}, {220.0f, 56.0f}), 30, kSheetInk,
-                       engine::TextAnchor::MiddleLeft);
-    (void)info;
+    Label(Centred("Info", go->transform(), {kLabelX, 0.0f}, {kLabelWidth, 80.0f}), 30, kSheetInk,
+          engine::TextAnchor::MiddleLeft);
     return slider;
 }
 
@@ -98,11 +103,11 @@ void BuildSettings(GameObject* options) {
     auto* music = VolumeSlider("SliderMusic", go->transform(), 170.0f, art::kMusic);
     auto* sounds = VolumeSlider("SliderSounds", go->transform(), 80.0f, art::kSpeaker);
     GameObject* graphic = Centred("Graphic", go->transform(), {80.0f, -40.0f}, {700.0f, 100.0f});
-    Label(Centred("Info", graphic->transform(), {-500.0f, 0.0f}, {220.0f, 80.0f}), 28, kSheetInk,
+    Label(Centred("Info", graphic->transform(), {kLabelX, 0.0f}, {kLabelWidth, 80.0f}), 28, kSheetInk,
           engine::TextAnchor::MiddleLeft);
     Icon(graphic->transform(), art::kMonitor, {-330.0f, 0.0f}, 56.0f, kChromeLight);
     GameObject* media = Centred("Media", go->transform(), {80.0f, -160.0f}, {700.0f, 100.0f});
-    Label(Centred("Info", media->transform(), {-500.0f, 0.0f}, {220.0f, 80.0f}), 28, kSheetInk,
+    Label(Centred("Info", media->transform(), {kLabelX, 0.0f}, {kLabelWidth, 80.0f}), 28, kSheetInk,
           engine::TextAnchor::MiddleLeft);
     auto* settings = go->AddComponent<game::PanelGameSettings>();
     const std::pair<const char*, void (game::PanelGameSettings::*)()> quality[] = {
@@ -111,7 +116,10 @@ void BuildSettings(GameObject* options) {
         {"ButtonHigh", &game::PanelGameSettings::SetHigh}};
     for (int i = 0; i < 3; ++i) {
         GameObject* b = Centred(quality[i].first, graphic->transform(), {-170.0f + 170.0f * i, 0.0f}, {150.0f, 86.0f});
-        Picture(b, art::kPill, Color::White());
+        // A raised face that shows on the white sheet untinted; the chosen one takes the green.
+        auto* face = b->AddComponent<engine::Image>();
+        face->sprite = game::Content::mButtonNormal;
+        face->type = engine::ImageType::Sliced;
         // One to three bars: low, medium, high.
         for (int k = 0; k <= i; ++k)
             Picture(Centred("Bar" + std::to_string(k), b->transform(), {-24.0f + 24.0f * k, -8.0f + 8.0f * k},
@@ -194,12 +202,14 @@ void CoinItems(Transform* screen, int count) {
 
 void BuildCoins(GameObject* options) {
     GameObject* go = Child("PanelCoins", options->transform());
+    Heading(go->transform(), art::kCoin, TranslateState::CoinsBuy);
     CoinItems(go->transform(), 1);
     go->AddComponent<game::PanelCoins>();
 }
 
 void BuildCoinsInstant(GameObject* canvas) {
     GameObject* go = Sheet("PanelCoinsInstant", canvas->transform());
+    Heading(go->transform(), art::kCoin, TranslateState::CoinsBuy);
     CoinItems(go->transform(), 1);
     auto* panel = go->AddComponent<game::PanelCoinsInstant>();
     GameObject* close = Node("ButtonClose", go->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -16.0f}, {80.0f, 80.0f});
@@ -228,6 +238,9 @@ void BuildTestPanel(GameObject* canvas) {
                 if (ref) (ref.Get()->*handler)(state);
             });
         }
+    // What each row brings in: a client's order (the orders icon) or an auction car.
+    Icon(go->transform(), art::kOrders, {-420.0f, 130.0f}, 44.0f, kSheetInk);
+    Icon(go->transform(), art::kAuctions, {-420.0f, 40.0f}, 44.0f, kSheetInk);
     IconButton("ButtonTestVulcanization", go->transform(), {-200.0f, -90.0f}, {120.0f, 90.0f}, kWarm, art::kWheel,
                Bind(test, &game::PanelTest::onTestVulcanization));
     test->mButtonTestCar = IconButton("ButtonTestCar", go->transform(), {0.0f, -90.0f}, {120.0f, 90.0f}, kNavigate,

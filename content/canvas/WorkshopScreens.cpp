@@ -39,16 +39,6 @@ void BindRow(GameObject* go, void (Row::*click)()) {
     go->GetComponent<engine::Button>()->onClick.AddListener(Bind(row, click));
 }
 
-void Title(Transform* screen, TranslateState key, std::string_view icon) {
-    GameObject* badge = Node("Heading", screen, {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -14.0f}, {64.0f, 64.0f});
-    Picture(badge, art::kCircle, kChromeLight)->raycastTarget = false;
-    Icon(badge->transform(), icon, {0.0f, 0.0f}, 42.0f)->raycastTarget = false;
-    if (key == TranslateState::Empty) return;
-    auto* text = KeyLabel(Node("Title", screen, {0.0f, 1.0f}, {0.0f, 1.0f}, {100.0f, -18.0f}, {600.0f, 56.0f}), key, 36,
-                          kSheetInk);
-    text->alignment = engine::TextAnchor::MiddleLeft;
-}
-
 // Menu ------------------------------------------------------------------------
 
 void BuildMenu(game::PanelWorkshop* root) {
@@ -87,11 +77,11 @@ void BuildBuildings(Transform* root) {
     go->AddComponent<game::PanelWorkshopUpgrade>();
     for (int i = 0; i < 2; ++i)
         BindRow<game::BuildingItem>(
-            EquipmentRow("Building" + std::to_string(i + 1), go->transform(), {-220.0f + 440.0f * i, 30.0f}, {360.0f, 330.0f}, 170.0f),
+            EquipmentRow("Building" + std::to_string(i + 1), go->transform(), {-220.0f + 440.0f * i, 24.0f}, {360.0f, 330.0f}, 170.0f),
             &game::BuildingItem::OnClick);
-    auto* info = Label(Centred("Info", go->transform(), {0.0f, -200.0f}, {900.0f, 60.0f}), 32, kSheetInk);
+    auto* info = Label(Centred("Info", go->transform(), {0.0f, -206.0f}, {900.0f, 56.0f}), 32, kSheetInk);
+    // Nothing else stands directly on the screen: every other child is taken for a row.
     info->raycastTarget = false;
-    Title(go->transform(), TranslateState::ServiceBonusWorkshop, art::kBuildings);
 }
 
 // Elements ----------------------------------------------------------------------
@@ -104,9 +94,11 @@ void BuildElements(Transform* root) {
     const char* groups[] = {"Doors", "Floors", "Walls", "Ceilings", "Cabinets", "Ventilations"};
     const Vector2 button{136.0f, 232.0f};
     for (int g = 0; g < 6; ++g) {
-        const float gx = -420.0f + 420.0f * static_cast<float>(g % 3);
-        const float gy = g < 3 ? 124.0f : -124.0f;
-        GameObject* group = Centred(groups[g], items->transform(), {gx, gy}, {420.0f, 240.0f});
+        const float gx = -432.0f + 432.0f * static_cast<float>(g % 3);
+        const float gy = g < 3 ? 126.0f : -126.0f;
+        GameObject* group = Centred(groups[g], items->transform(), {gx, gy}, {424.0f, 248.0f});
+        // A tray behind each kind's three grades, so the grid reads as six groups.
+        Picture(group, art::kPanel, Color(0.88f, 0.91f, 0.95f, 1.0f))->raycastTarget = false;
         for (int grade = 0; grade < 3; ++grade)
             BindRow<game::WorkshopElement>(EquipmentRow("Grade" + std::to_string(grade), group->transform(),
                                                         {-138.0f + 138.0f * grade, 0.0f}, button, 128.0f),
@@ -121,10 +113,14 @@ void BuildElements(Transform* root) {
 void BuildTools(Transform* root) {
     GameObject* go = Child("PanelTools", root);
     go->AddComponent<game::PanelTools>();
-    for (int i = 0; i < 6; ++i)
-        BindRow<game::ToolItem>(EquipmentRow("Tool" + std::to_string(i + 1), go->transform(),
-                                             {-500.0f + 200.0f * static_cast<float>(i), -20.0f}, {184.0f, 300.0f}, 150.0f),
+    // The tool cabinet's three tiers on the left, the tyre machine's on the right;
+    // every direct child is taken for a row.
+    for (int i = 0; i < 6; ++i) {
+        const float x = (i < 3 ? -510.0f : 130.0f) + 190.0f * static_cast<float>(i % 3);
+        BindRow<game::ToolItem>(EquipmentRow("Tool" + std::to_string(i + 1), go->transform(), {x, -28.0f},
+                                             {184.0f, 300.0f}, 150.0f),
                                 &game::ToolItem::OnClick);
+    }
 }
 
 // Licences ----------------------------------------------------------------------
@@ -136,38 +132,40 @@ void BuildLicences(Transform* root) {
     GameObject* panel = Centred("Panel", items->transform(), {0.0f, -10.0f}, {1200.0f, 440.0f});
     for (int i = 0; i < 7; ++i) {
         GameObject* row = EquipmentRow("Licence" + std::to_string(i + 1), panel->transform(),
-                                       {-513.0f + 171.0f * static_cast<float>(i), 0.0f}, {162.0f, 400.0f}, 140.0f);
+                                       {-513.0f + 171.0f * static_cast<float>(i), -12.0f}, {162.0f, 380.0f}, 140.0f);
+        // The car pictures take their own size (220 wide); scaled, they fit the row.
+        row->transform()->Find("Icon")->SetLocalScale({0.68f, 0.68f, 1.0f});
         auto* name = Label(Centred("Name", row->transform(), {0.0f, 40.0f}, {150.0f, 80.0f}), 22, kSheetInk);
         name->raycastTarget = false;
         BindRow<game::LicenceItem>(row, &game::LicenceItem::OnClick);
     }
+    Heading(go->transform(), art::kLicence, TranslateState::Empty);
 }
 
 // Catalogue ---------------------------------------------------------------------
 
 GameObject* GroupButton(const char* name, Transform* row, float x, std::string_view icon) {
-    GameObject* b = Centred(name, row, {x, -40.0f}, {96.0f, 96.0f});
+    GameObject* b = Centred(name, row, {x, 0.0f}, {96.0f, 96.0f});
     Picture(b, kNavigate, Color::White());
     Icon(b->transform(), icon, {0.0f, 2.0f}, 60.0f);
     Press(b, nullptr);
     return b;
 }
 
+// One model a row: its picture, then the six groups in one line. Rows are
+// low enough that the next one shows partly, so the list reads as scrolling.
 GameObject* ShopGroupRow() {
     GameObject* go = GameObject::CreateWith<RectTransform>("ShopGroupItem");
-    Rect(go)->SetSizeDelta({700.0f, 240.0f});
+    Rect(go)->SetSizeDelta({1100.0f, 124.0f});
     Picture(go, art::kPanel, Color(0.94f, 0.96f, 0.99f, 1.0f))->raycastTarget = false;
-    auto* icon = Picture(Centred("Icon", go->transform(), {-230.0f, 0.0f}, {220.0f, 120.0f}), art::kWhite, Color::White());
+    auto* icon = Picture(Centred("Icon", go->transform(), {-400.0f, 0.0f}, {220.0f, 120.0f}), art::kWhite, Color::White());
     icon->raycastTarget = false;
     const std::pair<const char*, std::string_view> groups[] = {
         {"ButtonShopWheels", art::kWheel},    {"ButtonShopEngine", art::kEngine},
         {"ButtonShopChassis", art::kChassis}, {"ButtonShopWindow", art::kWindow},
         {"ButtonShopDashboard", art::kDashboard}, {"ButtonShopLight", art::kLight}};
-    for (int i = 0; i < 6; ++i) {
-        const float x = -40.0f + 110.0f * static_cast<float>(i % 3) + 40.0f;
-        GameObject* b = GroupButton(groups[i].first, go->transform(), x, groups[i].second);
-        Rect(b)->SetAnchoredPosition({x, i < 3 ? 52.0f : -58.0f});
-    }
+    for (int i = 0; i < 6; ++i)
+        GroupButton(groups[i].first, go->transform(), -170.0f + 124.0f * static_cast<float>(i), groups[i].second);
     go->AddComponent<game::ShopGroupItem>();
     return go;
 }
@@ -202,11 +200,16 @@ GameObject* GridTile(const char* name, std::string_view icon) {
 void BuildShop(Transform* root) {
     GameObject* go = Child("PanelShop", root);
     auto list = Scroller("ScrollView", go->transform(), {0.0f, -10.0f}, {1180.0f, 480.0f}, {0.5f, 1.0f}, false);
-    RowLayout(list.content, false, 16.0f, 8);
+    RowLayout(list.content, false, 12.0f, 8);
     go->AddComponent<game::PanelShop>();
 
     GameObject* page = Child("PanelParts", root);
-    auto tiles = Scroller("ScrollView", page->transform(), {0.0f, -10.0f}, {1180.0f, 420.0f}, kCentre, true);
+    // As wide as the page: the page places a wide row by its own width, so
+    // the first tile then stands at the view's left edge.
+    auto tiles = Scroller("ScrollView", page->transform(), {0.0f, -10.0f}, {1232.0f, 420.0f}, kCentre, true);
+    Rect(tiles.view)->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    // (The sheet's face stops 6 units inside its rect.)
+    Rect(tiles.view)->SetSizeDelta({-12.0f, 420.0f});
     RowLayout(tiles.content, true, 16.0f, 8);
     page->AddComponent<game::PanelParts>();
 

@@ -362,14 +362,19 @@ std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
     return Lazy(Join({"Vulcanization_", std::to_string(tier)}), 128, 128, 0, [=](Painter& p) {
         const Color body = tier == 1 ? Color(0.95f, 0.6f, 0.12f, 1) : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
                                                                                 : Color(0.75f, 0.15f, 0.2f, 1);
-        p.Shape(Box({56, 30}, {38, 20}, 4), body);
-        p.Shape(Box({96, 62}, {5, 34}, 2), Color(0.6f, 0.62f, 0.66f, 1));
-        p.Shape(Box({80, 92}, {20, 5}, 2), Color(0.6f, 0.62f, 0.66f, 1));
-        // The tyre lying on the turntable.
-        p.Shape(Box({52, 58}, {32, 8}, 8), Color(0.12f, 0.12f, 0.14f, 1));
-        p.Fill(Box({52, 58}, {14, 4}, 4), Color(0.75f, 0.77f, 0.8f, 1));
+        const Color steel(0.6f, 0.62f, 0.66f, 1);
+        p.Shape(Box({56, 22}, {40, 16}, 4), body);
+        p.Shape(Box({102, 56}, {5, 40}, 2), steel);
+        p.Shape(Box({88, 94}, {18, 5}, 2), steel);
+        // The wheel clamped on the machine, seen face on: a tyre reads at a glance.
+        const V hub{54, 66};
+        p.Shape(Circle(hub, 28), Color(0.12f, 0.12f, 0.14f, 1), 2);
+        p.Fill(Circle(hub, 16), Color(0.78f, 0.8f, 0.84f, 1));
+        for (int i = 0; i < 5; ++i)
+            p.Fill(Rotate(Capsule(hub, {54, 78}, 2.5f), hub, 72.0f * static_cast<float>(i)), Color(0.45f, 0.47f, 0.52f, 1));
+        p.Fill(Circle(hub, 5), Color(0.35f, 0.37f, 0.4f, 1));
         if (tier >= 2) p.Shape(Box({28, 20}, {6, 6}, 2), Color(0.9f, 0.9f, 0.92f, 1), 2);
-        if (tier == 3) p.Shape(Circle({84, 28}, 8), Color(0.3f, 0.8f, 0.95f, 1), 2);
+        if (tier == 3) p.Shape(Circle({84, 22}, 7), Color(0.3f, 0.8f, 0.95f, 1), 2);
         TierStars(p, tier, 112);
     });
 }

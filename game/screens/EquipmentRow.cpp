@@ -23,6 +23,12 @@ void Switch(engine::GameObject* go, bool state) {
 
 }  // namespace
 
+std::string BuildingPicture(int buildingIndex) {
+    std::string name(1, 'W');
+    name += std::to_string(buildingIndex + 1);
+    return name;
+}
+
 void EquipmentParts::FindParts(const engine::Transform* row) {
     mButton = ui::Find<engine::Button>(row, "");
     mIconLevel = ui::Find<engine::Image>(row, "Level");

@@ -28,6 +28,10 @@ namespace game {
 inline constexpr engine::Color kRowChosen{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr engine::Color kRowOther{1.0f, 1.0f, 1.0f, 1.0f};
 
+// "W1" or "W2": the building's picture, and the start of its pieces' pictures.
+// Built by appending: GCC 12 at -O3 warns falsely on "W" + number.
+std::string BuildingPicture(int buildingIndex);
+
 // The parts of one row, found under the row's object.
 struct EquipmentParts {
     engine::Ref<engine::Button> mButton;

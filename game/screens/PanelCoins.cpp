@@ -18,6 +18,14 @@ void RefreshItems(const engine::Transform* screen) {
         if (auto* item = screen->GetChild(i)->gameObject()->GetComponent<CoinItem>()) item->Set();
 }
 
+// The start step switches a screen off before its first frame. Under the
+// options, which switch themselves off first, it waits until the screen is
+// first shown (the top bar's coins button opens it straight away), and then
+// it must not close what the player just opened.
+void SwitchOffUnlessShown(PanelMain* screen) {
+    if (!PanelMain::IsShowed(screen)) screen->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 void CoinItem::Awake() {
@@ -39,7 +47,7 @@ void PanelCoins::Awake() {
 
 void PanelCoins::Start() {
     PanelMain::Start();
-    gameObject()->SetActive(false);
+    SwitchOffUnlessShown(this);
 }
 
 void PanelCoins::Back() { BackToOptionsMenu(); }
@@ -53,7 +61,7 @@ void PanelCoinsInstant::Awake() {
 
 void PanelCoinsInstant::Start() {
     PanelMain::Start();
-    gameObject()->SetActive(false);
+    SwitchOffUnlessShown(this);
 }
 
 void PanelCoinsInstant::Show() {

@@ -23,12 +23,10 @@ void WorkshopElement::Set(BuildingElement* element) {
     FindParts(transform());
     if (element == nullptr) return;
     const BuildingElementData& data = *element->mData;
-    // Appended, not "W" + number + ...: g++ 12 at -O3 warns falsely on that operator+.
-    std::string picture = "W";
-    picture.append(std::to_string(static_cast<int>(data.mType) + 1))
-        .append("_")
-        .append(ToString(data.mTypeElement))
-        .append(std::to_string(data.mID));
+    std::string picture = BuildingPicture(static_cast<int>(data.mType));
+    picture += '_';
+    picture += ToString(data.mTypeElement);
+    picture += std::to_string(data.mID);
     Draw(element->mBought, picture, picture + "Disabled", data.mCash, data.mLevel, true);
     if (Helper::IsWindowsPhone())
         if (engine::GameObject* coins = CoinsGroup()) coins->SetActive(false);

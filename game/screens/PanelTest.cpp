@@ -70,9 +70,10 @@ void PanelTest::onTestVulcanization() {
     const Car* car = Player::mCar.Get();
     const Unit* wheel = nullptr;
     if (car != nullptr && car->mOrder) {
-        // Appended, not "C" + number + ...: g++ 12 at -O3 warns falsely on that operator+.
-        std::string name = "C";
-        name.append(std::to_string(static_cast<int>(car->mOrder->mCar) + 1)).append("_K2_Kolo");
+        // Appended step by step: GCC 12 at -O3 warns falsely on "C" + number.
+        std::string name(1, 'C');
+        name += std::to_string(static_cast<int>(car->mOrder->mCar) + 1);
+        name += "_K2_Kolo";
         for (const auto& unit : car->mUnits)
             if (unit && unit->gameObject()->Name() == name && unit->gameObject()->ActiveInHierarchy()) wheel = unit.Get();
     }

@@ -42,9 +42,7 @@ void BuildingItem::Awake() {
 void BuildingItem::Set(Building* building) {
     mBuilding = building;
     if (building == nullptr) return;
-    // Appended, not "W" + number: g++ 12 at -O3 warns falsely on that operator+.
-    std::string picture = "W";
-    picture.append(std::to_string(static_cast<int>(building->mData->mType) + 1));
+    const std::string picture = BuildingPicture(static_cast<int>(building->mData->mType));
     Draw(building->mBought, picture, picture + "Disabled", building->mData->mCash, building->mData->mLevel, false);
 }
 

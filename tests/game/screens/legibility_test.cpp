@@ -17,6 +17,9 @@
 #include "engine/ui/Text.h"
 #include "game/screens/PanelCoins.h"
 #include "game/screens/PanelOptions.h"
+#include "game/screens/PanelShop.h"
+#include "game/screens/PanelTest.h"
+#include "game/platform/NativeBridge.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PanelBuy.h"
 #include "tests/game/screens/MenusFixture.h"
@@ -112,6 +115,31 @@ TEST_P(Legibility, TextsContrastAndButtonsAreBigEnough) {
         OpenWorkshop();
         Entry("ButtonWorkshop");
         Tap("PanelWorkshop/PanelWorkshopUpgrade/Building2");
+    } else if (screen == "elements" || screen == "buy_element") {
+        OpenWorkshop();
+        Entry("ButtonWorkshop");
+        Tap("PanelWorkshop/PanelWorkshopUpgrade/Building1");
+        Settle();
+        if (screen == "buy_element") Tap("PanelWorkshop/PanelItemsUpgrade/Panel/Items/Walls/Grade1");
+    } else if (screen == "buy_tool") {
+        OpenWorkshop();
+        Entry("ButtonTools");
+        Tap("PanelWorkshop/PanelTools/Tool2");
+    } else if (screen == "buy_licence") {
+        OpenWorkshop();
+        Entry("ButtonLicense");
+        Tap("PanelWorkshop/PanelLicense/Items/Panel/Licence5");
+    } else if (screen == "page") {
+        OpenWorkshop();
+        Entry("ButtonShop");
+        game::Interface::mPanelShop->mItems[6]->onEngine();
+    } else if (screen == "rank") {
+        game::NativeBridge::SetConnection(game::RankConnectionState::Connected);
+        Tap("PanelTop/ButtonOptions");
+        Settle();
+        Tap("PanelOptions/PanelOptionsMain/Rank");
+    } else if (screen == "test") {
+        Object("PanelTest")->GetComponent<game::PanelTest>()->Show();
     } else if (screen == "coins") {
         game::Interface::mPanelCoinsInstant->Show();
     }
@@ -122,7 +150,8 @@ TEST_P(Legibility, TextsContrastAndButtonsAreBigEnough) {
 INSTANTIATE_TEST_SUITE_P(Screens, Legibility,
                          ::testing::Values("top", "workshop:", "workshop:ButtonWorkshop", "workshop:ButtonTools",
                                            "workshop:ButtonLicense", "workshop:ButtonShop", "options:",
-                                           "options:Settings", "options:Credits", "options:Coins", "buy", "coins"),
+                                           "options:Settings", "options:Credits", "options:Coins", "buy", "coins",
+                                           "elements", "buy_element", "buy_tool", "buy_licence", "page", "rank", "test"),
                          [](const auto& row) {
                              std::string name = row.param;
                              for (char& ch : name)

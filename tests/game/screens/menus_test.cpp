@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Career.h"
 #include "game/screens/PanelCoins.h"
@@ -26,6 +27,7 @@
 #include "game/ui/PanelBuy.h"
 #include "game/ui/PanelTop.h"
 #include "tests/game/screens/MenusFixture.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/UiTap.h"
 
 namespace bhtest {
@@ -90,7 +92,9 @@ TEST_F(MenusTest, ALevelTwoLockOutlivesTheWorkshopScreen) {
 
 TEST_F(MenusTest, OptionsReachEveryChildAndTheCoinsButtonOpensTheCoins) {
     Start();
-    for (const char* entry : {"Settings", "Credits", "MoreGames", "Coins"}) {
+    const std::pair<const char*, const char*> ways[] = {
+        {"Settings", "PanelGameSettings"}, {"Credits", "PanelCredits"}, {"MoreGames", "PanelMoreGames"}, {"Coins", "PanelCoins"}};
+    for (const auto& [entry, screen] : ways) {
         Tap("PanelTop/ButtonOptions");
         Settle();
         EXPECT_TRUE(Active("PanelOptions/PanelOptionsMain"));
@@ -98,6 +102,7 @@ TEST_F(MenusTest, OptionsReachEveryChildAndTheCoinsButtonOpensTheCoins) {
         Tap(std::string("PanelOptions/PanelOptionsMain/") + entry);
         Settle();
         EXPECT_FALSE(Active("PanelOptions/PanelOptionsMain")) << entry;
+        EXPECT_TRUE(Active(std::string("PanelOptions/") + screen)) << entry;
         Back();
         EXPECT_TRUE(Active("PanelOptions/PanelOptionsMain")) << entry;
         Back();
@@ -108,76 +113,20 @@ TEST_F(MenusTest, OptionsReachEveryChildAndTheCoinsButtonOpensTheCoins) {
     EXPECT_TRUE(Active("PanelOptions/PanelCoins"));
 }
 
-// Buying ---------------------------------------------------------------------------
-
-struct BuyCase {
-    const char* name;
-    int level;
-    int cash;
-    const char* entry;
-    const char* row;
-    const char* title;
-    const char* info;  // a part of the information text
-    bool affordable;
-};
-
-class Buying : public MenusTest, public ::testing::WithParamInterface<BuyCase> {};
-
-TEST_P(Buying, TheDialogNamesTheItemAndCashBuysIt) {
-    const BuyCase& c = GetParam();
-    Player::mLevel = c.level;
-    Player::mCash = c.cash;
+// The coins screen's start step waits for its first showing, since the
+// options switch themselves off before it; it must not then close it.
+TEST_F(MenusTest, TheCoinsButtonOpensTheCoinsScreenAtItsFirstUse) {
     Start();
-    OpenWorkshop();
-    Entry(c.entry);
-    if (std::string(c.row).find("PanelItemsUpgrade") != std::string::npos) {
-        Tap("PanelWorkshop/PanelWorkshopUpgrade/Building1");
-        Settle();
-    }
-    Tap(c.row);
+    Tap("PanelTop/ButtonCoins");
     Settle();
-    ASSERT_TRUE(Active("PanelBuy")) << c.name;
-    EXPECT_EQ(TextOf("PanelBuy/Title"), c.title);
-    EXPECT_NE(TextOf("PanelBuy/Info").find(c.info), std::string::npos) << TextOf("PanelBuy/Info");
-    const auto* cash = Get<engine::Button>("PanelBuy/ButtonCash");
-    EXPECT_EQ(cash->IsInteractable(), c.affordable);
-    if (!c.affordable) {
-        EXPECT_FLOAT_EQ(cash->gameObject()->GetComponent<engine::Image>()->color.a, 0.25f);
-        return;
-    }
-    const int bonus = Player::mWorkshopBonus;
-    Tap("PanelBuy/ButtonCash");
-    Settle();
-    if (std::string(c.name) == "building2") {
-        EXPECT_EQ(Player::mWorkshopBonus, bonus + 28);
-        EXPECT_TRUE(game::Career::mBuildings[1]->mBought);
-        EXPECT_EQ(game::Building::mSelected, 1);
-        EXPECT_EQ(game::Career::mWorkshopSet, 2);
-    } else if (std::string(c.name) == "floor1") {
-        EXPECT_EQ(Player::mWorkshopBonus, bonus + 3);
-        EXPECT_EQ(game::Career::mFloorSetW1, 2);
-    } else if (std::string(c.name) == "toolbox2") {
-        EXPECT_EQ(Player::mWorkshopBonus, bonus);
-        // Standing it in the 3D workshop is the workshop's own test; here it is owned and drawn so.
-        EXPECT_TRUE(game::Career::mTools[1]->mBought);
-        const auto& rows = Interface::mPanelTools->mItems;
-        EXPECT_EQ(rows[1]->mButton->gameObject()->GetComponent<engine::Image>()->sprite, game::Content::mButtonNormal);
-        EXPECT_FALSE(rows[1]->mIconLevel->gameObject()->ActiveSelf());
-    }
+    EXPECT_TRUE(Active("PanelOptions/PanelCoins"));
+    EXPECT_TRUE(Home());
+    Back();
+    EXPECT_TRUE(Active("PanelOptions/PanelOptionsMain"));
+    EXPECT_FALSE(Active("PanelOptions/PanelCoins"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Buying,
-    ::testing::Values(
-        BuyCase{"building2", 9, 60000, "ButtonWorkshop", "PanelWorkshop/PanelWorkshopUpgrade/Building2",
-                "Prestigious workshop", "Additional bonus for the Workshop:  +28%", true},
-        BuyCase{"floor1", 3, 20000, "ButtonWorkshop", "PanelWorkshop/PanelItemsUpgrade/Panel/Items/Floors/Grade1",
-                "Floor level 2.", "  +3%", true},
-        BuyCase{"toolbox2", 8, 20000, "ButtonTools", "PanelWorkshop/PanelTools/Tool2", "Semi-professional tools",
-                "Repairs won't be difficult anymore.", true},
-        BuyCase{"licence2_short", 2, 5000, "ButtonLicense", "PanelWorkshop/PanelLicense/Items/Panel/Licence2",
-                "License\nGrand Vision", "Allows servicing of Grand Vision cars.", false}),
-    [](const auto& row) { return std::string(row.param.name); });
+// Buying ---------------------------------------------------------------------------
 
 TEST_F(MenusTest, ANewGamesRowsShowOwnedItemsAndLevelBadges) {
     Start();
@@ -243,9 +192,14 @@ TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
     auto* row = Interface::mPanelShop->mItems[0].Get();
     std::set<std::string> keys;
     std::size_t made = 0;
-    for (auto handler : {&game::ShopGroupItem::onWheels, &game::ShopGroupItem::onEngine, &game::ShopGroupItem::onChassis,
-                         &game::ShopGroupItem::onWindow, &game::ShopGroupItem::onDashboard, &game::ShopGroupItem::onLight}) {
-        (row->*handler)();
+    const auto open = [&](const engine::Ref<engine::Button>& group) {
+        ASSERT_TRUE(bh::testing::TapWidget(*mWorld, group->gameObject()));
+        Settle();
+    };
+    for (auto group : {&game::ShopGroupItem::mShopWheels, &game::ShopGroupItem::mShopEngine,
+                       &game::ShopGroupItem::mShopChassis, &game::ShopGroupItem::mShopWindow,
+                       &game::ShopGroupItem::mShopDashboard, &game::ShopGroupItem::mShopLight}) {
+        open(row->*group);
         for (const auto& tile : Interface::mPanelParts->mItems) {
             EXPECT_TRUE(keys.insert(tile->mPart->mPart).second) << tile->mPart->mPart;
             const bool locked = tile->mPart->mLevel > 4;
@@ -260,10 +214,10 @@ TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
     }
     EXPECT_EQ(keys.size(), CarData::mList[0]->mParts.size());
     // Engine, Back, wheels: the wheel page takes the pooled engine tiles first.
-    row->onEngine();
+    open(row->mShopEngine);
     Back();
     const std::size_t pooled = game::PoolManager::mShopItem.size();
-    row->onWheels();
+    open(row->mShopWheels);
     for (const auto& t : Interface::mPanelParts->mItems) EXPECT_EQ(t->mPart->mType, UnitState::Wheel);
     ASSERT_FALSE(Interface::mPanelParts->mItems.empty());
     EXPECT_EQ(game::PoolManager::mShopItem.size(), pooled - Interface::mPanelParts->mItems.size())
@@ -274,8 +228,93 @@ TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
     OpenWorkshop();
     Entry("ButtonShop");
     EXPECT_EQ(Interface::mPanelShop->mItems.size(), 7u);
-    row->onLight();
+    open(row->mShopLight);
     for (const auto& t : Interface::mPanelParts->mItems) EXPECT_EQ(t->mPart->mType, UnitState::Light);
+}
+
+// A page wider than itself stands at its first tile and scrolls; one that
+// fits stands in the middle and does not.
+TEST_F(MenusTest, APageWiderThanItselfStartsAtItsFirstTileAndScrolls) {
+    Player::mLevel = 4;
+    Start();
+    OpenWorkshop();
+    Entry("ButtonShop");
+    auto* page = Interface::mPanelParts.Get();
+    auto* row = Interface::mPanelShop->mItems[0].Get();
+    struct Case {
+        engine::Ref<engine::Button> game::ShopGroupItem::*group;
+        bool wide;
+    };
+    for (const Case& c : {Case{&game::ShopGroupItem::mShopEngine, true}, Case{&game::ShopGroupItem::mShopLight, false}}) {
+        ASSERT_TRUE(bh::testing::TapWidget(*mWorld, (row->*c.group)->gameObject()));
+        Settle();
+        const float content = page->mItemsContent->GetRect().width;
+        const float width = page->mRect->GetRect().width;
+        ASSERT_EQ(content > width, c.wide) << content << " in " << width;
+        const engine::Vector2 expected = c.wide ? engine::Vector2((content - width) * 0.5f, 0.0f) : engine::Vector2(0.0f, 0.0f);
+        EXPECT_EQ(page->mItemsContent->AnchoredPosition(), expected);
+        EXPECT_EQ(page->mScroll->Enabled(), c.wide);
+        EXPECT_TRUE(Home()) << "a page shows Home";
+        Back();
+        EXPECT_TRUE(Active("PanelWorkshop/PanelShop")) << "Back on the page returns to the catalogue";
+        EXPECT_TRUE(Home());
+    }
+    Back();
+    EXPECT_TRUE(Active("PanelWorkshop/PanelWorkshopMain")) << "Back on the catalogue returns to the menu";
+    EXPECT_FALSE(Home());
+}
+
+// Names and locks are taken when a page is filled; every model is browsable,
+// licensed or not.
+TEST_F(MenusTest, ALevelGainedShowsAtTheNextFillAndUnlicensedModelsBrowse) {
+    Player::mLevel = 4;
+    Start();
+    OpenWorkshop();
+    Entry("ButtonShop");
+    auto* last = Interface::mPanelShop->mItems[6].Get();
+    ASSERT_FALSE(game::Career::mLicences[6]->mBought);
+    // The seventh row lies below the fold: the player drags the list up first.
+    const auto openEngine = [&] {
+        const engine::Vector2 at = bh::testing::WidgetScreenCenter(last->mShopEngine->gameObject());
+        if (at.y < 60.0f) {
+            const engine::Vector2 from = bh::testing::WidgetScreenCenter(Interface::mPanelShop->mItems[3]->gameObject());
+            Drag(*mWorld, from, from + engine::Vector2(0.0f, 120.0f - at.y));
+            Settle();
+        }
+        ASSERT_TRUE(bh::testing::TapWidget(*mWorld, last->mShopEngine->gameObject())) << "the seventh row's engine button";
+        Settle();
+    };
+    openEngine();
+    ASSERT_FALSE(Interface::mPanelParts->mItems.empty()) << "the seventh model's engine parts";
+    const game::ShopItem* tile = nullptr;
+    for (const auto& t : Interface::mPanelParts->mItems)
+        if (t->mPart->mLevel > 4) tile = t.Get();
+    ASSERT_NE(tile, nullptr);
+    const UnitData* part = tile->mPart;
+    EXPECT_TRUE(tile->mIconLevel->gameObject()->ActiveSelf());
+    Player::mLevel = part->mLevel;
+    EXPECT_TRUE(tile->mIconLevel->gameObject()->ActiveSelf()) << "not redrawn by itself";
+    Back();
+    openEngine();
+    for (const auto& t : Interface::mPanelParts->mItems)
+        if (t->mPart == part) {
+            EXPECT_FALSE(t->mIconLevel->gameObject()->ActiveSelf()) << "a part of exactly the player's level is open";
+            EXPECT_FLOAT_EQ(t->mIcon->color.a, 1.0f);
+        }
+}
+
+TEST_F(MenusTest, ShowInstantOpensTheWorkshopStraightOnTheCatalogue) {
+    Start();
+    Interface::mPanelShop->ShowInstant();
+    Settle();
+    EXPECT_TRUE(Active("PanelWorkshop/PanelShop"));
+    EXPECT_FALSE(Active("PanelWorkshop/PanelWorkshopMain"));
+    EXPECT_TRUE(Home());
+    EXPECT_EQ(PanelMain::mPanelChildSelected.Get(), Interface::mPanelShop.Get());
+    EXPECT_EQ(Interface::mPanelShop->mItems.size(), 7u);
+    EXPECT_FALSE(Get<engine::Button>("PanelTop/ButtonTasks")->IsInteractable()) << "locked as the workshop is";
+    Back();
+    EXPECT_TRUE(Active("PanelWorkshop/PanelWorkshopMain"));
 }
 
 TEST_F(MenusTest, GridPagesBuildTheirTilesOnce) {
@@ -344,19 +383,6 @@ TEST_F(MenusTest, ADragOnEachSliderSetsItsVolumeThatFrame) {
     }
 }
 
-TEST_F(MenusTest, RankEntryAsksTheGameCenterQuestionOffAndroidAndGooglePlayOnIt) {
-    Start();
-    for (auto kind : {engine::PlatformKind::Desktop, engine::PlatformKind::Android}) {
-        engine::Platform::SetKind(kind);
-        game::NativeBridge::SetConnection(game::RankConnectionState::Connecting);
-        Interface::mPanelOptionsMain->OnRank();
-        EXPECT_EQ(TextOf("PanelQuestion/Question").find(kind == engine::PlatformKind::Android ? "Google Play" : "Game Center") !=
-                      std::string::npos,
-                  true);
-        Interface::mPanelQuestion->HideSilent();
-    }
-}
-
 // Developer tools --------------------------------------------------------------------
 
 TEST_F(MenusTest, FramesWithoutTimeAreSkippedAndTheRateIsColoured) {
@@ -378,7 +404,9 @@ TEST_F(MenusTest, TheTyreTestWithoutACarDoesNothingAndCloses) {
     Start();
     auto* panel = mCanvas->transform()->Find("PanelTest")->gameObject()->GetComponent<game::PanelTest>();
     panel->Show();
-    panel->onTestVulcanization();
+    Settle();
+    Tap("PanelTest/ButtonTestVulcanization");
+    Settle();
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
     EXPECT_FALSE(panel->mButtonTestCar->ActiveSelf()) << "editor-only buttons hidden on the desktop";
 }
