@@ -42,6 +42,8 @@
 namespace {
 std::atomic<long long> gAllocations{0};
 }
+// (The compiler cannot see that these two pair up once they are inlined.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

@@ -403,7 +403,8 @@ void Order::LoadData(const DataGroup& group) {
         if (name == "Type") {
             mType = static_cast<OrderState>(item.GetInt(0));
             mStatus = static_cast<OrderStatusState>(item.GetInt(1));
-        } else if (name == "Car") {
+        } else if (name == "Car" && mCarData == nullptr) {
+            // The model stays the first one read: the parts read after it are its own.
             mCar = static_cast<CarState>(item.GetInt(0));
             mCarData = CarData::Get(mCar);
         } else if (name == "Client") {
@@ -411,9 +412,10 @@ void Order::LoadData(const DataGroup& group) {
             // No new client order draws this face while this order exists.
             std::erase(mRandClients, mClient);
         } else if (name == "Color") {
-            mColor = engine::Color(static_cast<float>(item.GetInt(0)) / 255.0f,
-                                   static_cast<float>(item.GetInt(1)) / 255.0f,
-                                   static_cast<float>(item.GetInt(2)) / 255.0f, 1.0f);
+            // Each channel is a byte: a damaged file's number beyond one
+            // would not survive the save's conversion back.
+            const auto channel = [&item](int i) { return static_cast<float>(std::clamp(item.GetInt(i), 0, 255)) / 255.0f; };
+            mColor = engine::Color(channel(0), channel(1), channel(2), 1.0f);
             const auto it = std::find(CarColors::mColors.begin(), CarColors::mColors.end(), mColor);
             if (it != CarColors::mColors.end()) CarColors::mColors.erase(it);
         } else if (name == "Level") {
@@ -449,7 +451,12 @@ void Order::LoadData(const DataGroup& group) {
             unit.mType = static_cast<UnitState>(item.GetInt(5));
             ++mDamaged;
         } else if (name == "UnitsDetached") {
-            for (int i = 0; i < item.GetCount(); ++i) mUnitsDetachedCode.push_back(item.GetString(i));
+            // A part is off once: a repeated code (the save writes each once) is dropped.
+            for (int i = 0; i < item.GetCount(); ++i) {
+                std::string code = item.GetString(i);
+                if (std::find(mUnitsDetachedCode.begin(), mUnitsDetachedCode.end(), code) == mUnitsDetachedCode.end())
+                    mUnitsDetachedCode.push_back(std::move(code));
+            }
         }
     }
     for (const ServiceData* service : mServices) {

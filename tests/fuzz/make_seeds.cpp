@@ -66,6 +66,15 @@ int main(int argc, char** argv) {
     Write(achievements, "odd_counts",
           Scrambled("|Achievements^Achievement:S4:-2147483648:1:1^Achievement:S99:5^Achievement:S1:2147483647|X", 1));
 
+    const fs::path orders = out / "orders_load";
+    Write(orders, "late_0", Scrambled(late.at("Orders.dat"), 0x37));
+    Write(orders, "late_5", Scrambled(other.at("Orders.dat"), 0x6B));
+    Write(orders, "odd_values",
+          Scrambled("|Order^Type:1:1^Car:0^Color:-5:300:2147483647^Time:NaN^Services:K1:K1:Z9"
+                    "^Unit:C1K16:101:9:-1:1:77^Unit:C1K16:-3:0:0:0:0^UnitsDetached:C1K16::C9X"
+                    "|Order^Type:2:2^Car:6^Time:-Infinity|Data^TimeClient:-1^TimeAuction:2147483647|X",
+                    0x2D));
+
     const fs::path tasks = out / "tasks_load";
     for (const auto* texts : {&late, &other}) {
         const std::string table = Scrambled(texts->at("TaskData.dat"), 0x2B);

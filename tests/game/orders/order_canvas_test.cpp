@@ -2,6 +2,7 @@
 // exists with the component the code expects, and filling the rows and
 // dialogs logs no miss; the pictures are told apart.
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -174,13 +175,20 @@ TEST_F(OrderCanvasTest, FillingEveryRowAndDialogLogsNoMiss) {
 }
 
 TEST_F(OrderCanvasTest, TheCarPicturesAndPortraitsAreToldApart) {
-    // No two models share a silhouette, no two clients a face.
-    std::set<std::vector<std::uint8_t>> cars;
+    // No two models share a silhouette, no two clients a face. Pictures are
+    // told apart by a hash of their pixels (g++ 12 at -O3 warns falsely on a
+    // set of byte vectors).
+    const auto hash = [](const std::vector<std::uint8_t>& pixels) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::uint8_t b : pixels) h = (h ^ b) * 1099511628211ull;
+        return h;
+    };
+    std::set<std::uint64_t> cars;
     for (int c = 0; c < static_cast<int>(CarState::Count); ++c)
-        cars.insert(content::DrawCarPaint(static_cast<CarState>(c))->Pixels());
+        cars.insert(hash(content::DrawCarPaint(static_cast<CarState>(c))->Pixels()));
     EXPECT_EQ(cars.size(), 7u);
-    std::set<std::vector<std::uint8_t>> faces;
-    for (int i = 0; i < content::kClientPortraits; ++i) faces.insert(content::DrawClient(i)->Pixels());
+    std::set<std::uint64_t> faces;
+    for (int i = 0; i < content::kClientPortraits; ++i) faces.insert(hash(content::DrawClient(i)->Pixels()));
     EXPECT_EQ(faces.size(), 21u);
 }
 

@@ -227,6 +227,41 @@ TEST_F(OrderFileTest, DamagedFilesLoadCleanly) {
     }
 }
 
+// Damaged files that once read to an order the save wrote otherwise.
+TEST_F(OrderFileTest, ADamagedOrderReadsToWhatItsSaveWrites) {
+    Build();
+    struct Case {
+        const char* name;
+        std::string plain;
+        std::function<void(const Order&)> check;
+    };
+    const Case cases[] = {
+        {"channels_beyond_a_byte", "|Order^Type:1:0^Car:0^Color:-5:300:2147483647|X",
+         [](const Order& o) { EXPECT_EQ(o.mColor, engine::Color::FromBytes(0, 255, 255)); }},
+        {"a_second_model_keeps_the_parts_of_the_first",
+         "|Order^Type:1:0^Car:0^Unit:C1K16:17:1:1:0:2^Car:4^Unit:C5O1:0:4:4:0:4|X",
+         [](const Order& o) {
+             EXPECT_EQ(o.mCar, CarState::Car_1);
+             ASSERT_EQ(o.mUnits.size(), 1u) << "the other model's part is not this car's";
+             EXPECT_EQ(o.mUnits[0].mData, o.mCarData->GetUnitCode("C1K16"));
+         }},
+        {"a_part_taken_off_twice", "|Order^Type:1:0^Car:0^UnitsDetached:C1K16:C1O1^UnitsDetached:C1K16|X",
+         [](const Order& o) { EXPECT_EQ(o.mUnitsDetachedCode, (std::vector<std::string>{"C1K16", "C1O1"})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WritePlain(c.plain);
+        Restart();
+        ASSERT_EQ(Order::mList.size(), 1u);
+        c.check(*Order::mList.front());
+        Order::Save();
+        const std::string saved = Plain();
+        Restart();
+        Order::Save();
+        EXPECT_EQ(Plain(), saved) << "a second save writes the same";
+    }
+}
+
 TEST_F(OrderFileTest, AnAuctionBeingBidOnComesBackAsAnOffer) {
     Build();
     Order* auction = Offer(321, CarState::Car_1, OrderState::Auction);
