@@ -5,12 +5,10 @@
 // and three parked cars.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "bench/CountAllocations.h"
 #include "content/canvas/MainCanvas.h"
 #include "content/canvas/OrderScreens.h"
 #include "content/scenes/Scenes.h"
@@ -36,21 +34,6 @@
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/Unit.h"
-
-// Every allocation of the process is counted, so a benchmark can report
-// how many one step makes.
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-// (The compiler cannot see that these two pair up once they are inlined.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -81,9 +64,9 @@ void Generate(benchmark::State& state, OrderState type) {
     long long allocations = 0;
     long long orders = 0;
     for (auto _ : state) {
-        const long long before = gAllocations.load();
+        const long long before = bench::gAllocations.load();
         Order* order = Order::GenerateTest(CarState::Car_7, type);
-        allocations += gAllocations.load() - before;
+        allocations += bench::gAllocations.load() - before;
         ++orders;
         benchmark::DoNotOptimize(order->mCash);
         state.PauseTiming();
@@ -166,10 +149,10 @@ void BM_TickFullLists(benchmark::State& state) {
     long long allocations = 0;
     long long ticks = 0;
     for (auto _ : state) {
-        const long long before = gAllocations.load();
+        const long long before = bench::gAllocations.load();
         game::Interface::mPanelOrders->UpdateTime();
         game::Interface::mPanelAuctions->UpdateTime();
-        allocations += gAllocations.load() - before;
+        allocations += bench::gAllocations.load() - before;
         ++ticks;
     }
     state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(ticks);
