@@ -15,22 +15,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/game/orders/OrderWorld.h"
+#include "tests/support/Lookups.h"
 
 namespace bhtest {
 namespace {
 
 using engine::GameObject;
-
-struct Lookup {
-    std::string path;
-    const char* component;
-    std::function<bool(const GameObject&)> has;
-};
-
-template <class T>
-std::function<bool(const GameObject&)> Has() {
-    return [](const GameObject& go) { return go.GetComponent<T>() != nullptr; };
-}
 
 std::vector<Lookup> ServiceIcons(const std::string& root) {
     std::vector<Lookup> rows;

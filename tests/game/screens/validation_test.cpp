@@ -34,22 +34,12 @@
 #include "game/screens/PanelWorkshop.h"
 #include "game/screens/PanelWorkshopUpgrade.h"
 #include "tests/game/screens/MenusFixture.h"
+#include "tests/support/Lookups.h"
 
 namespace bhtest {
 namespace {
 
 using engine::GameObject;
-
-struct Lookup {
-    std::string path;
-    const char* component;
-    std::function<bool(const GameObject&)> has;
-};
-
-template <class T>
-std::function<bool(const GameObject&)> Has() {
-    return [](const GameObject& go) { return go.GetComponent<T>() != nullptr; };
-}
 
 // The parts every equipment row reads under its own object.
 void RowParts(std::vector<Lookup>& rows, const std::string& row) {

@@ -15,22 +15,12 @@
 #include "game/ui/PanelTop.h"
 #include "game/ui/SideBars.h"
 #include "tests/game/ui/UiFixture.h"
+#include "tests/support/Lookups.h"
 
 namespace bhtest {
 namespace {
 
 using engine::GameObject;
-
-struct Lookup {
-    const char* path;
-    const char* component;
-    std::function<bool(const GameObject&)> has;
-};
-
-template <class T>
-std::function<bool(const GameObject&)> Has() {
-    return [](const GameObject& go) { return go.GetComponent<T>() != nullptr; };
-}
 
 // Every path the hub and the screens find, relative to the canvas.
 std::vector<Lookup> Lookups() {
