@@ -7,16 +7,16 @@
 // quality still lights the room.
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/sdl/Desktop.h"
 #include "tests/game/workshop/WorkshopFixture.h"
+#include "tests/support/Shots.h"
 
 namespace bhtest {
 namespace {
@@ -105,19 +105,12 @@ protected:
         std::filesystem::create_directories("screens");
         const std::string path = std::string("screens/") + shot.name + ".png";
         std::filesystem::remove(path);
-        engine::sdl::DesktopSettings settings;
-        settings.window.vsync = false;
-        settings.screenshot = path;
-        settings.frames = 12;
-        settings.audio = false;
-        EXPECT_EQ(engine::sdl::RunDesktop(*mWorld, settings), 0) << "no GL context or no file";
+        EXPECT_EQ(bh::testing::RenderToFile(*mWorld, path, 12), 0) << "no GL context or no file";
+        bh::testing::Picture picture = bh::testing::LoadPicture(path);
         Image image;
-        int channels = 0;
-        std::uint8_t* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
-        if (data != nullptr) {
-            image.rgba.assign(data, data + static_cast<std::size_t>(image.width * image.height * 4));
-            stbi_image_free(data);
-        }
+        image.width = picture.width;
+        image.height = picture.height;
+        image.rgba = std::move(picture.rgba);
         return image;
     }
 };
