@@ -42,7 +42,7 @@ struct PieceModel {
 // is loaded (the pieces share the surfaces), in the car frame.
 class BodyModels {
 public:
-    explicit BodyModels(CarState model) : mSpec(Spec(model)), mShape(mSpec), mPlan(PlanOf(model)) { Build(); }
+    explicit BodyModels(CarState model) : mProportions(Proportions(model)), mShape(mProportions), mPlan(PlanOf(model)) { Build(); }
 
     const PieceModel* Find(const std::string& key) const {
         const auto it = mPieces.find(key);
@@ -50,13 +50,13 @@ public:
     }
 
 private:
-    const CarSpec& mSpec;
+    const CarProportions& mProportions;
     BodyShape mShape;
     const BodyPlan& mPlan;
     std::map<std::string, PieceModel> mPieces;
 
     bool InDoor(float z, float t, int door) const {
-        const CarSpec& s = mSpec;
+        const CarProportions& s = mProportions;
         const int side = mShape.SideOf(t);
         if (side == 0 || mShape.InArch(z, t)) return false;
         if (side != (door % 2 == 1 ? 1 : -1)) return false;
@@ -75,22 +75,22 @@ private:
             if (InDoor(z, t, d)) return true;
         return false;
     }
-    int s_doors() const { return mSpec.doorsPerSide * 2; }
+    int s_doors() const { return mProportions.doorsPerSide * 2; }
     bool InBonnet(float z, float t) const {
-        return mShape.IsTop(t) && z > mSpec.NoseZ() + 0.15f && z < mSpec.windscreenBase - 0.03f;
+        return mShape.IsTop(t) && z > mProportions.NoseZ() + 0.15f && z < mProportions.windscreenBase - 0.03f;
     }
     bool InBoot(float z, float t) const {
-        return mShape.IsTop(t) && z > mSpec.rearWindowBase + 0.03f && z < mSpec.TailZ() - 0.12f;
+        return mShape.IsTop(t) && z > mProportions.rearWindowBase + 0.03f && z < mProportions.TailZ() - 0.12f;
     }
     bool InCabinTop(float z, float t) const {
-        return mShape.IsTop(t) && z > mSpec.windscreenBase && z < mSpec.rearWindowBase;
+        return mShape.IsTop(t) && z > mProportions.windscreenBase && z < mProportions.rearWindowBase;
     }
     bool InWindow(float z, float p, const BodyPiece& w) const {
         const std::string word = w.key.substr(w.key.rfind('_') + 1);
         if (word == "SzybaP")
-            return p > kScreenEdge && p < kPi - kScreenEdge && z > mSpec.windscreenBase + 0.02f && z < mSpec.roofFront - 0.02f;
+            return p > kScreenEdge && p < kPi - kScreenEdge && z > mProportions.windscreenBase + 0.02f && z < mProportions.roofFront - 0.02f;
         if (word == "SzybaT")
-            return p > kScreenEdge && p < kPi - kScreenEdge && z > mSpec.roofRear + 0.02f && z < mSpec.rearWindowBase - 0.02f;
+            return p > kScreenEdge && p < kPi - kScreenEdge && z > mProportions.roofRear + 0.02f && z < mProportions.rearWindowBase - 0.02f;
         const bool left = p < kPi * 0.5f;
         if (left != (w.side > 0)) return false;
         const float q = left ? p : kPi - p;
@@ -144,7 +144,7 @@ void BodyModels::Build() {
 }
 
 void BodyModels::BuildShell(const BodyPiece& piece) {
-    const CarSpec& s = mSpec;
+    const CarProportions& s = mProportions;
     // The painted skin: everything but the openings and the floor.
     MeshData skin = mShape.lower.Cells([&](float z, float t) {
         return !mShape.IsBottom(t) && !mShape.InArch(z, t) && !InAnyDoor(z, t) && !InBonnet(z, t) && !InBoot(z, t) &&
@@ -265,7 +265,7 @@ void BodyModels::BuildPanels() {
             boot = Finish3(std::move(boot), 0.015f);
             Add(p, "Karoseria", std::move(boot), Finish::Paint);
             // The maker's badge on the lid.
-            const float z = mSpec.TailZ() - 0.2f;
+            const float z = mProportions.TailZ() - 0.2f;
             MeshData badge = Transformed(Extrude(Circle(0.035f, 16), 0.008f, {.bevel = 0.002f}),
                                          Placement({0, mShape.Top(z) + 0.004f, z}, {90, 0, 0}));
             Add(p, "Chrom_Znaczek", std::move(badge), Finish::Chrome);
@@ -274,7 +274,7 @@ void BodyModels::BuildPanels() {
 }
 
 void BodyModels::BuildDoors() {
-    const CarSpec& s = mSpec;
+    const CarProportions& s = mProportions;
     for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind != PieceKind::Door) continue;
         const int door = p.index;
@@ -327,13 +327,13 @@ void BodyModels::BuildGlass() {
         for (std::size_t i = 0; i < pane.positions.size(); ++i) pane.positions[i] += pane.normals[i] * 0.004f;
         pane = Shell(pane, 0.006f, 60.0f);
         MeshData hull = HullOf(pane, 20);
-        Add(w, "Szyba", std::move(pane), Finish::LensClear, WindowGlass(mSpec.model, false));
+        Add(w, "Szyba", std::move(pane), Finish::LensClear, WindowGlass(mProportions.model, false));
         Collide(w, "Kolizja_Szyba", std::move(hull));
     }
 }
 
 void BodyModels::BuildLamps() {
-    const CarSpec& s = mSpec;
+    const CarProportions& s = mProportions;
     for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind != PieceKind::Lamp) continue;
         const bool front = p.index <= 2;
@@ -381,7 +381,7 @@ void BodyModels::BuildLamps() {
 }
 
 void BodyModels::BuildBumpersAndGrille() {
-    const CarSpec& s = mSpec;
+    const CarProportions& s = mProportions;
     const bool plastic = s.model == CarState::Car_2 || s.model == CarState::Car_6;
     for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind == PieceKind::BumperFront || p.kind == PieceKind::BumperRear) {
@@ -461,7 +461,7 @@ void BodyModels::BuildBumpersAndGrille() {
 }
 
 void BodyModels::BuildInterior(const BodyPiece& piece) {
-    const CarSpec& s = mSpec;
+    const CarProportions& s = mProportions;
     const Box3& cabin = s.cabin;
     MeshData seats, trim, carpet;
     const float floor = s.floorHeight;

@@ -11,7 +11,7 @@ using engine::Vector3;
 namespace {
 
 struct Builder {
-    const CarSpec& s;
+    const CarProportions& s;
     BodyPlan plan;
     std::string prefix;
 
@@ -40,7 +40,7 @@ struct Builder {
     }
 };
 
-BodyPlan Make(const CarSpec& s) {
+BodyPlan Make(const CarProportions& s) {
     Builder b{s, {}, Prefix(s.model)};
     const float nose = s.NoseZ(), tail = s.TailZ();
     b.Piece(PieceKind::Shell, "N_Karoseria", "N", BodyOffset(s));
@@ -131,7 +131,7 @@ engine::Matrix4x4 BodyPlan::Frame(const BodyPiece& piece) const {
 const BodyPlan& PlanOf(CarState model) {
     static const std::array<BodyPlan, 7> plans = [] {
         std::array<BodyPlan, 7> out;
-        for (int i = 0; i < 7; ++i) out[static_cast<std::size_t>(i)] = Make(Spec(static_cast<CarState>(i)));
+        for (int i = 0; i < 7; ++i) out[static_cast<std::size_t>(i)] = Make(Proportions(static_cast<CarState>(i)));
         return out;
     }();
     const int i = static_cast<int>(model);

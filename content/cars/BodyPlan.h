@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 #include "content/cars/Layout.h"
 #include "engine/core/Math.h"
 

@@ -66,7 +66,7 @@ mesh::MeshData SurfaceGrid::Cells(const std::function<bool(float, float)>& keep)
     return m;
 }
 
-BodyShape::BodyShape(const CarSpec& s) : spec(s) {
+BodyShape::BodyShape(const CarProportions& s) : proportions(s) {
     shoulder = 38.0f * kDeg;
     sill = -42.0f * kDeg;
     innerX = std::min(s.trackFront, s.trackRear) * 0.5f - s.tyreWidth * 0.5f - 0.04f;
@@ -121,7 +121,7 @@ BodyShape::BodyShape(const CarSpec& s) : spec(s) {
 }
 
 float BodyShape::HalfWidth(float z) const {
-    const CarSpec& s = spec;
+    const CarProportions& s = proportions;
     float t = 0.0f, taper = 0.0f;
     if (z < s.FrontAxleZ()) {
         t = (s.FrontAxleZ() - z) / (s.FrontAxleZ() - s.NoseZ());
@@ -134,7 +134,7 @@ float BodyShape::HalfWidth(float z) const {
 }
 
 float BodyShape::Bottom(float z) const {
-    const CarSpec& s = spec;
+    const CarProportions& s = proportions;
     float lift = 0.0f;
     if (z < s.FrontAxleZ()) lift = 0.12f * Smooth((s.FrontAxleZ() - z) / (s.FrontAxleZ() - s.NoseZ()) * 1.6f - 0.6f);
     if (z > s.RearAxleZ()) lift = 0.14f * Smooth((z - s.RearAxleZ()) / (s.TailZ() - s.RearAxleZ()) * 1.6f - 0.6f);
@@ -142,7 +142,7 @@ float BodyShape::Bottom(float z) const {
 }
 
 float BodyShape::Top(float z) const {
-    const CarSpec& s = spec;
+    const CarProportions& s = proportions;
     const float nose = s.NoseZ(), tail = s.TailZ();
     // Bonnet: up from the nose, flattening towards the windscreen.
     const float u = std::clamp((z - nose) / (s.windscreenBase - nose), 0.0f, 1.0f);
@@ -181,7 +181,7 @@ bool BodyShape::IsBottom(float theta) const {
 
 Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
     const float w = HalfWidth(z), yb = Bottom(z), yt = Top(z);
-    const float c = (yb + yt) * 0.5f, b = (yt - yb) * 0.5f, n = spec.squareness;
+    const float c = (yb + yt) * 0.5f, b = (yt - yb) * 0.5f, n = proportions.squareness;
     Vector3 p(w * Sc(std::cos(theta), n), c + b * Sc(std::sin(theta), n), z);
     // The sides are cut wherever they pass an arch; the floor only outside
     // the wheels' inner faces.
@@ -190,13 +190,13 @@ Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
     // cells that stay trace a round opening.
     // Points just outside are drawn onto it too, so the rim is round rather
     // than stepped by the grid.
-    for (float axle : {spec.FrontAxleZ(), spec.RearAxleZ()}) {
-        const engine::Vector2 d(p.z - axle, p.y - spec.wheelRadius);
+    for (float axle : {proportions.FrontAxleZ(), proportions.RearAxleZ()}) {
+        const engine::Vector2 d(p.z - axle, p.y - proportions.wheelRadius);
         const float len = glm::length(d);
-        if (len >= spec.archRadius + 0.022f) continue;
+        if (len >= proportions.archRadius + 0.022f) continue;
         const engine::Vector2 dir = len > 1e-4f ? d / len : engine::Vector2(0.0f, 1.0f);
-        p.z = axle + dir.x * spec.archRadius;
-        p.y = spec.wheelRadius + dir.y * spec.archRadius;
+        p.z = axle + dir.x * proportions.archRadius;
+        p.y = proportions.wheelRadius + dir.y * proportions.archRadius;
     }
     return p;
 }
@@ -204,15 +204,15 @@ Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
 bool BodyShape::InArch(float z, float theta) const {
     const Vector3 p = Lower(z, theta, false);
     if (SideOf(theta) == 0 && std::fabs(p.x) <= innerX) return false;
-    for (float axle : {spec.FrontAxleZ(), spec.RearAxleZ()})
-        if (glm::length(engine::Vector2(p.z - axle, p.y - spec.wheelRadius)) < spec.archRadius) return true;
+    for (float axle : {proportions.FrontAxleZ(), proportions.RearAxleZ()})
+        if (glm::length(engine::Vector2(p.z - axle, p.y - proportions.wheelRadius)) < proportions.archRadius) return true;
     return false;
 }
 
-float BodyShape::GlassEnd() const { return spec.openTop ? spec.roofFront : spec.rearWindowBase; }
+float BodyShape::GlassEnd() const { return proportions.openTop ? proportions.roofFront : proportions.rearWindowBase; }
 
 float BodyShape::GlassTop(float z) const {
-    const CarSpec& s = spec;
+    const CarProportions& s = proportions;
     const float base = Lower(z, shoulder, false).y + 0.02f;
     if (z <= s.roofFront) {
         const float u = std::clamp((z - s.windscreenBase) / std::max(0.05f, s.roofFront - s.windscreenBase), 0.0f, 1.0f);
@@ -232,7 +232,7 @@ Vector3 BodyShape::Glass(float z, float phi) const {
     const float h = std::max(0.03f, GlassTop(z) - yg);
     const float m = 3.4f;
     const float up = Sc(std::sin(phi), m);
-    const float x = (foot.x - 0.01f) * Sc(std::cos(phi), m) * (1.0f - spec.tumblehome * up);
+    const float x = (foot.x - 0.01f) * Sc(std::cos(phi), m) * (1.0f - proportions.tumblehome * up);
     return {x, yg + h * up, z};
 }
 

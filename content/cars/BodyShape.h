@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 #include "content/mesh/MeshData.h"
 
 namespace content::cars {
@@ -29,9 +29,9 @@ struct SurfaceGrid {
 
 class BodyShape {
 public:
-    explicit BodyShape(const CarSpec& spec);
+    explicit BodyShape(const CarProportions& proportions);
 
-    const CarSpec& spec;
+    const CarProportions& proportions;
     float shoulder;   // section angle where the top (bonnet, deck) meets the side
     float sill;       // angle of the sill's lower edge on the left side (negative)
     float innerX;     // the arches are cut outside this
@@ -47,7 +47,7 @@ public:
     bool IsTop(float theta) const;
     bool IsBottom(float theta) const;
 
-    float GlassStart() const { return spec.windscreenBase; }
+    float GlassStart() const { return proportions.windscreenBase; }
     float GlassEnd() const;
     float GlassTop(float z) const;
     Vector3 Glass(float z, float phi) const;

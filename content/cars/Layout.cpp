@@ -47,9 +47,9 @@ CarLayout MakeLayout(CarState model) {
     layout.name = std::string(ToString(model));
     const int i = static_cast<int>(model);
     if (i < 0 || i >= 7) return layout;
-    const CarSpec& spec = Spec(model);
-    BodyLayout(spec, layout);
-    kMechanics[static_cast<std::size_t>(i)](spec, layout);
+    const CarProportions& proportions = Proportions(model);
+    BodyLayout(proportions, layout);
+    kMechanics[static_cast<std::size_t>(i)](proportions, layout);
     return layout;
 }
 

@@ -20,12 +20,12 @@
 // only inside groups (hubs "C_Piasta", knuckles "C_Zwrotnica"). Keep those
 // two-letter runs out of the other names: "N_DrzwiP_" would be a part.
 //
-// For whoever places markers (see CarSpec.h for the car frame):
+// For whoever places markers (see CarProportions.h for the car frame):
 // - Positions are in the car frame, metres. A group marker stands at its
 //   group's centre (a wheel group at its wheel centre, "_S" at the engine
 //   bay's centre), and its placement markers are relative to it; a door
 //   marker stands on its hinge line and its markers are relative to it.
-// - The body offset is the "_N" marker's position, BodyOffset(spec): the
+// - The body offset is the "_N" marker's position, BodyOffset(proportions): the
 //   body's centre. The builder moves "Body" there and every group back by
 //   it, so nothing moves in the world, and a group shown on its own stands
 //   there.
@@ -43,11 +43,11 @@
 #include <string_view>
 #include <vector>
 
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 
 namespace content::cars {
 
-inline Vector3 BodyOffset(const CarSpec& spec) { return {0.0f, spec.height * 0.5f, 0.0f}; }
+inline Vector3 BodyOffset(const CarProportions& proportions) { return {0.0f, proportions.height * 0.5f, 0.0f}; }
 
 struct Marker {
     std::string name;
@@ -75,19 +75,19 @@ struct CarLayout {
 };
 
 // Adds one piece's groups to a model's layout.
-using LayoutPiece = void (*)(const CarSpec&, CarLayout&);
+using LayoutPiece = void (*)(const CarProportions&, CarLayout&);
 
 // The whole layout of a model: every piece in order.
 CarLayout MakeLayout(CarState model);
 
 // The pieces (defined in layouts/).
-void BodyLayout(const CarSpec& spec, CarLayout& layout);
-void MechanicsLayout1(const CarSpec& spec, CarLayout& layout);
-void MechanicsLayout2(const CarSpec& spec, CarLayout& layout);
-void MechanicsLayout3(const CarSpec& spec, CarLayout& layout);
-void MechanicsLayout4(const CarSpec& spec, CarLayout& layout);
-void MechanicsLayout5(const CarSpec& spec, CarLayout& layout);
-void MechanicsLayout6(const CarSpec& spec, CarLayout& layout);
-void MechanicsLayout7(const CarSpec& spec, CarLayout& layout);
+void BodyLayout(const CarProportions& proportions, CarLayout& layout);
+void MechanicsLayout1(const CarProportions& proportions, CarLayout& layout);
+void MechanicsLayout2(const CarProportions& proportions, CarLayout& layout);
+void MechanicsLayout3(const CarProportions& proportions, CarLayout& layout);
+void MechanicsLayout4(const CarProportions& proportions, CarLayout& layout);
+void MechanicsLayout5(const CarProportions& proportions, CarLayout& layout);
+void MechanicsLayout6(const CarProportions& proportions, CarLayout& layout);
+void MechanicsLayout7(const CarProportions& proportions, CarLayout& layout);
 
 }  // namespace content::cars

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 #include "content/paint/Painter.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -261,14 +261,14 @@ constexpr float kPixelsPerMetre = 62.0f;
 constexpr float kGround = 10.0f;
 
 struct SideView {
-    const cars::CarSpec& spec;
+    const cars::CarProportions& proportions;
     float x0;  // picture x of the tail
 
     explicit SideView(CarState car)
-        : spec(cars::Spec(car)),
-          x0((static_cast<float>(kCarPictureWidth) - spec.length * kPixelsPerMetre) * 0.5f) {}
+        : proportions(cars::Proportions(car)),
+          x0((static_cast<float>(kCarPictureWidth) - proportions.length * kPixelsPerMetre) * 0.5f) {}
     // A point of the car frame (z along the car, y up) in the picture.
-    Vector2 At(float z, float y) const { return {x0 + (spec.TailZ() - z) * kPixelsPerMetre, kGround + y * kPixelsPerMetre}; }
+    Vector2 At(float z, float y) const { return {x0 + (proportions.TailZ() - z) * kPixelsPerMetre, kGround + y * kPixelsPerMetre}; }
     float Length(float metres) const { return metres * kPixelsPerMetre; }
     // Where the line from (z0, y0) to (z1, y1) reaches the height y.
     static float ZAt(float z0, float y0, float z1, float y1, float y) {
@@ -279,7 +279,7 @@ struct SideView {
 // The silhouette: tail, boot or tailgate, roof (or the belt line of an open
 // car), windscreen, bonnet, nose.
 std::vector<Vector2> Silhouette(const SideView& v) {
-    const cars::CarSpec& s = v.spec;
+    const cars::CarProportions& s = v.proportions;
     const float tail = s.TailZ(), nose = s.NoseZ();
     std::vector<Vector2> body{v.At(tail - 0.04f, s.rideHeight + 0.06f), v.At(tail, s.rideHeight + 0.16f),
                               v.At(tail, s.tailHeight - 0.1f), v.At(tail - 0.08f, s.tailHeight)};
@@ -304,7 +304,7 @@ std::vector<Vector2> Silhouette(const SideView& v) {
 
 // The body with room cut out for the wheels.
 Sdf BodyOf(const SideView& v) {
-    const cars::CarSpec& s = v.spec;
+    const cars::CarProportions& s = v.proportions;
     Sdf body = Polygon(Silhouette(v));
     for (float axle : {s.FrontAxleZ(), s.RearAxleZ()})
         body = Subtract(body, Circle(v.At(axle, s.wheelRadius), v.Length(s.archRadius)));
@@ -314,7 +314,7 @@ Sdf BodyOf(const SideView& v) {
 // The side glass: the glasshouse above the belt line, inside the pillars,
 // split where the doors meet and, on long cars, behind the rear door.
 Sdf SideGlass(const SideView& v) {
-    const cars::CarSpec& s = v.spec;
+    const cars::CarProportions& s = v.proportions;
     const float belt = s.beltHeight + 0.03f, top = s.roofHeight - 0.07f;
     const float front = SideView::ZAt(s.windscreenBase, s.bonnetHeight, s.roofFront, s.roofHeight, belt) + 0.06f;
     const float frontTop = SideView::ZAt(s.windscreenBase, s.bonnetHeight, s.roofFront, s.roofHeight, top) + 0.06f;
@@ -371,14 +371,14 @@ std::shared_ptr<engine::Texture> DrawCarPaint(CarState car) {
     const Sdf body = BodyOf(v);
     // White to a light grey: the tint keeps a little shading.
     p.FillGradient(body, Color(0.72f, 0.72f, 0.74f, 1), kWhite);
-    const float crease = v.At(0.0f, v.spec.beltHeight - 0.12f).y;
+    const float crease = v.At(0.0f, v.proportions.beltHeight - 0.12f).y;
     p.Fill(Intersect(body, [=](Vector2 q) { return std::fabs(q.y - crease) - 1.5f; }), Color(1, 1, 1, 0.9f));
     return p.ToTexture("UI" + std::string(ToString(car)) + "_Paint");
 }
 
 std::shared_ptr<engine::Texture> DrawCarDetails(CarState car) {
     const SideView v(car);
-    const cars::CarSpec& s = v.spec;
+    const cars::CarProportions& s = v.proportions;
     Painter p(kCarPictureWidth, kCarPictureHeight);
     const Sdf body = BodyOf(v);
     const Color ink = Bytes(25, 28, 34, 230);

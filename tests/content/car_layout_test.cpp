@@ -54,7 +54,7 @@ TEST(CarLayout, EveryWindowAndLampRowIsPlacedOnceAndFacesOut) {
         const auto model = static_cast<CarState>(i);
         SCOPED_TRACE(std::string(ToString(model)));
         const CarLayout layout = MakeLayout(model);
-        const CarSpec& spec = Spec(model);
+        const CarProportions& proportions = Proportions(model);
         const auto placed = Placements(layout);
         for (const UnitData& row : CarData::Get(model)->mUnits) {
             if (row.mType != UnitState::Window && row.mType != UnitState::Light) continue;
@@ -72,7 +72,7 @@ TEST(CarLayout, EveryWindowAndLampRowIsPlacedOnceAndFacesOut) {
             EXPECT_GT(glm::dot(out, away), 0.99f) << row.mDetachDir;
             // Odd side windows on the left (+x), even ones on the right.
             if (row.mDetachDir.back() == 'X') {
-                EXPECT_LT(std::fabs(std::fabs(p.position.x) - spec.width * 0.5f), 0.3f);
+                EXPECT_LT(std::fabs(std::fabs(p.position.x) - proportions.width * 0.5f), 0.3f);
             }
         }
         const auto d1 = placed.equal_range(Prefix(model) + "_O_Szyba1");
@@ -89,10 +89,10 @@ TEST(CarLayout, GroupsAreUniqueAndDoorsStandOnTheirSide) {
         for (const Marker& g : layout.groups) ++seen[g.name];
         for (const auto& [name, n] : seen) EXPECT_EQ(n, 1) << name;
         ASSERT_NE(layout.FindGroup("N"), nullptr);
-        EXPECT_EQ(layout.FindGroup("N")->position, BodyOffset(Spec(model)));
+        EXPECT_EQ(layout.FindGroup("N")->position, BodyOffset(Proportions(model)));
         const Marker* doors = layout.FindGroup("D");
         ASSERT_NE(doors, nullptr);
-        EXPECT_EQ(doors->children.size(), static_cast<std::size_t>(Spec(model).doorsPerSide * 2));
+        EXPECT_EQ(doors->children.size(), static_cast<std::size_t>(Proportions(model).doorsPerSide * 2));
         for (const Marker& d : doors->children) {
             const int number = d.name[1] - '0';
             EXPECT_EQ(d.position.x > 0.0f, number % 2 == 1) << d.name;
@@ -103,7 +103,7 @@ TEST(CarLayout, GroupsAreUniqueAndDoorsStandOnTheirSide) {
 
 TEST(CarLayout, TableDescribesSevenDistinctStances) {
     for (int i = 0; i < 7; ++i) {
-        const CarSpec& s = Spec(static_cast<CarState>(i));
+        const CarProportions& s = Proportions(static_cast<CarState>(i));
         SCOPED_TRACE(std::string(s.body));
         EXPECT_NEAR(s.TailZ() - s.NoseZ(), s.length, 1e-4f);
         EXPECT_LT(s.NoseZ(), s.FrontAxleZ() - s.archRadius);  // the nose is ahead of the front arch
@@ -114,7 +114,7 @@ TEST(CarLayout, TableDescribesSevenDistinctStances) {
         EXPECT_LT(s.windscreenBase, s.roofFront + 1e-4f);
         EXPECT_GT(s.doorFront, s.FrontAxleZ() + s.archRadius - 0.2f);
         for (int j = 0; j < i; ++j) {
-            const CarSpec& o = Spec(static_cast<CarState>(j));
+            const CarProportions& o = Proportions(static_cast<CarState>(j));
             EXPECT_TRUE(s.length != o.length || s.height != o.height || s.wheelbase != o.wheelbase);
         }
     }

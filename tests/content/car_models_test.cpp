@@ -11,7 +11,7 @@
 #include <set>
 
 #include "content/cars/CarModels.h"
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 #include "content/cars/Layout.h"
 #include "content/cars/Materials.h"
 #include "content/mesh/Check.h"
@@ -166,7 +166,7 @@ TEST_P(CarModel, LinksResolveBothWaysWithoutCycles) {
 }
 
 TEST_P(CarModel, BodyCollidersAreThereAndShownInTheWholeCarView) {
-    const content::cars::CarSpec& spec = content::cars::Spec(model);
+    const content::cars::CarProportions& proportions = content::cars::Proportions(model);
     struct Named {
         const char* name;
         const char* tag;
@@ -191,7 +191,7 @@ TEST_P(CarModel, BodyCollidersAreThereAndShownInTheWholeCarView) {
         Walk(d->gameObject(), [&](GameObject& go) { tap = go.Name() == "Drzwi" ? &go : tap; });
         EXPECT_EQ(tap->transform()->Parent()->Parent(), d->transform());
     }
-    EXPECT_EQ(doors, spec.doorsPerSide * 2);
+    EXPECT_EQ(doors, proportions.doorsPerSide * 2);
     // Collision objects are never painted.
     for (const auto& r : car->mMaterialsNeutral) EXPECT_EQ(r.Get()->Tag(), "Untagged") << r.Get()->Name();
 }
@@ -200,7 +200,7 @@ TEST_P(CarModel, BodyCollidersAreThereAndShownInTheWholeCarView) {
 // the bonnet, the doors, the underside, and the cabin through an open door.
 TEST_P(CarModel, RaysFromOutsideHitThePartTheyAimAt) {
     world.StepFrames(1);
-    const content::cars::CarSpec& spec = content::cars::Spec(model);
+    const content::cars::CarProportions& proportions = content::cars::Proportions(model);
     for (const auto& ref : car->mUnits) {
         const game::Unit* u = ref.Get();
         const UnitData* row = data->GetUnit(u->gameObject()->Name());
@@ -214,17 +214,17 @@ TEST_P(CarModel, RaysFromOutsideHitThePartTheyAimAt) {
         GameObject* g = FirstHit(from, to);
         return g != nullptr ? g->Name() : std::string("nothing");
     };
-    const float bonnetZ = (spec.NoseZ() + spec.windscreenBase) * 0.5f;
+    const float bonnetZ = (proportions.NoseZ() + proportions.windscreenBase) * 0.5f;
     EXPECT_EQ(hitName({0, 4, bonnetZ}, {0, 0, bonnetZ}), "Silnik");
     EXPECT_EQ(hitName({0, -3, 0.2f}, {0, 1, 0.2f}), "Podwozie");
-    const float doorZ = (spec.doorFront + (spec.doorsPerSide == 2 ? spec.doorSplit : spec.doorRear)) * 0.5f;
-    const float doorY = (spec.rideHeight + spec.beltHeight) * 0.5f + 0.05f;
+    const float doorZ = (proportions.doorFront + (proportions.doorsPerSide == 2 ? proportions.doorSplit : proportions.doorRear)) * 0.5f;
+    const float doorY = (proportions.rideHeight + proportions.beltHeight) * 0.5f + 0.05f;
     EXPECT_EQ(hitName({4, doorY, doorZ}, {0, doorY, doorZ}), "Drzwi");
     EXPECT_EQ(hitName({-4, doorY, doorZ}, {0, doorY, doorZ}), "Drzwi");
     // Open the front left door: the cabin is next.
     GameObject* d1 = root->transform()->Find("Body/D/D1")->gameObject();
     d1->transform()->SetLocalEulerAngles({0, 80, 0});
-    const float seatY = spec.floorHeight + 0.45f;
+    const float seatY = proportions.floorHeight + 0.45f;
     EXPECT_EQ(hitName({4, seatY, doorZ + 0.15f}, {0, seatY, doorZ + 0.15f}), "Wnetrze");
 }
 

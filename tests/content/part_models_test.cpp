@@ -16,7 +16,7 @@
 
 #include "content/cars/BodyPlan.h"
 #include "content/cars/CarModels.h"
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 #include "content/cars/parts/Mechanics.h"
 #include "content/mesh/Check.h"
 #include "content/mesh/MeshData.h"

@@ -5,15 +5,15 @@
 
 namespace content::cars {
 
-void BodyLayout(const CarSpec& spec, CarLayout& layout) {
-    const BodyPlan& plan = PlanOf(spec.model);
-    const Vector3 offset = BodyOffset(spec);
+void BodyLayout(const CarProportions& proportions, CarLayout& layout) {
+    const BodyPlan& plan = PlanOf(proportions.model);
+    const Vector3 offset = BodyOffset(proportions);
     // Group centres: the body at the body offset, the glass at the middle of
     // the glasshouse, the lamps at the middle of the car at lamp height.
     layout.Group("N", offset);
-    layout.Group("D", {0.0f, spec.beltHeight, 0.0f});
-    layout.Group("O", {0.0f, (spec.beltHeight + spec.roofHeight) * 0.5f, (spec.windscreenBase + spec.rearWindowBase) * 0.5f});
-    layout.Group("R", {0.0f, (spec.headlight.y + spec.tailLight.y) * 0.5f, 0.0f});
+    layout.Group("D", {0.0f, proportions.beltHeight, 0.0f});
+    layout.Group("O", {0.0f, (proportions.beltHeight + proportions.roofHeight) * 0.5f, (proportions.windscreenBase + proportions.rearWindowBase) * 0.5f});
+    layout.Group("R", {0.0f, (proportions.headlight.y + proportions.tailLight.y) * 0.5f, 0.0f});
     const Marker& doorGroup = *layout.FindGroup("D");
     for (const auto& [name, hinge] : plan.doors) layout.Door(name, hinge - doorGroup.position);
     for (const BodyPiece& piece : plan.pieces) {

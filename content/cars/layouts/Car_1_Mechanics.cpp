@@ -5,12 +5,12 @@ namespace content::cars {
 
 // A lengthwise four with the air intake on the left, battery and exhaust
 // manifold on the right, the starter on the left; a twin rear silencer.
-MechanicsPlan MechanicsPlan1(const CarSpec& spec) {
+MechanicsPlan MechanicsPlan1(const CarProportions& proportions) {
     return planning::MakePlan(
-        spec, {.intakeSide = 1, .alternatorSide = 1, .batterySide = -1, .manifoldSide = -1, .starterSide = 1},
+        proportions, {.intakeSide = 1, .alternatorSide = 1, .batterySide = -1, .manifoldSide = -1, .starterSide = 1},
         {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
 }
 
-void MechanicsLayout1(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
+void MechanicsLayout1(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
 
 }  // namespace content::cars

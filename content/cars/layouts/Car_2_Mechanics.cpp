@@ -5,12 +5,12 @@ namespace content::cars {
 
 // The small hatch: the intake on the right, battery and manifold on the
 // left, so the exhaust runs down the left of the tunnel.
-MechanicsPlan MechanicsPlan2(const CarSpec& spec) {
+MechanicsPlan MechanicsPlan2(const CarProportions& proportions) {
     return planning::MakePlan(
-        spec, {.intakeSide = -1, .alternatorSide = 1, .batterySide = 1, .manifoldSide = 1, .starterSide = -1},
+        proportions, {.intakeSide = -1, .alternatorSide = 1, .batterySide = 1, .manifoldSide = 1, .starterSide = -1},
         {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, 0.26f});
 }
 
-void MechanicsLayout2(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
+void MechanicsLayout2(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
 
 }  // namespace content::cars

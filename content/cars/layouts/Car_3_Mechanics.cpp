@@ -6,11 +6,11 @@ namespace content::cars {
 // The five-door hatch has its engine across the car: two belts on the right
 // end, the gearbox on the left with the air filter over it, the exhaust
 // manifold at the front; one wide rear silencer.
-MechanicsPlan MechanicsPlan3(const CarSpec& spec) {
-    return planning::MakePlan(spec, {.transverse = true, .intakeSide = 1, .batterySide = 1},
+MechanicsPlan MechanicsPlan3(const CarProportions& proportions) {
+    return planning::MakePlan(proportions, {.transverse = true, .intakeSide = 1, .batterySide = 1},
                               {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f});
 }
 
-void MechanicsLayout3(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
+void MechanicsLayout3(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
 
 }  // namespace content::cars

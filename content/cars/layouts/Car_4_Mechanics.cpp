@@ -6,7 +6,7 @@ namespace content::cars {
 // The estate's turbo engine: its radiator is a part, fed by two turbo pipes
 // (one down the right side, one low under the radiator); the manifold pipe
 // takes the place of the manifold.
-MechanicsPlan MechanicsPlan4(const CarSpec& spec) {
+MechanicsPlan MechanicsPlan4(const CarProportions& proportions) {
     const planning::EngineLayout engine{.intakeSide = 1,
                                         .alternatorSide = 1,
                                         .alternatorFront = true,
@@ -15,9 +15,9 @@ MechanicsPlan MechanicsPlan4(const CarSpec& spec) {
                                         .starterSide = 1,
                                         .starterSideways = true};
     return planning::MakePlan(
-        spec, engine, {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f},
-        [&spec](planning::Builder& b, Vector3&) {
-            const planning::Bay bay = planning::BayOf(spec);
+        proportions, engine, {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f},
+        [&proportions](planning::Builder& b, Vector3&) {
+            const planning::Bay bay = planning::BayOf(proportions);
             const Vector3 h = bay.half;
             const MechPiece& block = *b.Find("C_BlokSilnika");
             const float across = block.size.x;
@@ -41,6 +41,6 @@ MechanicsPlan MechanicsPlan4(const CarSpec& spec) {
         });
 }
 
-void MechanicsLayout4(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
+void MechanicsLayout4(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
 
 }  // namespace content::cars

@@ -4,8 +4,8 @@
 namespace content::cars {
 
 // The roadster: a low lengthwise four, intake left, starter out to the left.
-MechanicsPlan MechanicsPlan5(const CarSpec& spec) {
-    return planning::MakePlan(spec,
+MechanicsPlan MechanicsPlan5(const CarProportions& proportions) {
+    return planning::MakePlan(proportions,
                               {.intakeSide = 1,
                                .alternatorSide = 1,
                                .batterySide = -1,
@@ -15,6 +15,6 @@ MechanicsPlan MechanicsPlan5(const CarSpec& spec) {
                               {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.26f});
 }
 
-void MechanicsLayout5(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
+void MechanicsLayout5(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
 
 }  // namespace content::cars

@@ -7,7 +7,7 @@ namespace content::cars {
 // fed from the air filter ahead of it, its pipes to the intercooler ahead of
 // the radiator and back up the right side to the intake manifold; the
 // downpipe leaves from under the turbo.
-MechanicsPlan MechanicsPlan6(const CarSpec& spec) {
+MechanicsPlan MechanicsPlan6(const CarProportions& proportions) {
     const planning::EngineLayout engine{.intakeSide = 1,
                                         .alternatorSide = -1,
                                         .alternatorFront = true,
@@ -16,9 +16,9 @@ MechanicsPlan MechanicsPlan6(const CarSpec& spec) {
                                         .starterSideways = true,
                                         .filterAt = 0.22f};
     return planning::MakePlan(
-        spec, engine, {{"RuraA", "RuraB", "Katalizator", "RuraC", "TlumikB", "TlumikA"}, 0.26f},
-        [&spec](planning::Builder& b, Vector3& exhaust) {
-            const planning::Bay bay = planning::BayOf(spec);
+        proportions, engine, {{"RuraA", "RuraB", "Katalizator", "RuraC", "TlumikB", "TlumikA"}, 0.26f},
+        [&proportions](planning::Builder& b, Vector3& exhaust) {
+            const planning::Bay bay = planning::BayOf(proportions);
             const Vector3 h = bay.half;
             const MechPiece& block = *b.Find("C_BlokSilnika");
             const Vector3 at = block.position;
@@ -74,6 +74,6 @@ MechanicsPlan MechanicsPlan6(const CarSpec& spec) {
         });
 }
 
-void MechanicsLayout6(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
+void MechanicsLayout6(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
 
 }  // namespace content::cars

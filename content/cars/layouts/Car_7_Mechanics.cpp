@@ -5,8 +5,8 @@ namespace content::cars {
 
 // The sports saloon: a lengthwise four, its alternator low on the front
 // left, its gearbox behind the manifold's downpipe; a twin rear silencer.
-MechanicsPlan MechanicsPlan7(const CarSpec& spec) {
-    return planning::MakePlan(spec,
+MechanicsPlan MechanicsPlan7(const CarProportions& proportions) {
+    return planning::MakePlan(proportions,
                               {.intakeSide = 1,
                                .alternatorSide = 1,
                                .alternatorFront = true,
@@ -16,6 +16,6 @@ MechanicsPlan MechanicsPlan7(const CarSpec& spec) {
                               {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
 }
 
-void MechanicsLayout7(const CarSpec& spec, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(spec.model), layout); }
+void MechanicsLayout7(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
 
 }  // namespace content::cars

@@ -57,7 +57,7 @@ engine::GameObject* Build(CarState model, const Entry& entry) {
     }
     PartRequest request;
     request.model = model;
-    request.spec = &Spec(model);
+    request.proportions = &Proportions(model);
     request.plan = &plan;
     request.piece = piece;
     request.key = entry.key;

@@ -5,7 +5,7 @@
 // the measures of the piece that places it, so a hose meets the parts it
 // joins and a belt runs round the pulleys it drives.
 //
-// Frames (see CarSpec.h for the car frame): a piece's position is in its
+// Frames (see CarProportions.h for the car frame): a piece's position is in its
 // group's frame, whose origin stands at the group's centre (a wheel group at
 // its wheel centre, "S" at the engine bay's centre, "P" at the middle of the
 // exhaust line, "W" at the dashboard's face). A piece's own frame is the one
@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 #include "content/cars/Layout.h"
 
 namespace content::cars {
@@ -56,7 +56,7 @@ struct WheelMeasures {
     float caliperRadius = 0;  // radial centre of the caliper and its pads
     float padOffset = 0;      // pad A's centre from the disc's, outboard (pad B inboard)
 };
-WheelMeasures MeasuresOf(const CarSpec& spec);
+WheelMeasures MeasuresOf(const CarProportions& proportions);
 
 struct MechGroup {
     std::string name;      // "K1", "S" ...
@@ -84,12 +84,12 @@ const MechanicsPlan& MechanicsOf(CarState model);
 void AddMechanicsMarkers(const MechanicsPlan& plan, CarLayout& layout);
 
 // Each model's plan (layouts/Car_N_Mechanics.cpp).
-MechanicsPlan MechanicsPlan1(const CarSpec& spec);
-MechanicsPlan MechanicsPlan2(const CarSpec& spec);
-MechanicsPlan MechanicsPlan3(const CarSpec& spec);
-MechanicsPlan MechanicsPlan4(const CarSpec& spec);
-MechanicsPlan MechanicsPlan5(const CarSpec& spec);
-MechanicsPlan MechanicsPlan6(const CarSpec& spec);
-MechanicsPlan MechanicsPlan7(const CarSpec& spec);
+MechanicsPlan MechanicsPlan1(const CarProportions& proportions);
+MechanicsPlan MechanicsPlan2(const CarProportions& proportions);
+MechanicsPlan MechanicsPlan3(const CarProportions& proportions);
+MechanicsPlan MechanicsPlan4(const CarProportions& proportions);
+MechanicsPlan MechanicsPlan5(const CarProportions& proportions);
+MechanicsPlan MechanicsPlan6(const CarProportions& proportions);
+MechanicsPlan MechanicsPlan7(const CarProportions& proportions);
 
 }  // namespace content::cars

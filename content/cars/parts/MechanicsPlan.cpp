@@ -26,16 +26,16 @@ MechPiece& MechanicsPlan::Add(MechPiece piece) {
     return pieces.back();
 }
 
-WheelMeasures MeasuresOf(const CarSpec& spec) {
+WheelMeasures MeasuresOf(const CarProportions& proportions) {
     WheelMeasures m;
-    m.radius = spec.wheelRadius;
-    m.halfWidth = spec.tyreWidth * 0.5f;
-    m.rimRadius = spec.rimRadius;
+    m.radius = proportions.wheelRadius;
+    m.halfWidth = proportions.tyreWidth * 0.5f;
+    m.rimRadius = proportions.rimRadius;
     m.mount = 0.025f;
     m.discThickness = 0.024f;
     m.hatDepth = 0.036f;
     m.discX = m.mount - m.hatDepth - m.discThickness * 0.5f;
-    m.discRadius = spec.rimRadius - 0.05f;
+    m.discRadius = proportions.rimRadius - 0.05f;
     m.caliperRadius = m.discRadius - 0.022f;
     m.padOffset = m.discThickness * 0.5f + 0.0065f;
     return m;
@@ -43,12 +43,12 @@ WheelMeasures MeasuresOf(const CarSpec& spec) {
 
 const MechanicsPlan& MechanicsOf(CarState model) {
     static const std::array<MechanicsPlan, 7> plans = [] {
-        using Make = MechanicsPlan (*)(const CarSpec&);
+        using Make = MechanicsPlan (*)(const CarProportions&);
         static constexpr std::array<Make, 7> makers{MechanicsPlan1, MechanicsPlan2, MechanicsPlan3, MechanicsPlan4,
                                                     MechanicsPlan5, MechanicsPlan6, MechanicsPlan7};
         std::array<MechanicsPlan, 7> out;
         for (std::size_t i = 0; i < 7; ++i) {
-            out[i] = makers[i](Spec(static_cast<CarState>(i)));
+            out[i] = makers[i](Proportions(static_cast<CarState>(i)));
             out[i].model = static_cast<CarState>(i);
         }
         return out;
@@ -85,10 +85,10 @@ const CarData& RowsOf(CarState model) {
     return *rows[static_cast<std::size_t>(i >= 0 && i < 7 ? i : 0)];
 }
 
-Builder::Builder(const CarSpec& s) : spec(s), prefix(Prefix(s.model)) { plan.model = s.model; }
+Builder::Builder(const CarProportions& s) : proportions(s), prefix(Prefix(s.model)) { plan.model = s.model; }
 
 bool Builder::Has(char group, std::string_view word) const {
-    for (const UnitData& row : RowsOf(spec.model).mUnits) {
+    for (const UnitData& row : RowsOf(proportions.model).mUnits) {
         if (row.mGroup.empty() || row.mGroup[0] != group || row.mPremium == PremiumState::Part) continue;
         const std::string& part = row.mPart;
         if (part.size() >= word.size() && part.compare(part.size() - word.size(), word.size(), word) == 0 &&
@@ -131,7 +131,7 @@ MechPiece* Builder::Find(std::string_view key) {
 // Wheels ----------------------------------------------------------------------
 
 void AddWheels(Builder& b) {
-    const CarSpec& s = b.spec;
+    const CarProportions& s = b.proportions;
     const WheelMeasures m = MeasuresOf(s);
     for (int n = 1; n <= 4; ++n) {
         const bool left = n % 2 == 1, front = n <= 2;
@@ -190,7 +190,7 @@ void AddWheels(Builder& b) {
 
 // Engine ----------------------------------------------------------------------
 
-Bay BayOf(const CarSpec& spec) { return {spec.engineBay.center, spec.engineBay.size * 0.5f}; }
+Bay BayOf(const CarProportions& proportions) { return {proportions.engineBay.center, proportions.engineBay.size * 0.5f}; }
 
 std::vector<Vector3> BeltLoop(const std::vector<std::pair<Vector3, float>>& pulleys, const Vector3& axis) {
     if (pulleys.empty()) return {};
@@ -265,7 +265,7 @@ Vector3 Centroid(const std::vector<Vector3>& pts) {
 }  // namespace
 
 Vector3 AddEngine(Builder& b, const EngineLayout& e) {
-    const CarSpec& s = b.spec;
+    const CarProportions& s = b.proportions;
     const Bay bay = BayOf(s);
     const Vector3 h = bay.half;
     b.Group("S", bay.centre);
@@ -470,7 +470,7 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
 // Exhaust ---------------------------------------------------------------------
 
 void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
-    const CarSpec& s = b.spec;
+    const CarProportions& s = b.proportions;
     const float y = s.rideHeight - 0.005f;
     const float tail = s.TailZ() - 0.32f;
     const float front = start.z + 0.3f;
@@ -560,9 +560,9 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
     if (b.Has('P', "PompaPaliwa")) b.Part("P", "PompaPaliwa", local(tank + Vector3(0.12f, 0.106f, 0.0f)));
 }
 
-MechanicsPlan MakePlan(const CarSpec& spec, const EngineLayout& engine, const ExhaustLayout& exhaust,
+MechanicsPlan MakePlan(const CarProportions& proportions, const EngineLayout& engine, const ExhaustLayout& exhaust,
                        const PlanExtras& extras) {
-    Builder b(spec);
+    Builder b(proportions);
     AddWheels(b);
     Vector3 start = AddEngine(b, engine);
     if (extras) extras(b, start);
@@ -574,7 +574,7 @@ MechanicsPlan MakePlan(const CarSpec& spec, const EngineLayout& engine, const Ex
 // Dashboard -------------------------------------------------------------------
 
 void AddDashboard(Builder& b) {
-    const CarSpec& s = b.spec;
+    const CarProportions& s = b.proportions;
     b.Group("W", s.dashboard);
     MechPiece& dash = b.Construction("W", "Deska", Vector3(0.0f));
     dash.size = {std::min(s.cabin.size.x - 0.06f, s.width - 0.3f), 0.34f, 0.3f};

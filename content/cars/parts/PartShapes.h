@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 #include "content/cars/parts/Mechanics.h"
 #include "content/mesh/MeshData.h"
 #include "content/units/UnitKinds.h"
@@ -38,7 +38,7 @@ struct PartShape {
 
 struct PartRequest {
     CarState model = CarState::None;
-    const CarSpec* spec = nullptr;
+    const CarProportions* proportions = nullptr;
     const MechanicsPlan* plan = nullptr;
     const MechPiece* piece = nullptr;  // the piece placing the model (the base's, for a variant)
     std::string key;                   // the model key asked for

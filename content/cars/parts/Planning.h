@@ -21,9 +21,9 @@ const CarData& RowsOf(CarState model);
 
 class Builder {
 public:
-    explicit Builder(const CarSpec& spec);
+    explicit Builder(const CarProportions& proportions);
 
-    const CarSpec& spec;
+    const CarProportions& proportions;
     MechanicsPlan plan;
     std::string prefix;  // "C1"
 
@@ -62,7 +62,7 @@ struct EngineLayout {
 struct Bay {
     Vector3 centre{0.0f}, half{0.0f};
 };
-Bay BayOf(const CarSpec& spec);
+Bay BayOf(const CarProportions& proportions);
 
 // Group "S": block, gearbox, radiator, battery, belt drive, starter, air
 // intake, cables and cover, manifold. Returns where the exhaust leaves the
@@ -85,7 +85,7 @@ void AddDashboard(Builder& b);
 // lays it out, then what `extras` adds beyond the common pieces (it may
 // move where the exhaust starts), the exhaust line and the dashboard.
 using PlanExtras = std::function<void(Builder&, Vector3& exhaustStart)>;
-MechanicsPlan MakePlan(const CarSpec& spec, const EngineLayout& engine, const ExhaustLayout& exhaust,
+MechanicsPlan MakePlan(const CarProportions& proportions, const EngineLayout& engine, const ExhaustLayout& exhaust,
                        const PlanExtras& extras = {});
 
 // The loop a belt makes round pulleys (centre and radius), in the plane

@@ -20,7 +20,7 @@ using engine::math::kPi;
 
 namespace {
 
-const CarSpec& SpecOf(const PartRequest& r) { return *r.spec; }
+const CarProportions& ProportionsOf(const PartRequest& r) { return *r.proportions; }
 
 bool RightHand(const PartRequest& r) { return r.piece != nullptr && r.piece->mirrored; }
 
@@ -57,7 +57,7 @@ MeshData AcrossY(std::span<const Vector2> outline, float depth, float bevel) {
 
 // The tyre ("Opona", rubber) and the chrome rim ("Kolo"), in one of four rim styles.
 PartShape MakeWheel(const PartRequest& r) {
-    const CarSpec& s = SpecOf(r);
+    const CarProportions& s = ProportionsOf(r);
     const WheelMeasures m = MeasuresOf(s);
     const float R = m.radius, rim = m.rimRadius, w = m.halfWidth;
 
@@ -187,7 +187,7 @@ PartShape MakeWheel(const PartRequest& r) {
 
 // A vented disc on its hat; the premium one is cross-drilled, its hat painted, with the badge.
 PartShape MakeDisc(const PartRequest& r) {
-    const WheelMeasures m = MeasuresOf(SpecOf(r));
+    const WheelMeasures m = MeasuresOf(ProportionsOf(r));
     const float t = m.discThickness * 0.5f, top = t + m.hatDepth, R = m.discRadius;
     const bool premium = r.badge != UnitBadge::None;
     // The hat, then the friction ring with its vanes showing at the edge.
@@ -224,7 +224,7 @@ PartShape MakeDisc(const PartRequest& r) {
 // The caliper straddling the disc's edge: its body round the edge, the
 // piston housing inboard, the bleed nipple and the hose.
 PartShape MakeCaliper(const PartRequest& r) {
-    const CarSpec& s = SpecOf(r);
+    const CarProportions& s = ProportionsOf(r);
     const WheelMeasures m = MeasuresOf(s);
     const float axle = m.caliperRadius;  // the axle stands this far along +z
     const float R = m.discRadius;
@@ -248,7 +248,7 @@ PartShape MakeCaliper(const PartRequest& r) {
 // A brake pad: friction block towards the disc, steel backing plate behind.
 // Pad A rides outboard of the disc; pad B is its mirror inboard.
 PartShape MakePad(const PartRequest& r) {
-    const WheelMeasures m = MeasuresOf(SpecOf(r));
+    const WheelMeasures m = MeasuresOf(ProportionsOf(r));
     const float axle = m.caliperRadius, R = m.discRadius;
     const bool premium = r.badge != UnitBadge::None;
     MeshData pad;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/cars/CarModels.h"
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 #include "content/mesh/MeshKit.h"
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
@@ -45,7 +45,7 @@ void Paint(game::Car& car, Color color) {
 }
 
 // Wheels stand-ins where a model has no wheel parts yet, so the stance reads.
-void StandInWheels(GameObject* root, const content::cars::CarSpec& s) {
+void StandInWheels(GameObject* root, const content::cars::CarProportions& s) {
     if (root->transform()->Find("Body/K1") != nullptr && root->transform()->Find("Body/K1")->ChildCount() > 0) return;
     using namespace content::mesh;
     auto tyre = std::make_shared<Material>(Shader::ForRole(ShaderRole::Diffuse));
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
 
     for (int number : models) {
         const auto model = static_cast<CarState>(number - 1);
-        const auto& spec = content::cars::Spec(model);
+        const auto& proportions = content::cars::Proportions(model);
         World world;
         GameObject* cameraObject = nullptr;
         game::Car* car = nullptr;
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             GameObject* root = Instantiate(Resources::Load<Prefab>("Prefabs/Cars/" + std::string(ToString(model))));
             if (root == nullptr) return;
             car = root->GetComponent<game::Car>();
-            StandInWheels(root, spec);
+            StandInWheels(root, proportions);
         });
         if (car == nullptr) {
             std::fprintf(stderr, "no car %d\n", number);
@@ -156,18 +156,18 @@ int main(int argc, char** argv) {
             Vector3 eye;
             bool doors;
         };
-        const float L = spec.length;
+        const float L = proportions.length;
         const std::vector<View> views{{"front34", {3.2f, 1.6f, -L * 0.95f}, false},
                                       {"rear34", {-3.0f, 1.7f, L * 0.9f}, false},
                                       {"side", {6.5f, 1.0f, 0.0f}, false},
                                       {"top", {0.5f, 7.5f, 0.8f}, false},
                                       {"doors", {3.4f, 1.9f, -L * 0.55f}, true},
-                                      {"arch", {2.6f, 0.6f, spec.FrontAxleZ() - 0.8f}, false}};
+                                      {"arch", {2.6f, 0.6f, proportions.FrontAxleZ() - 0.8f}, false}};
         for (const View& v : views) {
             for (auto* door : car->gameObject()->GetComponentsInChildren<game::Door>(true))
                 door->transform()->SetLocalEulerAngles({0, v.doors ? 70.0f * (door->transform()->LocalPosition().x > 0 ? 1.0f : -1.0f) : 0.0f, 0});
             cameraObject->transform()->SetLocalPosition(v.eye);
-            cameraObject->transform()->LookAt(std::string(v.name) == "arch" ? Vector3(spec.width * 0.5f, spec.wheelRadius, spec.FrontAxleZ())
+            cameraObject->transform()->LookAt(std::string(v.name) == "arch" ? Vector3(proportions.width * 0.5f, proportions.wheelRadius, proportions.FrontAxleZ())
                                                                                : Vector3(0, 0.6f, 0));
             renderer.Render(world, kWidth, kHeight);
             const std::string file = (out / (std::string(ToString(model)) + "_" + v.name + ".png")).string();

@@ -6,7 +6,6 @@
 // read back what every player relies on.
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +16,6 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
-#include "engine/sdl/Desktop.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
@@ -28,6 +26,7 @@
 #include "game/ui/Interface.h"
 #include "game/workshop/PoolManager.h"
 #include "tests/game/orders/OrdersFixture.h"
+#include "tests/support/Shots.h"
 
 namespace game::test {
 namespace {
@@ -95,16 +94,7 @@ public:
     }
 };
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    engine::Color At(float x, float y) const {
-        const int px = static_cast<int>(x * static_cast<float>(width) / 1280.0f);
-        const int py = static_cast<int>(y * static_cast<float>(height) / 720.0f);
-        const std::uint8_t* p = &rgba[static_cast<std::size_t>((py * width + px) * 4)];
-        return engine::Color::FromBytes(p[0], p[1], p[2], p[3]);
-    }
+struct Picture : bh::testing::Picture {
     // How many pixels of the band are close to the colour.
     int Count(engine::Color c, float x0, float y0, float x1, float y1) const {
         int n = 0;
@@ -141,22 +131,13 @@ protected:
                 content::BuildMainCanvas(scene);
                 engine::GameObject::Create("Stage")->AddComponent<Stage>()->mShot = c.shot;
             });
-            engine::sdl::DesktopSettings settings;
-            settings.window.vsync = false;
-            settings.screenshot = path;
-            settings.frames = 60;
-            settings.audio = false;
-            EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
+            EXPECT_EQ(bh::testing::RenderToFile(world, path, 60), 0) << "no GL context or no file";
             Order::Reset();
             PoolManager::Reset();
             Interface::Reset();
         }
         Picture picture;
-        int channels = 0;
-        std::uint8_t* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
-        if (data == nullptr) return picture;
-        picture.rgba.assign(data, data + picture.width * picture.height * 4);
-        stbi_image_free(data);
+        static_cast<bh::testing::Picture&>(picture) = bh::testing::LoadPicture(path);
         return picture;
     }
 };

@@ -5,18 +5,17 @@
 // look at; the checks read back what every player relies on.
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/sdl/Desktop.h"
 #include "game/orders/ListLayout.h"
 #include "game/orders/PanelLevel.h"
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
 #include "tests/game/orders/ProgressFixture.h"
+#include "tests/support/Shots.h"
 
 namespace bhtest {
 namespace {
@@ -102,16 +101,7 @@ struct ShotCase {
     Shot shot;
 };
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    engine::Color At(float x, float y) const {
-        const int px = static_cast<int>(x * static_cast<float>(width) / 1280.0f);
-        const int py = static_cast<int>(y * static_cast<float>(height) / 720.0f);
-        const std::uint8_t* p = &rgba[static_cast<std::size_t>((py * width + px) * 4)];
-        return engine::Color::FromBytes(p[0], p[1], p[2], p[3]);
-    }
+struct Picture : bh::testing::Picture {
     // Dark pixels, as drawn text is on a white sheet.
     int Ink(float y0, float y1, float x0, float x1) const {
         int count = 0;
@@ -152,20 +142,11 @@ protected:
                 content::BuildMainCanvas(scene);
                 engine::GameObject::Create("Stage")->AddComponent<Stage>()->mShot = c.shot;
             });
-            engine::sdl::DesktopSettings settings;
-            settings.window.vsync = false;
-            settings.screenshot = path;
-            settings.frames = 60;
-            settings.audio = false;
-            EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
+            EXPECT_EQ(bh::testing::RenderToFile(world, path, 60), 0) << "no GL context or no file";
             game::Interface::Reset();
         }
         Picture picture;
-        int channels = 0;
-        std::uint8_t* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
-        if (data == nullptr) return picture;
-        picture.rgba.assign(data, data + picture.width * picture.height * 4);
-        stbi_image_free(data);
+        static_cast<bh::testing::Picture&>(picture) = bh::testing::LoadPicture(path);
         return picture;
     }
 };

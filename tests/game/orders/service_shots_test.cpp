@@ -3,15 +3,14 @@
 // an auction car, the detached parts in every colour, and the summary at the
 // end of its count. The pictures stay in the build folder's "screens".
 
-#include <stb_image.h>
 
 #include <filesystem>
 
 #include "engine/core/Platform.h"
-#include "engine/sdl/Desktop.h"
 #include "game/texts/Localization.h"
 #include "game/ui/PanelTop.h"
 #include "tests/game/orders/ServiceFixture.h"
+#include "tests/support/Shots.h"
 
 namespace bhtest {
 namespace {
@@ -61,19 +60,12 @@ protected:
         std::filesystem::create_directories("screens");
         const std::string path = "screens/" + name + ".png";
         std::filesystem::remove(path);
-        engine::sdl::DesktopSettings settings;
-        settings.window.vsync = false;
-        settings.screenshot = path;
-        settings.frames = frames;
-        settings.audio = false;
-        EXPECT_EQ(engine::sdl::RunDesktop(*mWorld, settings), 0) << "no GL context or no file";
-        int w = 0, h = 0, channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(bh::testing::RenderToFile(*mWorld, path, frames), 0) << "no GL context or no file";
+        const bh::testing::Picture picture = bh::testing::LoadPicture(path);
+        ASSERT_FALSE(picture.Empty());
         // Something lighter than the dimmed car view is drawn in the middle.
-        const unsigned char* mid = data + ((h / 2) * w + w / 2) * 4;
+        const std::uint8_t* mid = &picture.rgba[static_cast<std::size_t>(((picture.height / 2) * picture.width + picture.width / 2) * 4)];
         EXPECT_GT(mid[0] + mid[1] + mid[2], 60);
-        stbi_image_free(data);
     }
 };
 

@@ -25,7 +25,7 @@ struct Box3 {
 enum class GrilleStyle { Bars, Mesh, Slot, Shield, Wide, Tall, Split };
 enum class RimStyle { Spokes5, Spokes6, Multi, Steel };
 
-struct CarSpec {
+struct CarProportions {
     CarState model = CarState::None;
     std::string_view body;  // what it is, for the eye: "saloon", "estate" ...
 
@@ -74,6 +74,6 @@ struct CarSpec {
     float RearAxleZ() const { return wheelbase * 0.5f; }
 };
 
-const CarSpec& Spec(CarState model);
+const CarProportions& Proportions(CarState model);
 
 }  // namespace content::cars

@@ -1,4 +1,4 @@
-#include "content/cars/CarSpec.h"
+#include "content/cars/CarProportions.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@ namespace {
 using G = GrilleStyle;
 using R = RimStyle;
 
-CarSpec Make(CarState model, std::string_view body, float length, float width, float height, float wheelbase,
+CarProportions Make(CarState model, std::string_view body, float length, float width, float height, float wheelbase,
              float track, float frontOverhang, float rideHeight) {
-    CarSpec s;
+    CarProportions s;
     s.model = model;
     s.body = body;
     s.length = length;
@@ -27,7 +27,7 @@ CarSpec Make(CarState model, std::string_view body, float length, float width, f
     return s;
 }
 
-void Wheels(CarSpec& s, float radius, float width, float rim, float arch, RimStyle style) {
+void Wheels(CarProportions& s, float radius, float width, float rim, float arch, RimStyle style) {
     s.wheelRadius = radius;
     s.tyreWidth = width;
     s.rimRadius = rim;
@@ -35,7 +35,7 @@ void Wheels(CarSpec& s, float radius, float width, float rim, float arch, RimSty
     s.rim = style;
 }
 
-void Profile(CarSpec& s, float nose, float bonnet, float belt, float tail, float screenBase, float roofFront,
+void Profile(CarProportions& s, float nose, float bonnet, float belt, float tail, float screenBase, float roofFront,
              float roofRear, float rearBase, float tumblehome, float squareness) {
     s.noseHeight = nose;
     s.bonnetHeight = bonnet;
@@ -49,7 +49,7 @@ void Profile(CarSpec& s, float nose, float bonnet, float belt, float tail, float
     s.squareness = squareness;
 }
 
-void Doors(CarSpec& s, int perSide, float front, float split, float rear) {
+void Doors(CarProportions& s, int perSide, float front, float split, float rear) {
     s.doorsPerSide = perSide;
     s.doorFront = front;
     s.doorSplit = split;
@@ -57,7 +57,7 @@ void Doors(CarSpec& s, int perSide, float front, float split, float rear) {
 }
 
 // The boxes and lamps follow from the profile; a model overrides what differs.
-void Derive(CarSpec& s, GrilleStyle grille) {
+void Derive(CarProportions& s, GrilleStyle grille) {
     s.grille = grille;
     const float nose = s.NoseZ(), tail = s.TailZ();
     const float bayFront = nose + 0.18f, bayRear = s.windscreenBase - 0.08f;
@@ -76,10 +76,10 @@ void Derive(CarSpec& s, GrilleStyle grille) {
     s.tailLight = {s.width * 0.5f - 0.14f, s.tailHeight - 0.1f, tail - 0.05f};
 }
 
-std::array<CarSpec, 7> Build() {
-    std::array<CarSpec, 7> t;
+std::array<CarProportions, 7> Build() {
+    std::array<CarProportions, 7> t;
 
-    CarSpec s = Make(CarState::Car_1, "saloon", 4.55f, 1.78f, 1.45f, 2.68f, 1.52f, 0.92f, 0.17f);
+    CarProportions s = Make(CarState::Car_1, "saloon", 4.55f, 1.78f, 1.45f, 2.68f, 1.52f, 0.92f, 0.17f);
     Wheels(s, 0.315f, 0.205f, 0.205f, 0.37f, R::Spokes5);
     Profile(s, 0.64f, 0.90f, 0.96f, 1.02f, -0.62f, 0.10f, 0.95f, 1.55f, 0.13f, 3.6f);
     Doors(s, 2, -0.80f, 0.30f, 0.98f);
@@ -133,8 +133,8 @@ std::array<CarSpec, 7> Build() {
 
 }  // namespace
 
-const CarSpec& Spec(CarState model) {
-    static const std::array<CarSpec, 7> table = Build();
+const CarProportions& Proportions(CarState model) {
+    static const std::array<CarProportions, 7> table = Build();
     const int i = static_cast<int>(model);
     return table[static_cast<std::size_t>(i >= 0 && i < 7 ? i : 0)];
 }
