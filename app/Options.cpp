@@ -1,8 +1,9 @@
 #include "app/Options.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <system_error>
-#include <unistd.h>
 
 namespace app {
 
@@ -32,9 +33,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--demo") o.demo = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--demo")
+            o.demo = true;
         else if (a == "--frames") {
             if (!value(v)) return result;
             int n = 0;

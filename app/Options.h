@@ -12,7 +12,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool demo = false;  // open the renderer's demo scene instead of the game
-    int frames = -1;  // -1: run until quit
+    int frames = -1;    // -1: run until quit
     std::string dataDir;
     std::string lang;
     std::string screenshot;

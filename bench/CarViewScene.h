@@ -136,7 +136,8 @@ struct CarView {
         });
 #ifdef BH_REAL_CARS
         // As the workshop takes it: from the car pool, by the model's name.
-        engine::GameObject* real = game::PoolManager::CreateCar(game::Content::GetCar(CarState::Car_7), nullptr, "Car_7");
+        engine::GameObject* real =
+            game::PoolManager::CreateCar(game::Content::GetCar(CarState::Car_7), nullptr, "Car_7");
         car = real != nullptr ? real->GetComponent<game::Car>() : nullptr;
         if (car == nullptr) return;
 #endif

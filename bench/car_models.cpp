@@ -61,7 +61,8 @@ void BM_StartUpWithCars(benchmark::State& state) {
         auto world = std::make_unique<engine::World>();
         content::StartGame(*world);
         const bool loaded = world->StepUntil(
-            [&] { return world->ActiveScene() != nullptr && world->ActiveScene()->Name() == content::kMainScene; }, 600);
+            [&] { return world->ActiveScene() != nullptr && world->ActiveScene()->Name() == content::kMainScene; },
+            600);
         world->Step(1.0f / 60.0f);
         if (!loaded) state.SkipWithError("the main scene did not load");
         state.PauseTiming();

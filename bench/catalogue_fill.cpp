@@ -42,12 +42,24 @@ using game::ShopGroupItem;
 // sanitizers warns falsely that an indexed member pointer is uninitialised.
 void OpenGroup(ShopGroupItem* row, int group) {
     switch (group) {
-        case 0: row->onWheels(); break;
-        case 1: row->onEngine(); break;
-        case 2: row->onChassis(); break;
-        case 3: row->onWindow(); break;
-        case 4: row->onDashboard(); break;
-        default: row->onLight(); break;
+        case 0:
+            row->onWheels();
+            break;
+        case 1:
+            row->onEngine();
+            break;
+        case 2:
+            row->onChassis();
+            break;
+        case 3:
+            row->onWindow();
+            break;
+        case 4:
+            row->onDashboard();
+            break;
+        default:
+            row->onLight();
+            break;
     }
 }
 constexpr UnitState kKinds[] = {UnitState::Wheel,  UnitState::Engine,    UnitState::Chassis,
@@ -60,9 +72,7 @@ std::size_t Tiles(const CarData& car, UnitState type) {
 }
 
 // Every ShopItem object in the world, on a page or in the pool: each one a copy of the template.
-std::size_t Copies(const engine::World& world) {
-    return world.FindObjectsOfType<game::ShopItem>(true).size();
-}
+std::size_t Copies(const engine::World& world) { return world.FindObjectsOfType<game::ShopItem>(true).size(); }
 
 struct Fixture {
     std::unique_ptr<engine::World> world;

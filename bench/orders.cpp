@@ -91,7 +91,8 @@ engine::GameObject* SmallCar(const std::string& name) {
     for (const char* group : {"N", "S", "P", "W", "D", "K1", "O"}) GameObject::Create(group, body->transform());
     auto* car = root->AddComponent<game::Car>();
     for (const char* part : {"C1_K1_Kolo", "C1_O_Szyba1"}) {
-        GameObject* go = GameObject::Create(part, body->transform()->Find(std::string(part).substr(3, 2) == "K1" ? "K1" : "O"));
+        GameObject* go =
+            GameObject::Create(part, body->transform()->Find(std::string(part).substr(3, 2) == "K1" ? "K1" : "O"));
         GameObject* hit = GameObject::Create("Kolizja", go->transform());
         hit->SetTag("Collision");
         hit->AddComponent<engine::BoxCollider>(engine::Vector3(0.0f), engine::Vector3(0.3f));

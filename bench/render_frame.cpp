@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/RenderBench.h"
 #include "content/demo/DemoScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/World.h"
-#include "bench/RenderBench.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "game/catalogues/Equipment.h"
 #include "game/core/Achievement.h"
+#include "game/core/Career.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
-#include "game/catalogues/Equipment.h"
-#include "game/core/Career.h"
 
 namespace {
 

@@ -44,7 +44,9 @@ void BuildCanvas() {
             const Vector2 cell(static_cast<float>(i % 10) * 14.0f - 63.0f, static_cast<float>(i / 10) * 26.0f - 52.0f);
             RectTransform* item = Box("Item", panel, cell, {12, 24});
             switch (i % 3) {
-                case 0: item->gameObject()->AddComponent<Image>(); break;
+                case 0:
+                    item->gameObject()->AddComponent<Image>();
+                    break;
                 case 1: {
                     auto* t = item->gameObject()->AddComponent<Text>();
                     t->SetText("42");
@@ -91,7 +93,7 @@ void BM_UiHitTestOnly(benchmark::State& state) {
     world.StepFrames(2);
     std::vector<UiDrawItem> items;
     CollectDrawList(items);
-    const Vector2 points[10] = {{10, 10}, {100, 80},  {250, 300}, {400, 300}, {410, 310},
+    const Vector2 points[10] = {{10, 10},   {100, 80},  {250, 300}, {400, 300}, {410, 310},
                                 {555, 444}, {700, 500}, {799, 599}, {123, 456}, {-5, -5}};
     const long long before = bench::gAllocations.load();
     for (auto _ : state) {

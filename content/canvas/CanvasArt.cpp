@@ -57,21 +57,15 @@ std::shared_ptr<engine::Sprite> ButtonArt(std::string name, Color face) {
 }
 
 std::shared_ptr<engine::Sprite> PillArt() {
-    return Lazy("Pill", 64, 48, 23, [=](Painter& p) {
-        p.Fill(Box({32, 24}, {31, 22}, 22), kWhite);
-    });
+    return Lazy("Pill", 64, 48, 23, [=](Painter& p) { p.Fill(Box({32, 24}, {31, 22}, 22), kWhite); });
 }
 
 std::shared_ptr<engine::Sprite> WhiteArt() {
-    return Lazy("White", 8, 8, 0, [=](Painter& p) {
-        p.Fill([](Vector2) { return -1.0f; }, kWhite);
-    });
+    return Lazy("White", 8, 8, 0, [=](Painter& p) { p.Fill([](Vector2) { return -1.0f; }, kWhite); });
 }
 
 std::shared_ptr<engine::Sprite> CircleArt() {
-    return Lazy("Circle", 64, 64, 0, [=](Painter& p) {
-        p.Fill(Circle({32, 32}, 31), kWhite);
-    });
+    return Lazy("Circle", 64, 64, 0, [=](Painter& p) { p.Fill(Circle({32, 32}, 31), kWhite); });
 }
 
 // Coloured art -----------------------------------------------------------------
@@ -139,9 +133,7 @@ std::shared_ptr<engine::Sprite> StarArt() {
 using IconDraw = std::function<void(Painter&)>;
 
 std::shared_ptr<engine::Sprite> Icon(std::string name, const IconDraw& draw) {
-    return Lazy(std::move(name), kIcon, kIcon, 0, [=](Painter& p) {
-        draw(p);
-    });
+    return Lazy(std::move(name), kIcon, kIcon, 0, [=](Painter& p) { draw(p); });
 }
 
 void Gear(Painter& p) {
@@ -285,8 +277,9 @@ void Licence(Painter& p) {
 }
 
 void Catalogue(Painter& p) {
-    p.Fill(Subtract(Polygon({{10, 22}, {46, 16}, {46, 80}, {10, 86}}), Polygon({{16, 28}, {40, 24}, {40, 72}, {16, 77}})),
-           kWhite);
+    p.Fill(
+        Subtract(Polygon({{10, 22}, {46, 16}, {46, 80}, {10, 86}}), Polygon({{16, 28}, {40, 24}, {40, 72}, {16, 77}})),
+        kWhite);
     p.Fill(Polygon({{50, 16}, {86, 22}, {86, 86}, {50, 80}}), kWhite);
     for (int i = 0; i < 3; ++i) p.Erase(Capsule({58, 66 - 14.0f * i}, {78, 69 - 14.0f * i}, 2.5f));
 }
@@ -359,12 +352,14 @@ void Engine(Painter& p) {
 void Chassis(Painter& p) {
     p.Fill(Union(Capsule({18, 30}, {78, 30}, 5), Capsule({18, 66}, {78, 66}, 5)), kWhite);
     p.Fill(Capsule({48, 30}, {48, 66}, 4), kWhite);
-    for (Vector2 q : {Vector2{14, 30}, Vector2{82, 30}, Vector2{14, 66}, Vector2{82, 66}}) p.Fill(Box(q, {8, 13}, 3), kWhite);
+    for (Vector2 q : {Vector2{14, 30}, Vector2{82, 30}, Vector2{14, 66}, Vector2{82, 66}})
+        p.Fill(Box(q, {8, 13}, 3), kWhite);
 }
 
 void Window(Painter& p) {
-    p.Fill(Subtract(Polygon({{8, 20}, {88, 20}, {74, 74}, {22, 74}}), Polygon({{18, 27}, {78, 27}, {68, 67}, {28, 67}})),
-           kWhite);
+    p.Fill(
+        Subtract(Polygon({{8, 20}, {88, 20}, {74, 74}, {22, 74}}), Polygon({{18, 27}, {78, 27}, {68, 67}, {28, 67}})),
+        kWhite);
     p.Fill(Capsule({36, 34}, {58, 58}, 3), kWhite);
 }
 

@@ -54,8 +54,7 @@ engine::Text* Label(GameObject* go, int size, Color color, TextAnchor alignment)
     return text;
 }
 
-engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size,
-                    Color color) {
+engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position, float size, Color color) {
     auto* image = Picture(Centred("Icon", parent, position, {size, size}), sprite, color);
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -68,8 +67,8 @@ engine::Button* Press(GameObject* go, std::function<void()> action) {
     return button;
 }
 
-engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
-                           std::string_view face, std::string_view icon, std::function<void()> action) {
+engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size, std::string_view face,
+                           std::string_view icon, std::function<void()> action) {
     GameObject* go = Centred(std::move(name), parent, position, size);
     Picture(go, face, Color::White());
     Icon(go->transform(), icon, {0.0f, 2.0f}, std::min(size.x, size.y) * 0.62f);
@@ -127,8 +126,10 @@ ScrollList Scroller(std::string name, Transform* parent, Vector2 position, Vecto
 
 void RowLayout(engine::RectTransform* content, bool horizontal, float spacing, int padding) {
     engine::HorizontalOrVerticalLayoutGroup* group;
-    if (horizontal) group = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    else group = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    if (horizontal)
+        group = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    else
+        group = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     group->spacing = spacing;
     group->padding = {padding, padding, padding, padding};
     group->childAlignment = TextAnchor::MiddleCenter;

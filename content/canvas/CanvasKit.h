@@ -57,8 +57,8 @@ engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position
                     Color color = Color::White());
 engine::Button* Press(GameObject* go, std::function<void()> action);
 // A coloured button with a white icon in the middle.
-engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size,
-                           std::string_view face, std::string_view icon, std::function<void()> action);
+engine::Button* IconButton(std::string name, Transform* parent, Vector2 position, Vector2 size, std::string_view face,
+                           std::string_view icon, std::function<void()> action);
 // A price button: icon at the left, amount beside it.
 engine::Button* PriceButton(std::string name, Transform* parent, Vector2 position, std::string_view face,
                             std::string_view icon, std::function<void()> action);

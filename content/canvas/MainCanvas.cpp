@@ -101,8 +101,8 @@ void BuildPanelBottom(Transform* canvas) {
     auto* bar = go->AddComponent<game::PanelBottom>();
 
     auto side = [&](std::string name, float x, std::string_view icon, std::function<void()> action) {
-        GameObject* button = Node(std::move(name), go->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f},
-                                  {150.0f, 76.0f});
+        GameObject* button =
+            Node(std::move(name), go->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, {150.0f, 76.0f});
         Picture(button, kNavigate, Color::White());
         Icon(button->transform(), icon, {0.0f, 2.0f}, 52.0f);
         Press(button, std::move(action));
@@ -185,8 +185,7 @@ void BuildPanelTop(Transform* canvas) {
     Picture(timer, art::kPill, kTimerTint)->raycastTarget = false;
     Icon(timer->transform(), art::kTimer, {-56.0f, 0.0f}, 40.0f)->raycastTarget = false;
     Label(Centred("Time", timer->transform(), {18.0f, 0.0f}, {110.0f, 48.0f}), 30, Color::White());
-    timer->AddComponent<engine::Animator>()->SetController(
-        animators::ShowHidePair("BonusTimerShow", "BonusTimerHide"));
+    timer->AddComponent<engine::Animator>()->SetController(animators::ShowHidePair("BonusTimerShow", "BonusTimerHide"));
 }
 
 // Popups ----------------------------------------------------------------------
@@ -223,16 +222,14 @@ void BuildPanelQuestionGift(Transform* canvas) {
     };
     row("GiftCoins", -120.0f, art::kCoin);
     row("GiftCash", 120.0f, art::kCash);
-    AnswerButtons(go, Bind(gift, &game::PanelQuestionGift::OnYes), Bind(gift, &game::PanelQuestionGift::OnNo),
-                  -120.0f);
+    AnswerButtons(go, Bind(gift, &game::PanelQuestionGift::OnYes), Bind(gift, &game::PanelQuestionGift::OnNo), -120.0f);
 }
 
 void BuildPanelQuestion(Transform* canvas) {
     GameObject* go = Dialog("PanelQuestion", canvas, {640.0f, 340.0f});
     auto* question = go->AddComponent<game::PanelQuestion>();
     Label(Centred("Question", go->transform(), {0.0f, 52.0f}, {570.0f, 190.0f}), 32, kInk);
-    AnswerButtons(go, Bind(question, &game::PanelQuestion::OnYes), Bind(question, &game::PanelQuestion::OnNo),
-                  -104.0f);
+    AnswerButtons(go, Bind(question, &game::PanelQuestion::OnYes), Bind(question, &game::PanelQuestion::OnNo), -104.0f);
 }
 
 void BuildPanelInfo(Transform* canvas) {

@@ -78,8 +78,8 @@ GameObject* EquipmentRow(std::string name, Transform* parent, Vector2 position, 
     face->type = engine::ImageType::Sliced;
     Press(go, nullptr);
     Transform* row = go->transform();
-    auto* picture = Picture(Centred("Icon", row, {0.0f, size.y * 0.5f - icon * 0.5f - 12.0f}, {icon, icon}), art::kWhite,
-                            Color::White());
+    auto* picture = Picture(Centred("Icon", row, {0.0f, size.y * 0.5f - icon * 0.5f - 12.0f}, {icon, icon}),
+                            art::kWhite, Color::White());
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     const float priceY = -size.y * 0.5f + 70.0f;

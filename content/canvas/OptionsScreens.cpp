@@ -3,6 +3,7 @@
 // instant coin screen with its own close button, and the developer test
 // panel with its opener and the frame-rate overlay (editor only).
 
+#include <algorithm>
 #include <string>
 
 #include "content/canvas/MainCanvas.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Animator.h"
-#include <algorithm>
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -159,7 +159,8 @@ void BuildCredits(GameObject* options) {
     GameObject* view = Centred("PanelRect", go->transform(), {0.0f, 0.0f}, {900.0f, 460.0f});
     Picture(view, art::kWhite, Color::White())->raycastTarget = false;
     view->AddComponent<engine::Mask>()->showMaskGraphic = false;
-    GameObject* block = Node("ScrollRect", view->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 900.0f});
+    GameObject* block =
+        Node("ScrollRect", view->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 900.0f});
     // Headings and the lines under them; the names are this game's own.
     struct Part {
         const char* heading;
@@ -174,7 +175,8 @@ void BuildCredits(GameObject* options) {
         Label(Node(part.heading, block->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {860.0f, 56.0f}), 38,
               kWarmInk);
         y -= 60.0f;
-        const int lines = 1 + static_cast<int>(std::count(part.lines, part.lines + std::char_traits<char>::length(part.lines), '\n'));
+        const int lines =
+            1 + static_cast<int>(std::count(part.lines, part.lines + std::char_traits<char>::length(part.lines), '\n'));
         const float h = 44.0f * static_cast<float>(lines);
         Label(Node(std::string(part.heading) + "Lines", block->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y},
                    {860.0f, h}),
@@ -212,7 +214,8 @@ void BuildCoinsInstant(GameObject* canvas) {
     Heading(go->transform(), art::kCoin, TranslateState::CoinsBuy);
     CoinItems(go->transform(), 1);
     auto* panel = go->AddComponent<game::PanelCoinsInstant>();
-    GameObject* close = Node("ButtonClose", go->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -16.0f}, {80.0f, 80.0f});
+    GameObject* close =
+        Node("ButtonClose", go->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -16.0f}, {80.0f, 80.0f});
     Picture(close, art::kCircle, kRefuseTint);
     Icon(close->transform(), art::kClose, {0.0f, 0.0f}, 44.0f);
     Press(close, Bind(panel, &game::PanelCoinsInstant::Back));
@@ -222,15 +225,16 @@ void BuildCoinsInstant(GameObject* canvas) {
 void BuildTestPanel(GameObject* canvas) {
     GameObject* go = Dialog("PanelTest", canvas->transform(), {900.0f, 480.0f});
     auto* test = go->AddComponent<game::PanelTest>();
-    void (game::PanelTest::*cars[])(int) = {&game::PanelTest::onCar1, &game::PanelTest::onCar2, &game::PanelTest::onCar3,
-                                            &game::PanelTest::onCar4, &game::PanelTest::onCar5, &game::PanelTest::onCar6,
-                                            &game::PanelTest::onCar7, &game::PanelTest::onCar8};
+    void (game::PanelTest::*cars[])(int) = {
+        &game::PanelTest::onCar1, &game::PanelTest::onCar2, &game::PanelTest::onCar3, &game::PanelTest::onCar4,
+        &game::PanelTest::onCar5, &game::PanelTest::onCar6, &game::PanelTest::onCar7, &game::PanelTest::onCar8};
     const engine::Ref<game::PanelTest> ref(test);
     for (int i = 0; i < 8; ++i)
         for (int state = 1; state <= 2; ++state) {
             const auto handler = cars[i];
-            GameObject* b = Centred("Car" + std::to_string(i + 1) + (state == 1 ? "Client" : "Auction"), go->transform(),
-                                    {-350.0f + 100.0f * i, state == 1 ? 130.0f : 40.0f}, {88.0f, 76.0f});
+            GameObject* b =
+                Centred("Car" + std::to_string(i + 1) + (state == 1 ? "Client" : "Auction"), go->transform(),
+                        {-350.0f + 100.0f * i, state == 1 ? 130.0f : 40.0f}, {88.0f, 76.0f});
             Picture(b, state == 1 ? kNavigate : kCoins, Color::White());
             Label(Filling("Label", b->transform()), 30, state == 1 ? Color::White() : kSheetInk)
                 ->SetText(std::to_string(i + 1));
@@ -243,9 +247,9 @@ void BuildTestPanel(GameObject* canvas) {
     Icon(go->transform(), art::kAuctions, {-420.0f, 40.0f}, 44.0f, kSheetInk);
     IconButton("ButtonTestVulcanization", go->transform(), {-200.0f, -90.0f}, {120.0f, 90.0f}, kWarm, art::kWheel,
                Bind(test, &game::PanelTest::onTestVulcanization));
-    test->mButtonTestCar = IconButton("ButtonTestCar", go->transform(), {0.0f, -90.0f}, {120.0f, 90.0f}, kNavigate,
-                                      art::kService, nullptr)
-                               ->gameObject();
+    test->mButtonTestCar =
+        IconButton("ButtonTestCar", go->transform(), {0.0f, -90.0f}, {120.0f, 90.0f}, kNavigate, art::kService, nullptr)
+            ->gameObject();
     test->mButtonTestComplete = IconButton("ButtonTestComplete", go->transform(), {200.0f, -90.0f}, {120.0f, 90.0f},
                                            kConfirm, art::kCheck, nullptr)
                                     ->gameObject();
@@ -256,7 +260,8 @@ void BuildTestPanel(GameObject* canvas) {
     AddToCanvas(canvas, go, CanvasLayer::Popup);
     if (!game::Helper::IsEditor()) return;
     // Editor only: the panel's opener and the frame-rate overlay.
-    GameObject* opener = Node("ButtonTest", canvas->transform(), {1.0f, 0.0f}, {1.0f, 0.0f}, {-16.0f, 116.0f}, {80.0f, 80.0f});
+    GameObject* opener =
+        Node("ButtonTest", canvas->transform(), {1.0f, 0.0f}, {1.0f, 0.0f}, {-16.0f, 116.0f}, {80.0f, 80.0f});
     Picture(opener, kWarm, Color::White());
     Icon(opener->transform(), art::kService, {0.0f, 2.0f}, 50.0f);
     Press(opener, [ref] {

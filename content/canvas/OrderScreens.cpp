@@ -54,8 +54,8 @@ engine::Image* OrderPicture(GameObject* go, std::string_view sprite, Color color
 }
 
 // A small box: an icon at its left and a number beside it ("Count").
-GameObject* IconValue(std::string name, Transform* parent, Vector2 position, Vector2 size, engine::Image* (*icon)(Transform*, float),
-                      std::string valueName = "Count", int fontSize = 26) {
+GameObject* IconValue(std::string name, Transform* parent, Vector2 position, Vector2 size,
+                      engine::Image* (*icon)(Transform*, float), std::string valueName = "Count", int fontSize = 26) {
     GameObject* go = Centred(std::move(name), parent, position, size);
     icon(go->transform(), -size.x * 0.5f + size.y * 0.5f);
     Label(Node(std::move(valueName), go->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {size.y + 4.0f, 0.0f},
@@ -82,11 +82,11 @@ GameObject* ServiceIcons(Transform* parent, Vector2 position, Vector2 size, int 
     grid->constraintCount = columns;
     grid->childAlignment = TextAnchor::UpperCenter;
     const std::array<std::pair<const char*, std::string_view>, 6> groups{{{"Wheel", oa::kServiceWheel},
-                                                                         {"Engine", oa::kServiceEngine},
-                                                                         {"Chassis", oa::kServiceChassis},
-                                                                         {"Window", oa::kServiceWindow},
-                                                                         {"Dashboard", oa::kServiceDashboard},
-                                                                         {"Light", oa::kServiceLight}}};
+                                                                          {"Engine", oa::kServiceEngine},
+                                                                          {"Chassis", oa::kServiceChassis},
+                                                                          {"Window", oa::kServiceWindow},
+                                                                          {"Dashboard", oa::kServiceDashboard},
+                                                                          {"Light", oa::kServiceLight}}};
     for (const auto& [name, sprite] : groups) {
         GameObject* icon = Centred(name, services->transform(), {0.0f, 0.0f}, {cell, cell});
         OrderPicture(icon, sprite);
@@ -252,12 +252,13 @@ void BuildStartOrder(GameObject* canvas) {
     column->padding = {58, 0, 8, 8};
     column->childForceExpandHeight = false;
     services->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
-    const std::array<std::pair<const char*, std::string_view>, 6> lines{{{"ServiceEngineInfo", oa::kServiceEngine},
-                                                                        {"ServiceWheelInfo", oa::kServiceWheel},
-                                                                        {"ServiceChassisInfo", oa::kServiceChassis},
-                                                                        {"ServiceWindowInfo", oa::kServiceWindow},
-                                                                        {"ServiceLightInfo", oa::kServiceLight},
-                                                                        {"ServiceDashboardInfo", oa::kServiceDashboard}}};
+    const std::array<std::pair<const char*, std::string_view>, 6> lines{
+        {{"ServiceEngineInfo", oa::kServiceEngine},
+         {"ServiceWheelInfo", oa::kServiceWheel},
+         {"ServiceChassisInfo", oa::kServiceChassis},
+         {"ServiceWindowInfo", oa::kServiceWindow},
+         {"ServiceLightInfo", oa::kServiceLight},
+         {"ServiceDashboardInfo", oa::kServiceDashboard}}};
     for (const auto& [name, icon] : lines) {
         GameObject* line = GameObject::CreateWith<RectTransform>(name, services->transform());
         RectOf(line)->SetSizeDelta({kWidth - 278.0f, 44.0f});

@@ -46,12 +46,15 @@ GameObject* MainScreen(const char* name, Transform* canvas) {
 
 // A heading picture at the sheet's top left, telling the screen at a glance.
 void Heading(GameObject* screen, std::string_view icon) {
-    GameObject* badge = Node("Heading", screen->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -14.0f}, {64.0f, 64.0f});
+    GameObject* badge =
+        Node("Heading", screen->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -14.0f}, {64.0f, 64.0f});
     Picture(badge, art::kCircle, kChromeLight)->raycastTarget = false;
     Icon(badge->transform(), icon, {0.0f, 0.0f}, 42.0f)->raycastTarget = false;
 }
 
-void OkButton(GameObject* dialog, std::function<void()> ok, float y) { AnswerButtons(dialog, std::move(ok), nullptr, y); }
+void OkButton(GameObject* dialog, std::function<void()> ok, float y) {
+    AnswerButtons(dialog, std::move(ok), nullptr, y);
+}
 
 void RegisterPrefab(std::string_view path, std::function<GameObject*()> build) {
     if (engine::Resources::Contains(path)) return;
@@ -89,7 +92,8 @@ GameObject* LevelRow() {
     back->raycastTarget = false;
     go->AddComponent<game::LevelItem>();
     Label(Centred("Name", go->transform(), {0.0f, 70.0f}, {170.0f, 80.0f}), 22, kInk);
-    auto* icon = Picture(Centred("Icon", go->transform(), {0.0f, -35.0f}, {120.0f, 120.0f}), art::kWhite, Color::White());
+    auto* icon =
+        Picture(Centred("Icon", go->transform(), {0.0f, -35.0f}, {120.0f, 120.0f}), art::kWhite, Color::White());
     icon->raycastTarget = false;
     return go;
 }
@@ -118,8 +122,8 @@ void BuildPanelTasks(GameObject* canvas) {
     auto* panel = go->AddComponent<game::PanelTasks>();
     (void)panel;
     Heading(go, art::kTasks);
-    const ScrollList list = Scroller("ScrollView", go->transform(), {0.0f, -24.0f}, {1180.0f, 400.0f},
-                                     {0.0f, 0.5f}, true);
+    const ScrollList list =
+        Scroller("ScrollView", go->transform(), {0.0f, -24.0f}, {1180.0f, 400.0f}, {0.0f, 0.5f}, true);
     RowLayout(list.content, true, 24.0f, 8);
     AddToCanvas(canvas, go, CanvasLayer::MainScreen);
 }

@@ -52,7 +52,8 @@ GameObject* PartCard(const char* name, Vector2 size, const char* label) {
     Picture(go, art::kPanel, Color::White());
     Press(go, nullptr);
     // The name sits on a white band, readable whatever colour the card takes.
-    GameObject* band = Node("Band", go->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {size.x - 12.0f, 58.0f});
+    GameObject* band =
+        Node("Band", go->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {size.x - 12.0f, 58.0f});
     Picture(band, art::kPill, Color::White())->raycastTarget = false;
     Label(Node(label, go->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {size.x - 20.0f, 58.0f}), 21, kInk);
     Picture(Centred("Icon", go->transform(), {0.0f, -20.5f}, {128.0f, 128.0f}), art::kWhite, Color::White())
@@ -132,8 +133,8 @@ void BuildPanelService(GameObject* canvas) {
     Picture(Centred("Client", s, {-500.0f, 170.0f}, {150.0f, 150.0f}), art::kCircle, Color::White())->raycastTarget =
         false;
     Centred("Car", s, {-470.0f, 170.0f}, {240.0f, 130.0f});
-    Picture(Centred("PremiumKorvan", s, {-410.0f, 112.0f}, {64.0f, 64.0f}), art::kStar, Color::White())
-        ->raycastTarget = false;
+    Picture(Centred("PremiumKorvan", s, {-410.0f, 112.0f}, {64.0f, 64.0f}), art::kStar, Color::White())->raycastTarget =
+        false;
 
     GameObject* condition = Centred("Condition", s, {-165.0f, 170.0f}, {170.0f, 90.0f});
     Picture(condition, art::kPill, kChromeLight)->raycastTarget = false;
@@ -161,17 +162,17 @@ void BuildPanelService(GameObject* canvas) {
         const char* name;
         void (game::PanelService::*action)();
     };
-    const Group groups[] = {{"Chassis", &game::PanelService::OnChassis}, {"Engine", &game::PanelService::OnEngine},
-                            {"Wheel", &game::PanelService::OnWheel},     {"Light", &game::PanelService::OnLight},
-                            {"Window", &game::PanelService::OnWindow},   {"Dashboard", &game::PanelService::OnDashboard}};
+    const Group groups[] = {
+        {"Chassis", &game::PanelService::OnChassis}, {"Engine", &game::PanelService::OnEngine},
+        {"Wheel", &game::PanelService::OnWheel},     {"Light", &game::PanelService::OnLight},
+        {"Window", &game::PanelService::OnWindow},   {"Dashboard", &game::PanelService::OnDashboard}};
     float x = -420.0f;
     for (const Group& g : groups) {
         GameObject* button = Centred(g.name, services->transform(), {x, 0.0f}, {150.0f, 100.0f});
         auto* frame = Picture(button, art::kWhite, Color::White());
         frame->sprite = engine::Resources::Load<engine::Sprite>("Textures/Icons/ServiceGroupFrame");
         frame->type = engine::ImageType::Sliced;
-        auto* icon = Picture(Centred("Icon", button->transform(), {-26.0f, 0.0f}, {72.0f, 72.0f}),
-                             "", Color::White());
+        auto* icon = Picture(Centred("Icon", button->transform(), {-26.0f, 0.0f}, {72.0f, 72.0f}), "", Color::White());
         icon->sprite = engine::Resources::Load<engine::Sprite>(std::string("Textures/Icons/Service_") + g.name);
         icon->preserveAspect = true;
         icon->raycastTarget = false;
@@ -222,8 +223,8 @@ void BuildPanelAttachDetach(GameObject* canvas) {
     Label(Centred("Info", go->transform(), {0.0f, 120.0f}, {580.0f, 120.0f}), 28, kInk);
     Picture(Centred("Icon", go->transform(), {0.0f, -10.0f}, {128.0f, 128.0f}), art::kWhite, Color::White())
         ->raycastTarget = false;
-    AnswerButtons(go, Bind(dialog, &game::PanelAttachDetach::OnAccept), Bind(dialog, &game::PanelAttachDetach::OnCancel),
-                  -150.0f);
+    AnswerButtons(go, Bind(dialog, &game::PanelAttachDetach::OnAccept),
+                  Bind(dialog, &game::PanelAttachDetach::OnCancel), -150.0f);
     AddToCanvas(canvas, go, CanvasLayer::Popup);
 }
 

@@ -76,9 +76,9 @@ void BuildBuildings(Transform* root) {
     GameObject* go = Child("PanelWorkshopUpgrade", root);
     go->AddComponent<game::PanelWorkshopUpgrade>();
     for (int i = 0; i < 2; ++i)
-        BindRow<game::BuildingItem>(
-            EquipmentRow("Building" + std::to_string(i + 1), go->transform(), {-220.0f + 440.0f * i, 24.0f}, {360.0f, 330.0f}, 170.0f),
-            &game::BuildingItem::OnClick);
+        BindRow<game::BuildingItem>(EquipmentRow("Building" + std::to_string(i + 1), go->transform(),
+                                                 {-220.0f + 440.0f * i, 24.0f}, {360.0f, 330.0f}, 170.0f),
+                                    &game::BuildingItem::OnClick);
     auto* info = Label(Centred("Info", go->transform(), {0.0f, -206.0f}, {900.0f, 56.0f}), 32, kSheetInk);
     // Nothing else stands directly on the screen: every other child is taken for a row.
     info->raycastTarget = false;
@@ -117,9 +117,9 @@ void BuildTools(Transform* root) {
     // every direct child is taken for a row.
     for (int i = 0; i < 6; ++i) {
         const float x = (i < 3 ? -510.0f : 130.0f) + 190.0f * static_cast<float>(i % 3);
-        BindRow<game::ToolItem>(EquipmentRow("Tool" + std::to_string(i + 1), go->transform(), {x, -28.0f},
-                                             {184.0f, 300.0f}, 150.0f),
-                                &game::ToolItem::OnClick);
+        BindRow<game::ToolItem>(
+            EquipmentRow("Tool" + std::to_string(i + 1), go->transform(), {x, -28.0f}, {184.0f, 300.0f}, 150.0f),
+            &game::ToolItem::OnClick);
     }
 }
 
@@ -158,11 +158,12 @@ GameObject* ShopGroupRow() {
     GameObject* go = GameObject::CreateWith<RectTransform>("ShopGroupItem");
     Rect(go)->SetSizeDelta({1100.0f, 124.0f});
     Picture(go, art::kPanel, Color(0.94f, 0.96f, 0.99f, 1.0f))->raycastTarget = false;
-    auto* icon = Picture(Centred("Icon", go->transform(), {-400.0f, 0.0f}, {220.0f, 120.0f}), art::kWhite, Color::White());
+    auto* icon =
+        Picture(Centred("Icon", go->transform(), {-400.0f, 0.0f}, {220.0f, 120.0f}), art::kWhite, Color::White());
     icon->raycastTarget = false;
     const std::pair<const char*, std::string_view> groups[] = {
-        {"ButtonShopWheels", art::kWheel},    {"ButtonShopEngine", art::kEngine},
-        {"ButtonShopChassis", art::kChassis}, {"ButtonShopWindow", art::kWindow},
+        {"ButtonShopWheels", art::kWheel},        {"ButtonShopEngine", art::kEngine},
+        {"ButtonShopChassis", art::kChassis},     {"ButtonShopWindow", art::kWindow},
         {"ButtonShopDashboard", art::kDashboard}, {"ButtonShopLight", art::kLight}};
     for (int i = 0; i < 6; ++i)
         GroupButton(groups[i].first, go->transform(), -170.0f + 124.0f * static_cast<float>(i), groups[i].second);
@@ -177,7 +178,8 @@ GameObject* ShopTile() {
     face->sprite = game::Content::mButtonNormal;
     face->type = engine::ImageType::Sliced;
     face->raycastTarget = false;
-    auto* icon = Picture(Centred("Icon", go->transform(), {0.0f, 40.0f}, {128.0f, 128.0f}), art::kWhite, Color::White());
+    auto* icon =
+        Picture(Centred("Icon", go->transform(), {0.0f, 40.0f}, {128.0f, 128.0f}), art::kWhite, Color::White());
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     Label(Centred("Name", go->transform(), {0.0f, -80.0f}, {186.0f, 90.0f}), 24, kSheetInk);
@@ -226,9 +228,12 @@ void BuildShop(Transform* root) {
         scroll->vertical = false;
         GameObject* itemsGo = Node("Items", view->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
         scroll->content = Rect(itemsGo);
-        if (std::string_view(grid2.name) == "PanelShopChassis") gp->AddComponent<game::PanelShopChassis>();
-        else if (std::string_view(grid2.name) == "PanelShopEngine") gp->AddComponent<game::PanelShopEngine>();
-        else gp->AddComponent<game::PanelShopWheels>();
+        if (std::string_view(grid2.name) == "PanelShopChassis")
+            gp->AddComponent<game::PanelShopChassis>();
+        else if (std::string_view(grid2.name) == "PanelShopEngine")
+            gp->AddComponent<game::PanelShopEngine>();
+        else
+            gp->AddComponent<game::PanelShopWheels>();
     }
 }
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "content/cars/BodyPlan.h"
 #include "content/cars/BodyShape.h"
@@ -42,7 +42,9 @@ struct PieceModel {
 // is loaded (the pieces share the surfaces), in the car frame.
 class BodyModels {
 public:
-    explicit BodyModels(CarState model) : mProportions(Proportions(model)), mShape(mProportions), mPlan(PlanOf(model)) { Build(); }
+    explicit BodyModels(CarState model) : mProportions(Proportions(model)), mShape(mProportions), mPlan(PlanOf(model)) {
+        Build();
+    }
 
     const PieceModel* Find(const std::string& key) const {
         const auto it = mPieces.find(key);
@@ -88,9 +90,11 @@ private:
     bool InWindow(float z, float p, const BodyPiece& w) const {
         const std::string word = w.key.substr(w.key.rfind('_') + 1);
         if (word == "SzybaP")
-            return p > kScreenEdge && p < kPi - kScreenEdge && z > mProportions.windscreenBase + 0.02f && z < mProportions.roofFront - 0.02f;
+            return p > kScreenEdge && p < kPi - kScreenEdge && z > mProportions.windscreenBase + 0.02f &&
+                   z < mProportions.roofFront - 0.02f;
         if (word == "SzybaT")
-            return p > kScreenEdge && p < kPi - kScreenEdge && z > mProportions.roofRear + 0.02f && z < mProportions.rearWindowBase - 0.02f;
+            return p > kScreenEdge && p < kPi - kScreenEdge && z > mProportions.roofRear + 0.02f &&
+                   z < mProportions.rearWindowBase - 0.02f;
         const bool left = p < kPi * 0.5f;
         if (left != (w.side > 0)) return false;
         const float q = left ? p : kPi - p;
@@ -151,7 +155,9 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
                !InCabinTop(z, t);
     });
     auto glassCell = [&](float z, float p) {
-        if (s.openTop) return p > 0.45f && p < kPi - 0.45f && z < s.roofFront + 0.001f && !(p > kScreenEdge && p < kPi - kScreenEdge);
+        if (s.openTop)
+            return p > 0.45f && p < kPi - 0.45f && z < s.roofFront + 0.001f &&
+                   !(p > kScreenEdge && p < kPi - kScreenEdge);
         for (const BodyPiece& w : mPlan.pieces)
             if (w.kind == PieceKind::Window && InWindow(z, p, w)) return false;
         return true;
@@ -167,7 +173,8 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
             if (w.kind != PieceKind::Window || w.side != side || w.door.empty()) continue;
             if (q < kSideGlassLow && z > w.cut.zFront && z < w.cut.zRear) return true;  // seal under the glass
         }
-        return s.doorsPerSide == 2 && q > kSideGlassLow && z > s.doorSplit - 0.06f && z < s.doorSplit + 0.06f;  // B pillar
+        return s.doorsPerSide == 2 && q > kSideGlassLow && z > s.doorSplit - 0.06f &&
+               z < s.doorSplit + 0.06f;  // B pillar
     };
     MeshData glasshouse = mShape.glass.Cells([&](float z, float p) { return glassCell(z, p) && !trimCell(z, p); });
     MeshData trims = mShape.glass.Cells(trimCell);
@@ -186,8 +193,10 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
         for (std::uint32_t i = 0; i < n; ++i) {
             const std::uint32_t a = 1 + i, b = 1 + (i + 1) % n;
             const Vector3 fn = glm::cross(cap.positions[a] - centre, cap.positions[b] - centre);
-            if ((fn.z < 0.0f) == front) cap.AddTriangle(c, a, b);
-            else cap.AddTriangle(c, b, a);
+            if ((fn.z < 0.0f) == front)
+                cap.AddTriangle(c, a, b);
+            else
+                cap.AddTriangle(c, b, a);
         }
         return cap;
     };
@@ -235,27 +244,35 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
     // underside each keep their own.
     MeshData hull;
     const float w = s.width * 0.5f;
-    if (!s.openTop) Append(hull, HullBox({0, s.roofHeight - 0.03f, (s.roofFront + s.roofRear) * 0.5f}, {w * 1.6f, 0.06f, std::max(0.1f, s.roofRear - s.roofFront)}));
+    if (!s.openTop)
+        Append(hull, HullBox({0, s.roofHeight - 0.03f, (s.roofFront + s.roofRear) * 0.5f},
+                             {w * 1.6f, 0.06f, std::max(0.1f, s.roofRear - s.roofFront)}));
     const float wingTop = s.bonnetHeight - 0.02f, wingBottom = s.wheelRadius + s.archRadius - 0.05f;
     const float front0 = s.NoseZ() + 0.25f, front1 = s.doorFront - 0.01f;
     const float rear0 = s.doorRear + 0.01f, rear1 = s.TailZ() - 0.2f;
     for (float side : {1.0f, -1.0f}) {
-        Append(hull, HullBox({side * (w - 0.08f), (wingTop + wingBottom) * 0.5f, (front0 + front1) * 0.5f}, {0.16f, wingTop - wingBottom, front1 - front0}));
+        Append(hull, HullBox({side * (w - 0.08f), (wingTop + wingBottom) * 0.5f, (front0 + front1) * 0.5f},
+                             {0.16f, wingTop - wingBottom, front1 - front0}));
         const float quarterTop = s.openTop ? s.tailHeight : s.beltHeight;
-        Append(hull, HullBox({side * (w - 0.08f), (quarterTop + wingBottom) * 0.5f, (rear0 + rear1) * 0.5f}, {0.16f, quarterTop - wingBottom, rear1 - rear0}));
+        Append(hull, HullBox({side * (w - 0.08f), (quarterTop + wingBottom) * 0.5f, (rear0 + rear1) * 0.5f},
+                             {0.16f, quarterTop - wingBottom, rear1 - rear0}));
     }
     const float lampGap = s.headlight.x - 0.22f;
-    Append(hull, HullBox({0, (s.rideHeight + s.tailHeight) * 0.5f + 0.05f, s.TailZ() - 0.1f}, {2.0f * std::min(lampGap, s.tailLight.x - 0.2f), s.tailHeight - s.rideHeight - 0.1f, 0.2f}));
+    Append(hull, HullBox({0, (s.rideHeight + s.tailHeight) * 0.5f + 0.05f, s.TailZ() - 0.1f},
+                         {2.0f * std::min(lampGap, s.tailLight.x - 0.2f), s.tailHeight - s.rideHeight - 0.1f, 0.2f}));
     Collide(piece, "Kolizja_Karoseria", std::move(hull));
     const float under0 = s.FrontAxleZ() - 0.1f, under1 = s.RearAxleZ() + 0.1f;
-    Collide(piece, "Kolizja_Podwozie", HullBox({0, s.rideHeight - 0.01f, (under0 + under1) * 0.5f}, {2.0f * mShape.innerX, 0.04f, under1 - under0}));
+    Collide(
+        piece, "Kolizja_Podwozie",
+        HullBox({0, s.rideHeight - 0.01f, (under0 + under1) * 0.5f}, {2.0f * mShape.innerX, 0.04f, under1 - under0}));
 }
 
 void BodyModels::BuildPanels() {
     for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind == PieceKind::Bonnet) {
             const OcclusionOptions shade{.rays = 6, .distance = 0.1f, .strength = 0.3f};
-            MeshData bonnet = Finish3(mShape.lower.Cells([&](float z, float t) { return InBonnet(z, t); }), 0.015f, 32.0f, &shade);
+            MeshData bonnet =
+                Finish3(mShape.lower.Cells([&](float z, float t) { return InBonnet(z, t); }), 0.015f, 32.0f, &shade);
             MeshData hull = HullOf(bonnet, 26);
             Add(p, "Karoseria", std::move(bonnet), Finish::Paint);
             Collide(p, "Kolizja_Silnik", std::move(hull));
@@ -358,7 +375,8 @@ void BodyModels::BuildLamps() {
         const int bowls = front ? 2 : 1;
         for (int k = 0; k < bowls; ++k) {
             const float r = std::min(height * 0.42f, width / (2.6f * static_cast<float>(bowls)));
-            const std::vector<engine::Vector2> cup{{r * 0.2f, 0.0f}, {r * 0.55f, 0.012f}, {r, 0.035f}, {r * 1.02f, 0.04f}};
+            const std::vector<engine::Vector2> cup{
+                {r * 0.2f, 0.0f}, {r * 0.55f, 0.012f}, {r, 0.035f}, {r * 1.02f, 0.04f}};
             MeshData bowl = Lathe(cup, {.segments = 16});
             const float x = bowls == 1 ? 0.0f : (static_cast<float>(k) - 0.5f) * width * 0.46f * side;
             Transform(bowl, place * Placement({x, 0, -out * 0.002f}, {out * 90.0f, 0, 0}));
@@ -398,7 +416,9 @@ void BodyModels::BuildBumpersAndGrille() {
                 const float back = 0.26f * std::pow(std::fabs(u), 6.0f);  // corners sweep back
                 std::vector<Vector3> ring;
                 for (const auto& q : Superellipse(0.11f, h * 0.5f, 3.0f, 14))
-                    ring.emplace_back(x, p.anchor.y + q.y, z + (front ? 1.0f : -1.0f) * (back - 0.02f) + (front ? q.x : -q.x) + (front ? 0.09f : -0.09f));
+                    ring.emplace_back(
+                        x, p.anchor.y + q.y,
+                        z + (front ? 1.0f : -1.0f) * (back - 0.02f) + (front ? q.x : -q.x) + (front ? 0.09f : -0.09f));
                 sections.push_back(ring);
             }
             MeshData bar = Loft(sections, {.creaseDegrees = 40.0f});
@@ -407,7 +427,8 @@ void BodyModels::BuildBumpersAndGrille() {
             Transform(lip, Placement({0, p.anchor.y - h * 0.5f - 0.01f, z + (front ? 0.1f : -0.1f)}));
             MeshData plate = RoundedBox({0.52f, 0.12f, 0.02f}, 0.01f, 2);
             Transform(plate, Placement({0, p.anchor.y + 0.01f, z + (front ? -0.022f : 0.022f)}));
-            Add(p, plastic ? "Zderzak_Plastik" : "KaroseriaZderzak", std::move(bar), plastic ? Finish::PlasticGrey : Finish::Paint);
+            Add(p, plastic ? "Zderzak_Plastik" : "KaroseriaZderzak", std::move(bar),
+                plastic ? Finish::PlasticGrey : Finish::Paint);
             Add(p, "Spoiler_Plastik", std::move(lip), Finish::PlasticBlack);
             Add(p, "Tablica_Plastik", std::move(plate), Finish::Aluminium);
         } else if (p.kind == PieceKind::Grille) {
@@ -428,29 +449,41 @@ void BodyModels::BuildBumpersAndGrille() {
             switch (s.grille) {
                 case GrilleStyle::Bars:
                 case GrilleStyle::Wide:
-                    for (int k = 0; k < 4; ++k) bar(c + Vector3(0, (static_cast<float>(k) - 1.5f) * h * 0.22f, -0.012f), {w * 0.92f, 0.016f, 0.02f});
+                    for (int k = 0; k < 4; ++k)
+                        bar(c + Vector3(0, (static_cast<float>(k) - 1.5f) * h * 0.22f, -0.012f),
+                            {w * 0.92f, 0.016f, 0.02f});
                     break;
                 case GrilleStyle::Mesh:
                 case GrilleStyle::Tall:
-                    for (int k = 0; k < 7; ++k) bar(c + Vector3((static_cast<float>(k) - 3.0f) * w * 0.13f, 0, -0.012f), {0.014f, h * 0.85f, 0.02f});
-                    for (int k = 0; k < 3; ++k) bar(c + Vector3(0, (static_cast<float>(k) - 1.0f) * h * 0.3f, -0.014f), {w * 0.9f, 0.01f, 0.016f});
+                    for (int k = 0; k < 7; ++k)
+                        bar(c + Vector3((static_cast<float>(k) - 3.0f) * w * 0.13f, 0, -0.012f),
+                            {0.014f, h * 0.85f, 0.02f});
+                    for (int k = 0; k < 3; ++k)
+                        bar(c + Vector3(0, (static_cast<float>(k) - 1.0f) * h * 0.3f, -0.014f),
+                            {w * 0.9f, 0.01f, 0.016f});
                     break;
                 case GrilleStyle::Slot:
                     bar(c + Vector3(0, 0, -0.012f), {w * 0.9f, 0.02f, 0.02f});
                     break;
                 case GrilleStyle::Shield:
-                    for (int k = 0; k < 5; ++k) bar(c + Vector3(0, (static_cast<float>(k) - 2.0f) * h * 0.17f, -0.012f), {w * (0.8f - 0.1f * std::fabs(static_cast<float>(k) - 2.0f)), 0.012f, 0.02f});
+                    for (int k = 0; k < 5; ++k)
+                        bar(c + Vector3(0, (static_cast<float>(k) - 2.0f) * h * 0.17f, -0.012f),
+                            {w * (0.8f - 0.1f * std::fabs(static_cast<float>(k) - 2.0f)), 0.012f, 0.02f});
                     break;
                 case GrilleStyle::Split:
                     for (float sx : {-1.0f, 1.0f})
-                        for (int k = 0; k < 3; ++k) bar(c + Vector3(sx * w * 0.25f, (static_cast<float>(k) - 1.0f) * h * 0.25f, -0.012f), {w * 0.42f, 0.014f, 0.02f});
+                        for (int k = 0; k < 3; ++k)
+                            bar(c + Vector3(sx * w * 0.25f, (static_cast<float>(k) - 1.0f) * h * 0.25f, -0.012f),
+                                {w * 0.42f, 0.014f, 0.02f});
                     bar(c + Vector3(0, 0, -0.016f), {0.04f, h * 0.95f, 0.024f});
                     break;
             }
             MeshData back = Box({w * 0.95f, h * 0.9f, 0.01f});
             Transform(back, Placement(c + Vector3(0, 0, 0.02f)));
-            const bool chromed = s.grille == GrilleStyle::Bars || s.grille == GrilleStyle::Shield || s.grille == GrilleStyle::Tall;
-            Add(p, chromed ? "Chrom_Grill" : "Grill_Plastik", std::move(frame), chromed ? Finish::Chrome : Finish::PlasticBlack);
+            const bool chromed =
+                s.grille == GrilleStyle::Bars || s.grille == GrilleStyle::Shield || s.grille == GrilleStyle::Tall;
+            Add(p, chromed ? "Chrom_Grill" : "Grill_Plastik", std::move(frame),
+                chromed ? Finish::Chrome : Finish::PlasticBlack);
             Add(p, "Kratka_Plastik", std::move(slats), chromed ? Finish::PlasticGrey : Finish::PlasticBlack);
             Add(p, "Tlo_Plastik", std::move(back), Finish::Rubber);
             MeshData badge = Extrude(Circle(0.04f, 16), 0.01f, {.bevel = 0.003f});
@@ -510,7 +543,8 @@ void BodyModels::BuildInterior(const BodyPiece& piece) {
     // whatever the tumblehome, so a window is always hit before the cabin.
     const float halfWidth = mShape.Lower(cabin.center.z, mShape.shoulder, false).x * 0.7f;
     const float top = s.beltHeight + 0.08f;
-    Collide(piece, "Kolizja_Wnetrze", HullBox({0, (floor + top) * 0.5f, cabin.center.z}, {2.0f * halfWidth, top - floor, cabin.size.z * 0.85f}));
+    Collide(piece, "Kolizja_Wnetrze",
+            HullBox({0, (floor + top) * 0.5f, cabin.center.z}, {2.0f * halfWidth, top - floor, cabin.size.z * 0.85f}));
 }
 
 std::array<std::unique_ptr<BodyModels>, 7>& Cache() {

@@ -1,8 +1,9 @@
 #include "content/cars/BodyPlan.h"
-#include "content/cars/BodyShape.h"
 
 #include <algorithm>
 #include <array>
+
+#include "content/cars/BodyShape.h"
 
 namespace content::cars {
 
@@ -17,7 +18,8 @@ struct Builder {
 
     void Piece(PieceKind kind, std::string key, std::string group, const Vector3& anchor, std::string door = {},
                int side = 0, int index = 0, WindowCut cut = {}, const Vector3& rotation = Vector3(0.0f)) {
-        plan.pieces.push_back({kind, std::move(key), std::move(group), std::move(door), side, index, cut, anchor, rotation});
+        plan.pieces.push_back(
+            {kind, std::move(key), std::move(group), std::move(door), side, index, cut, anchor, rotation});
     }
 
     float SideX() const { return s.width * 0.5f - 0.02f; }
@@ -35,8 +37,8 @@ struct Builder {
     // A side window; on a door it rides with it. A window whose detach
     // direction points inward in its own frame is turned round.
     void AddSideWindow(const std::string& word, int side, WindowCut cut, const std::string& door, bool turned = false) {
-        Piece(PieceKind::Window, prefix + "_O_" + word, door.empty() ? "O" : "D", WindowAnchor(side, cut), door, side, 0,
-              cut, turned ? Vector3(0, 180, 0) : Vector3(0.0f));
+        Piece(PieceKind::Window, prefix + "_O_" + word, door.empty() ? "O" : "D", WindowAnchor(side, cut), door, side,
+              0, cut, turned ? Vector3(0, 180, 0) : Vector3(0.0f));
     }
 };
 

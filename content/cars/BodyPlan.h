@@ -34,12 +34,12 @@ struct WindowCut {
 
 struct BodyPiece {
     PieceKind kind;
-    std::string key;    // model key, "N_Karoseria", "C1_O_Szyba1" ...
-    std::string group;  // "N", "O", "R" or "D"
-    std::string door;   // "D1".. when the piece rides on a door
-    int side = 0;       // +1 left (+x), -1 right, 0 middle
-    int index = 0;      // door number 1..4, lamp number 1..4
-    WindowCut cut;      // side windows
+    std::string key;                 // model key, "N_Karoseria", "C1_O_Szyba1" ...
+    std::string group;               // "N", "O", "R" or "D"
+    std::string door;                // "D1".. when the piece rides on a door
+    int side = 0;                    // +1 left (+x), -1 right, 0 middle
+    int index = 0;                   // door number 1..4, lamp number 1..4
+    WindowCut cut;                   // side windows
     engine::Vector3 anchor{0.0f};    // marker position, car frame
     engine::Vector3 rotation{0.0f};  // marker rotation (Euler degrees)
 };

@@ -60,8 +60,10 @@ mesh::MeshData SurfaceGrid::Cells(const std::function<bool(float, float)>& keep)
             const std::uint32_t a = vertex(i, j), b = vertex(i + 1, j), c = vertex(i + 1, j + 1), d = vertex(i, j + 1);
             const Vector3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]) +
                               glm::cross(m.positions[c] - m.positions[a], m.positions[d] - m.positions[a]);
-            if (glm::dot(n, outward(za, ta)) >= 0.0f) m.AddQuad(a, b, c, d);
-            else m.AddQuad(a, d, c, b);
+            if (glm::dot(n, outward(za, ta)) >= 0.0f)
+                m.AddQuad(a, b, c, d);
+            else
+                m.AddQuad(a, d, c, b);
         }
     return m;
 }
@@ -72,8 +74,9 @@ BodyShape::BodyShape(const CarProportions& s) : proportions(s) {
     innerX = std::min(s.trackFront, s.trackRear) * 0.5f - s.tyreWidth * 0.5f - 0.04f;
 
     // Lower body: along z every line a panel or an arch is cut at.
-    std::vector<float> cuts{s.NoseZ() + 0.15f, s.doorFront, s.doorRear, s.windscreenBase - 0.03f, s.windscreenBase,
-                            s.rearWindowBase, s.rearWindowBase + 0.03f, s.TailZ() - 0.12f};
+    std::vector<float> cuts{s.NoseZ() + 0.15f,        s.doorFront,      s.doorRear,
+                            s.windscreenBase - 0.03f, s.windscreenBase, s.rearWindowBase,
+                            s.rearWindowBase + 0.03f, s.TailZ() - 0.12f};
     if (s.doorsPerSide == 2) cuts.insert(cuts.end(), {s.doorSplit - 0.04f, s.doorSplit, s.doorSplit + 0.04f});
     std::vector<float> fine;
     for (float axle : {s.FrontAxleZ(), s.RearAxleZ()})
@@ -83,7 +86,8 @@ BodyShape::BodyShape(const CarProportions& s) : proportions(s) {
     // Round the section: the top (bonnet, deck) from one shoulder to the
     // other, each side down to its sill, the floor between the sills.
     auto span = [](std::vector<float>& out, float from, float to, int steps) {
-        for (int k = 0; k < steps; ++k) out.push_back(from + (to - from) * static_cast<float>(k) / static_cast<float>(steps));
+        for (int k = 0; k < steps; ++k)
+            out.push_back(from + (to - from) * static_cast<float>(k) / static_cast<float>(steps));
     };
     span(lower.around, shoulder, kPi - shoulder, 10);
     span(lower.around, kPi - shoulder, kPi - sill, 15);
@@ -97,9 +101,9 @@ BodyShape::BodyShape(const CarProportions& s) : proportions(s) {
     };
 
     // Glasshouse.
-    std::vector<float> glassCuts{s.roofFront, s.roofRear, s.windscreenBase + 0.02f, s.roofFront - 0.02f,
-                                 s.roofRear + 0.02f, s.rearWindowBase - 0.02f, s.doorFront, s.doorRear,
-                                 s.windscreenBase + 0.14f};
+    std::vector<float> glassCuts{s.roofFront,         s.roofRear,         s.windscreenBase + 0.02f,
+                                 s.roofFront - 0.02f, s.roofRear + 0.02f, s.rearWindowBase - 0.02f,
+                                 s.doorFront,         s.doorRear,         s.windscreenBase + 0.14f};
     if (s.doorsPerSide == 2) glassCuts.insert(glassCuts.end(), {s.doorSplit - 0.05f, s.doorSplit + 0.05f});
     glassCuts.insert(glassCuts.end(), {s.doorRear - 0.05f, s.doorRear - 0.06f, s.doorRear - 0.3f, s.doorRear - 0.25f,
                                        s.doorRear + 0.07f, s.roofRear - 0.1f, s.roofRear + 0.18f});
@@ -149,7 +153,8 @@ float BodyShape::Top(float z) const {
     float y = s.noseHeight + (s.bonnetHeight - s.noseHeight) * (1.0f - std::pow(1.0f - u, 2.4f));
     // Cabin: the belt, rising a little towards the back.
     const float cabin = Smooth((z - s.windscreenBase + 0.12f) / 0.3f);
-    const float belt = s.beltHeight + 0.03f * std::clamp((z - s.windscreenBase) / (s.rearWindowBase - s.windscreenBase), 0.0f, 1.0f);
+    const float belt =
+        s.beltHeight + 0.03f * std::clamp((z - s.windscreenBase) / (s.rearWindowBase - s.windscreenBase), 0.0f, 1.0f);
     y = y + (belt - y) * cabin;
     // Deck or tailgate sill, rounding off at the very back.
     const float deck = Smooth((z - s.rearWindowBase + 0.15f) / 0.3f);
@@ -205,7 +210,8 @@ bool BodyShape::InArch(float z, float theta) const {
     const Vector3 p = Lower(z, theta, false);
     if (SideOf(theta) == 0 && std::fabs(p.x) <= innerX) return false;
     for (float axle : {proportions.FrontAxleZ(), proportions.RearAxleZ()})
-        if (glm::length(engine::Vector2(p.z - axle, p.y - proportions.wheelRadius)) < proportions.archRadius) return true;
+        if (glm::length(engine::Vector2(p.z - axle, p.y - proportions.wheelRadius)) < proportions.archRadius)
+            return true;
     return false;
 }
 
@@ -215,7 +221,8 @@ float BodyShape::GlassTop(float z) const {
     const CarProportions& s = proportions;
     const float base = Lower(z, shoulder, false).y + 0.02f;
     if (z <= s.roofFront) {
-        const float u = std::clamp((z - s.windscreenBase) / std::max(0.05f, s.roofFront - s.windscreenBase), 0.0f, 1.0f);
+        const float u =
+            std::clamp((z - s.windscreenBase) / std::max(0.05f, s.roofFront - s.windscreenBase), 0.0f, 1.0f);
         return base + (s.roofHeight - base) * (1.0f - std::pow(1.0f - u, 1.5f));
     }
     if (z <= s.roofRear) {

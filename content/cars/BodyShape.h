@@ -32,9 +32,9 @@ public:
     explicit BodyShape(const CarProportions& proportions);
 
     const CarProportions& proportions;
-    float shoulder;   // section angle where the top (bonnet, deck) meets the side
-    float sill;       // angle of the sill's lower edge on the left side (negative)
-    float innerX;     // the arches are cut outside this
+    float shoulder;  // section angle where the top (bonnet, deck) meets the side
+    float sill;      // angle of the sill's lower edge on the left side (negative)
+    float innerX;    // the arches are cut outside this
 
     float HalfWidth(float z) const;
     float Bottom(float z) const;

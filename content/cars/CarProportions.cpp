@@ -11,7 +11,7 @@ using G = GrilleStyle;
 using R = RimStyle;
 
 CarProportions Make(CarState model, std::string_view body, float length, float width, float height, float wheelbase,
-             float track, float frontOverhang, float rideHeight) {
+                    float track, float frontOverhang, float rideHeight) {
     CarProportions s;
     s.model = model;
     s.body = body;

@@ -38,8 +38,8 @@ struct CarProportions {
     // Wheels (the partner models size from these).
     float wheelRadius = 0;  // tyre outer radius; the axle is this high
     float tyreWidth = 0;
-    float rimRadius = 0;    // where the tyre meets the rim
-    float archRadius = 0;   // wheel-arch opening round the axle
+    float rimRadius = 0;   // where the tyre meets the rim
+    float archRadius = 0;  // wheel-arch opening round the axle
     RimStyle rim = RimStyle::Spokes5;
 
     // Side profile: heights above the ground and where the lines fall (z).
@@ -58,10 +58,10 @@ struct CarProportions {
     float doorFront = 0, doorSplit = 0, doorRear = 0;  // doorSplit unused with one door
 
     // Where the mechanical groups sit (centre and size, car frame).
-    Box3 engineBay;  // under the bonnet
-    Box3 cabin;      // inside the glasshouse, floor to roof lining
-    Box3 underbody;  // the floor pan from the front to the rear axle line and beyond
-    float floorHeight = 0;  // the cabin floor's top
+    Box3 engineBay;           // under the bonnet
+    Box3 cabin;               // inside the glasshouse, floor to roof lining
+    Box3 underbody;           // the floor pan from the front to the rear axle line and beyond
+    float floorHeight = 0;    // the cabin floor's top
     Vector3 dashboard{0.0f};  // centre of the dashboard's face, driver on +x
 
     // Lamps (left side; the right side mirrors x).

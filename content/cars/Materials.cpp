@@ -28,9 +28,12 @@ std::shared_ptr<engine::CubeMap> WorkshopReflection() {
                     const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
                     const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
                     float grey;
-                    if (f == 2) grey = std::fabs(u) < 0.18f || std::fabs(v) < 0.12f ? 1.0f : 0.72f;  // ceiling
-                    else if (f == 3) grey = 0.32f;                                                   // floor
-                    else grey = v > 0.55f ? 0.9f : v > -0.15f ? 0.62f + 0.2f * v : 0.38f;
+                    if (f == 2)
+                        grey = std::fabs(u) < 0.18f || std::fabs(v) < 0.12f ? 1.0f : 0.72f;  // ceiling
+                    else if (f == 3)
+                        grey = 0.32f;  // floor
+                    else
+                        grey = v > 0.55f ? 0.9f : v > -0.15f ? 0.62f + 0.2f * v : 0.38f;
                     std::uint8_t* p = px.data() + (static_cast<std::size_t>(y) * kSize + x) * 4;
                     p[0] = static_cast<std::uint8_t>(grey * 245.0f);
                     p[1] = static_cast<std::uint8_t>(grey * 248.0f);
@@ -82,7 +85,8 @@ std::shared_ptr<engine::Texture> CrackTexture() {
         }
         for (int ring = 1; ring <= 3; ++ring)
             for (int k = 0; k < 200; ++k) {
-                const float a = static_cast<float>(k) * 0.0314f, r = 9.0f * static_cast<float>(ring) + std::sin(a * 7.0f) * 2.0f;
+                const float a = static_cast<float>(k) * 0.0314f,
+                            r = 9.0f * static_cast<float>(ring) + std::sin(a * 7.0f) * 2.0f;
                 plot(cx + std::cos(a) * r, cy + std::sin(a) * r);
             }
         t->SetWrap(engine::WrapMode::Clamp);
@@ -98,7 +102,8 @@ const std::shared_ptr<Material>& Mat(Finish finish) {
         using R = ShaderRole;
         std::array<std::shared_ptr<Material>, static_cast<std::size_t>(Finish::Count)> t;
         auto set = [&](Finish f, std::shared_ptr<Material> m) { t[static_cast<std::size_t>(f)] = std::move(m); };
-        set(Finish::Paint, Make("Karoseria_Lakier_mat", R::ReflectiveSpecular, Bytes(200, 200, 205), 0.2f, Bytes(40, 40, 40)));
+        set(Finish::Paint,
+            Make("Karoseria_Lakier_mat", R::ReflectiveSpecular, Bytes(200, 200, 205), 0.2f, Bytes(40, 40, 40)));
         set(Finish::PlasticBlack, Make("Plastik_Czarny_mat", R::Diffuse, Bytes(34, 35, 38)));
         set(Finish::PlasticGrey, Make("Plastik_Szary_mat", R::Diffuse, Bytes(92, 94, 98)));
         set(Finish::Interior, Make("Wnetrze_Plastik_mat", R::Diffuse, Bytes(58, 56, 54)));
@@ -107,16 +112,20 @@ const std::shared_ptr<Material>& Mat(Finish finish) {
         set(Finish::Chrome, Make("Chrom_mat", R::ReflectiveSpecular, Bytes(190, 192, 196), 0.6f, Bytes(190, 190, 190)));
         set(Finish::Rubber, Make("Guma_mat", R::Diffuse, Bytes(28, 28, 30)));
         set(Finish::Steel, Make("Stal_Metal_mat", R::ReflectiveDiffuse, Bytes(150, 152, 156), 0.4f, Bytes(70, 70, 70)));
-        set(Finish::Aluminium, Make("Aluminium_Metal_mat", R::ReflectiveDiffuse, Bytes(176, 178, 182), 0.4f, Bytes(55, 55, 55)));
+        set(Finish::Aluminium,
+            Make("Aluminium_Metal_mat", R::ReflectiveDiffuse, Bytes(176, 178, 182), 0.4f, Bytes(55, 55, 55)));
         set(Finish::CastIron, Make("Zeliwo_Metal_mat", R::Diffuse, Bytes(78, 78, 80)));
-        set(Finish::Copper, Make("Miedz_Metal_mat", R::ReflectiveDiffuse, Bytes(184, 115, 70), 0.4f, Bytes(60, 45, 35)));
+        set(Finish::Copper,
+            Make("Miedz_Metal_mat", R::ReflectiveDiffuse, Bytes(184, 115, 70), 0.4f, Bytes(60, 45, 35)));
         set(Finish::Exhaust, Make("RuraWydechowe_Metal_mat", R::Diffuse, Bytes(112, 104, 96)));
         set(Finish::Underbody, Make("Podwozie_mat", R::Diffuse, Bytes(46, 46, 48)));
         set(Finish::LensClear, Make("Klosz_Bialy_mat", R::TransparentDiffuse, Color(0.9f, 0.94f, 1.0f, 0.35f)));
         set(Finish::LensRed, Make("Klosz_Czerwony_mat", R::TransparentDiffuse, Color(0.85f, 0.06f, 0.05f, 0.8f)));
         set(Finish::LensAmber, Make("Klosz_Pomaranczowy_mat", R::TransparentDiffuse, Color(1.0f, 0.55f, 0.05f, 0.8f)));
-        set(Finish::Badge, Make("Znaczek_Zloty_mat", R::ReflectiveSpecular, Bytes(222, 176, 60), 0.5f, Bytes(90, 70, 30)));
-        set(Finish::PremiumRed, Make("Premium_Czerwony_mat", R::ReflectiveSpecular, Bytes(200, 28, 32), 0.5f, Bytes(60, 30, 30)));
+        set(Finish::Badge,
+            Make("Znaczek_Zloty_mat", R::ReflectiveSpecular, Bytes(222, 176, 60), 0.5f, Bytes(90, 70, 30)));
+        set(Finish::PremiumRed,
+            Make("Premium_Czerwony_mat", R::ReflectiveSpecular, Bytes(200, 28, 32), 0.5f, Bytes(60, 30, 30)));
         return t;
     }();
     return table[static_cast<std::size_t>(finish)];
@@ -125,11 +134,12 @@ const std::shared_ptr<Material>& Mat(Finish finish) {
 std::shared_ptr<Material> WindowGlass(CarState model, bool broken) {
     // Each model's glass has its own slight tint.
     static constexpr std::array<Color, 7> kTint{Color(0.55f, 0.68f, 0.74f, 0.42f), Color(0.6f, 0.7f, 0.72f, 0.4f),
-                                                Color(0.5f, 0.62f, 0.7f, 0.45f),  Color(0.56f, 0.66f, 0.7f, 0.42f),
+                                                Color(0.5f, 0.62f, 0.7f, 0.45f),   Color(0.56f, 0.66f, 0.7f, 0.42f),
                                                 Color(0.62f, 0.72f, 0.76f, 0.35f), Color(0.42f, 0.5f, 0.56f, 0.55f),
                                                 Color(0.35f, 0.42f, 0.48f, 0.6f)};
     const int i = std::clamp(static_cast<int>(model), 0, 6);
-    if (!broken) return Make("SzkloSzyba_Metal_mat", ShaderRole::TransparentDiffuse, kTint[static_cast<std::size_t>(i)]);
+    if (!broken)
+        return Make("SzkloSzyba_Metal_mat", ShaderRole::TransparentDiffuse, kTint[static_cast<std::size_t>(i)]);
     auto m = Make("SzybaRozbita1_Plastik_mat", ShaderRole::TransparentDiffuse, Color(0.8f, 0.84f, 0.88f, 0.7f));
     m->SetMainTexture(CrackTexture());
     return m;
@@ -140,7 +150,8 @@ void RegisterCarMaterials() {
     if (Resources::Contains("Materials/Selected")) return;
     const Color green = Color::FromBytes(100, 200, 50);
     auto state = [](const char* path, Color c, bool glass) {
-        auto m = Make(std::string(path).substr(10) + "_mat", glass ? ShaderRole::TransparentDiffuse : ShaderRole::Diffuse, c);
+        auto m = Make(std::string(path).substr(10) + "_mat",
+                      glass ? ShaderRole::TransparentDiffuse : ShaderRole::Diffuse, c);
         Resources::Register(path, m);
     };
     state("Materials/Selected", green, false);

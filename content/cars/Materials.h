@@ -19,19 +19,19 @@ enum class Finish {
     Interior,      // dashboard and door cards
     Fabric,        // seats
     Carpet,
-    Chrome,        // trims, rims, reflectors
-    Rubber,        // tyres, hoses, belts
-    Steel,         // bare steel: discs, springs, brackets
-    Aluminium,     // castings: calipers, engine parts
-    CastIron,      // engine block, exhaust manifold
+    Chrome,     // trims, rims, reflectors
+    Rubber,     // tyres, hoses, belts
+    Steel,      // bare steel: discs, springs, brackets
+    Aluminium,  // castings: calipers, engine parts
+    CastIron,   // engine block, exhaust manifold
     Copper,
-    Exhaust,       // pipes and silencers
-    Underbody,     // the floor pan
-    LensClear,     // headlamp glass
-    LensRed,       // tail lamps
-    LensAmber,     // indicators
-    Badge,         // premium accents (gold)
-    PremiumRed,    // premium accents (red anodised)
+    Exhaust,     // pipes and silencers
+    Underbody,   // the floor pan
+    LensClear,   // headlamp glass
+    LensRed,     // tail lamps
+    LensAmber,   // indicators
+    Badge,       // premium accents (gold)
+    PremiumRed,  // premium accents (red anodised)
     Count,
 };
 

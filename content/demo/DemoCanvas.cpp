@@ -129,7 +129,8 @@ void BuildCanvas() {
     back->sprite = panelSprite;
     back->type = ImageType::Sliced;
     back->color = Color(0.05f, 0.07f, 0.1f, 0.78f);
-    auto* barBack = Place(progress, "Track", {0, 0.5f}, {0, 0.5f}, {16, 0}, {330, 18})->gameObject()->AddComponent<Image>();
+    auto* barBack =
+        Place(progress, "Track", {0, 0.5f}, {0, 0.5f}, {16, 0}, {330, 18})->gameObject()->AddComponent<Image>();
     barBack->color = Color(0.2f, 0.22f, 0.26f);
     auto* bar = Place(progress, "Bar", {0, 0.5f}, {0, 0.5f}, {16, 0}, {330, 18})->gameObject()->AddComponent<Image>();
     bar->type = ImageType::Filled;

@@ -15,8 +15,10 @@ namespace {
 // Adds a triangle so that it faces `outward`.
 void AddTriangle(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, const Vector3& outward) {
     const Vector3 n = glm::cross(m.vertices[b] - m.vertices[a], m.vertices[c] - m.vertices[a]);
-    if (glm::dot(n, outward) >= 0.0f) m.Triangles().insert(m.Triangles().end(), {a, b, c});
-    else m.Triangles().insert(m.Triangles().end(), {a, c, b});
+    if (glm::dot(n, outward) >= 0.0f)
+        m.Triangles().insert(m.Triangles().end(), {a, b, c});
+    else
+        m.Triangles().insert(m.Triangles().end(), {a, c, b});
 }
 
 // A square face seen from outside along -normal, `up` its upward edge.

@@ -75,8 +75,7 @@ void BuildWorkbench() {
     const auto sphere = MakeSphere(0.6f, 32);
     const auto cube = MakeCube(1.0f);
 
-    Solid("Diffuse", cube, Make("Diffuse", Color(0.85f, 0.2f, 0.15f)), {-2.7f, 0.5f, 0.0f})
-        ->AddComponent<Spin>(25.0f);
+    Solid("Diffuse", cube, Make("Diffuse", Color(0.85f, 0.2f, 0.15f)), {-2.7f, 0.5f, 0.0f})->AddComponent<Spin>(25.0f);
     auto chrome = Make("Reflective/Diffuse", Color(0.25f, 0.35f, 0.8f));
     chrome->SetCubeMap(prop::Cube, sky);
     chrome->SetColor(prop::ReflectColor, Color(0.6f, 0.6f, 0.6f));

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <string_view>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "content/canvas/CanvasArt.h"
@@ -122,8 +122,7 @@ void Hammer(Painter& p, Color ink) {
 void Tyre(Painter& p, Color ink) {
     p.Fill(Ring(kMid, 27, 12), ink);
     p.Fill(Circle(kMid, 7), ink);
-    for (int i = 0; i < 5; ++i)
-        p.Fill(Rotate(Capsule(kMid, {56, 76}, 2.5f), kMid, 72.0f * static_cast<float>(i)), ink);
+    for (int i = 0; i < 5; ++i) p.Fill(Rotate(Capsule(kMid, {56, 76}, 2.5f), kMid, 72.0f * static_cast<float>(i)), ink);
 }
 
 void Chip(Painter& p, Color ink) {
@@ -192,9 +191,7 @@ void Gauge(Painter& p, Color ink) {
 }
 
 std::shared_ptr<engine::Sprite> GroupIcon(std::string name, void (*draw)(Painter&, Color)) {
-    return Lazy(std::move(name), 112, 112, 0, [=](Painter& p) {
-        draw(p, kWhite);
-    });
+    return Lazy(std::move(name), 112, 112, 0, [=](Painter& p) { draw(p, kWhite); });
 }
 
 // Car side views, nose to the left; every model its own silhouette ----------
@@ -208,33 +205,85 @@ struct CarProfile {
 CarProfile Profile(CarState car) {
     switch (car) {
         case CarState::Car_2:  // small two-door hatch
-            return {{{0.0f, 0.1f}, {0.01f, 0.24f}, {0.16f, 0.29f}, {0.36f, 0.5f}, {0.82f, 0.52f}, {0.97f, 0.42f},
+            return {{{0.0f, 0.1f},
+                     {0.01f, 0.24f},
+                     {0.16f, 0.29f},
+                     {0.36f, 0.5f},
+                     {0.82f, 0.52f},
+                     {0.97f, 0.42f},
                      {1.0f, 0.1f}},
-                    0.1f, 0.2f, 0.8f};
+                    0.1f,
+                    0.2f,
+                    0.8f};
         case CarState::Car_3:  // five-door hatch
-            return {{{0.0f, 0.1f}, {0.01f, 0.23f}, {0.2f, 0.28f}, {0.38f, 0.45f}, {0.84f, 0.46f}, {0.98f, 0.36f},
+            return {{{0.0f, 0.1f},
+                     {0.01f, 0.23f},
+                     {0.2f, 0.28f},
+                     {0.38f, 0.45f},
+                     {0.84f, 0.46f},
+                     {0.98f, 0.36f},
                      {1.0f, 0.1f}},
-                    0.085f, 0.18f, 0.82f};
+                    0.085f,
+                    0.18f,
+                    0.82f};
         case CarState::Car_4:  // estate
-            return {{{0.0f, 0.1f}, {0.01f, 0.22f}, {0.2f, 0.26f}, {0.35f, 0.42f}, {0.96f, 0.42f}, {1.0f, 0.32f},
+            return {{{0.0f, 0.1f},
+                     {0.01f, 0.22f},
+                     {0.2f, 0.26f},
+                     {0.35f, 0.42f},
+                     {0.96f, 0.42f},
+                     {1.0f, 0.32f},
                      {1.0f, 0.1f}},
-                    0.08f, 0.17f, 0.8f};
+                    0.08f,
+                    0.17f,
+                    0.8f};
         case CarState::Car_5:  // roadster: no roof, only a screen
-            return {{{0.0f, 0.1f}, {0.01f, 0.2f}, {0.35f, 0.25f}, {0.44f, 0.36f}, {0.47f, 0.36f}, {0.5f, 0.27f},
-                     {0.98f, 0.28f}, {1.0f, 0.1f}},
-                    0.085f, 0.18f, 0.82f};
+            return {{{0.0f, 0.1f},
+                     {0.01f, 0.2f},
+                     {0.35f, 0.25f},
+                     {0.44f, 0.36f},
+                     {0.47f, 0.36f},
+                     {0.5f, 0.27f},
+                     {0.98f, 0.28f},
+                     {1.0f, 0.1f}},
+                    0.085f,
+                    0.18f,
+                    0.82f};
         case CarState::Car_6:  // tall seven-seater
-            return {{{0.0f, 0.12f}, {0.01f, 0.27f}, {0.15f, 0.31f}, {0.3f, 0.53f}, {0.95f, 0.54f}, {1.0f, 0.44f},
+            return {{{0.0f, 0.12f},
+                     {0.01f, 0.27f},
+                     {0.15f, 0.31f},
+                     {0.3f, 0.53f},
+                     {0.95f, 0.54f},
+                     {1.0f, 0.44f},
                      {1.0f, 0.12f}},
-                    0.09f, 0.17f, 0.82f};
+                    0.09f,
+                    0.17f,
+                    0.82f};
         case CarState::Car_7:  // low sports saloon
-            return {{{0.0f, 0.08f}, {0.01f, 0.17f}, {0.27f, 0.22f}, {0.42f, 0.35f}, {0.64f, 0.35f}, {0.88f, 0.25f},
-                     {1.0f, 0.22f}, {1.0f, 0.08f}},
-                    0.08f, 0.18f, 0.8f};
+            return {{{0.0f, 0.08f},
+                     {0.01f, 0.17f},
+                     {0.27f, 0.22f},
+                     {0.42f, 0.35f},
+                     {0.64f, 0.35f},
+                     {0.88f, 0.25f},
+                     {1.0f, 0.22f},
+                     {1.0f, 0.08f}},
+                    0.08f,
+                    0.18f,
+                    0.8f};
         default:  // saloon
-            return {{{0.0f, 0.1f}, {0.01f, 0.22f}, {0.26f, 0.27f}, {0.38f, 0.43f}, {0.64f, 0.44f}, {0.78f, 0.3f},
-                     {1.0f, 0.28f}, {1.0f, 0.1f}},
-                    0.08f, 0.18f, 0.82f};
+            return {{{0.0f, 0.1f},
+                     {0.01f, 0.22f},
+                     {0.26f, 0.27f},
+                     {0.38f, 0.43f},
+                     {0.64f, 0.44f},
+                     {0.78f, 0.3f},
+                     {1.0f, 0.28f},
+                     {1.0f, 0.1f}},
+                    0.08f,
+                    0.18f,
+                    0.82f};
     }
 }
 
@@ -262,7 +311,8 @@ CarShapes CarSide(CarState car, V origin, float length) {
     const float sill = profile.body[2].y + 0.015f;
     Sdf glass = Intersect(Grow(Polygon(body), -0.035f * length),
                           Box(at(0.5f, (sill + roof) * 0.5f), V(0.5f, (roof - sill) * 0.5f) * length));
-    if (car == CarState::Car_5) glass = Intersect(Grow(Polygon(body), -0.01f * length), Box(at(0.45f, 0.31f), V(0.025f, 0.05f) * length));
+    if (car == CarState::Car_5)
+        glass = Intersect(Grow(Polygon(body), -0.01f * length), Box(at(0.45f, 0.31f), V(0.025f, 0.05f) * length));
     return {shape, glass, wheels, Union(Circle(front, r * 0.45f), Circle(rear, r * 0.45f))};
 }
 
@@ -299,14 +349,14 @@ std::vector<MedalKind> Medals() {
         orange{0.95f, 0.5f, 0.15f, 1};
     using A = AchievementState;
     std::vector<MedalKind> medals = {
-        {A::Highscore, gold, Trophy},      {A::WorkshopRank, purple, Garage}, {A::Tasks, teal, Clipboard},
-        {A::Cash, green, Banknote},        {A::Coins, gold, CoinStack},       {A::PlayerPoints, orange, StarGlyph},
+        {A::Highscore, gold, Trophy}, {A::WorkshopRank, purple, Garage}, {A::Tasks, teal, Clipboard},
+        {A::Cash, green, Banknote},   {A::Coins, gold, CoinStack},       {A::PlayerPoints, orange, StarGlyph},
         {A::Services, blue, Wrench},
     };
     const Color carFaces[] = {blue, red, green, teal, orange, purple, Color(0.3f, 0.36f, 0.48f, 1)};
     for (int i = 0; i < 7; ++i)
-        medals.push_back({static_cast<A>(static_cast<int>(A::ServicesCar1) + i), carFaces[i],
-                          CarGlyph(static_cast<CarState>(i))});
+        medals.push_back(
+            {static_cast<A>(static_cast<int>(A::ServicesCar1) + i), carFaces[i], CarGlyph(static_cast<CarState>(i))});
     medals.push_back({A::Auction, red, Gavel});
     medals.push_back({A::Replaced, blue, Arrows});
     medals.push_back({A::Repaired, orange, Hammer});
@@ -339,15 +389,17 @@ void TierStars(Painter& p, int tier, float y) {
 
 std::shared_ptr<engine::Sprite> Toolbox(int tier) {
     return Lazy(Join({"Toolbox_", std::to_string(tier)}), 128, 128, 0, [=](Painter& p) {
-        const Color body = tier == 1 ? Color(0.85f, 0.2f, 0.18f, 1) : tier == 2 ? Color(0.18f, 0.42f, 0.85f, 1)
-                                                                                : Color(0.2f, 0.22f, 0.26f, 1);
+        const Color body = tier == 1   ? Color(0.85f, 0.2f, 0.18f, 1)
+                           : tier == 2 ? Color(0.18f, 0.42f, 0.85f, 1)
+                                       : Color(0.2f, 0.22f, 0.26f, 1);
         const int drawers = 2 + tier;
         const float height = 40.0f + 12.0f * static_cast<float>(tier);
         const float bottom = tier == 3 ? 22.0f : 14.0f;
         p.Shape(Box({64, bottom + height * 0.5f}, {40, height * 0.5f}, 4), body);
         for (int i = 0; i < drawers; ++i) {
             const float y = bottom + 7 + (height - 12) * (static_cast<float>(i) + 0.5f) / static_cast<float>(drawers);
-            p.Fill(Box({64, y}, {34, (height - 14) * 0.5f / static_cast<float>(drawers) - 1.5f}, 2), Mix(body, kWhite, 0.2f));
+            p.Fill(Box({64, y}, {34, (height - 14) * 0.5f / static_cast<float>(drawers) - 1.5f}, 2),
+                   Mix(body, kWhite, 0.2f));
             p.Fill(Capsule({54, y}, {74, y}, 2), Color(0.85f, 0.86f, 0.88f, 1));
         }
         if (tier == 3) p.Shape(Union(Circle({36, 14}, 7), Circle({92, 14}, 7)), Color(0.3f, 0.3f, 0.32f, 1), 2);
@@ -360,8 +412,9 @@ std::shared_ptr<engine::Sprite> Toolbox(int tier) {
 
 std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
     return Lazy(Join({"Vulcanization_", std::to_string(tier)}), 128, 128, 0, [=](Painter& p) {
-        const Color body = tier == 1 ? Color(0.95f, 0.6f, 0.12f, 1) : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
-                                                                                : Color(0.75f, 0.15f, 0.2f, 1);
+        const Color body = tier == 1   ? Color(0.95f, 0.6f, 0.12f, 1)
+                           : tier == 2 ? Color(0.2f, 0.6f, 0.35f, 1)
+                                       : Color(0.75f, 0.15f, 0.2f, 1);
         const Color steel(0.6f, 0.62f, 0.66f, 1);
         p.Shape(Box({56, 22}, {40, 16}, 4), body);
         p.Shape(Box({102, 56}, {5, 40}, 2), steel);
@@ -371,7 +424,8 @@ std::shared_ptr<engine::Sprite> TyreMachine(int tier) {
         p.Shape(Circle(hub, 28), Color(0.12f, 0.12f, 0.14f, 1), 2);
         p.Fill(Circle(hub, 16), Color(0.78f, 0.8f, 0.84f, 1));
         for (int i = 0; i < 5; ++i)
-            p.Fill(Rotate(Capsule(hub, {54, 78}, 2.5f), hub, 72.0f * static_cast<float>(i)), Color(0.45f, 0.47f, 0.52f, 1));
+            p.Fill(Rotate(Capsule(hub, {54, 78}, 2.5f), hub, 72.0f * static_cast<float>(i)),
+                   Color(0.45f, 0.47f, 0.52f, 1));
         p.Fill(Circle(hub, 5), Color(0.35f, 0.37f, 0.4f, 1));
         if (tier >= 2) p.Shape(Box({28, 20}, {6, 6}, 2), Color(0.9f, 0.9f, 0.92f, 1), 2);
         if (tier == 3) p.Shape(Circle({84, 22}, 7), Color(0.3f, 0.8f, 0.95f, 1), 2);
@@ -384,13 +438,16 @@ std::shared_ptr<engine::Sprite> Workshop(int building) {
         const bool big = building == 2;
         const float half = big ? 56.0f : 42.0f;
         const Color wall = big ? Color(0.3f, 0.45f, 0.7f, 1) : Color(0.72f, 0.45f, 0.3f, 1);
-        p.Shape(Polygon({{64 - half, 10}, {64 - half, 70}, {64, big ? 100.0f : 92.0f}, {64 + half, 70}, {64 + half, 10}}),
-                wall);
+        p.Shape(
+            Polygon({{64 - half, 10}, {64 - half, 70}, {64, big ? 100.0f : 92.0f}, {64 + half, 70}, {64 + half, 10}}),
+            wall);
         const int doors = big ? 2 : 1;
         for (int i = 0; i < doors; ++i) {
             const float x = 64 + (static_cast<float>(i) - (static_cast<float>(doors) - 1) * 0.5f) * 52.0f;
             p.Fill(Box({x, 36}, {20, 26}, 2), Color(0.85f, 0.87f, 0.9f, 1));
-            for (int k = 0; k < 4; ++k) p.Fill(Capsule({x - 18, 18 + 12.0f * k}, {x + 18, 18 + 12.0f * k}, 1.2f), Color(0.55f, 0.58f, 0.62f, 1));
+            for (int k = 0; k < 4; ++k)
+                p.Fill(Capsule({x - 18, 18 + 12.0f * k}, {x + 18, 18 + 12.0f * k}, 1.2f),
+                       Color(0.55f, 0.58f, 0.62f, 1));
         }
         p.Shape(Box({64, big ? 84.0f : 78.0f}, {16, 6}, 2), Color(1.0f, 0.85f, 0.3f, 1), 2);
     });
@@ -406,8 +463,10 @@ void PiecePicture(Painter& p, BuildingElementType kind, Color ink) {
         case BuildingElementType::Floor:
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 3; ++c)
-                    if ((r + c) % 2 == 0) p.Fill(Box({38 + 26.0f * c, 34 + 26.0f * r}, {12, 12}, 2), ink);
-                    else p.Fill(Outline(Box({38 + 26.0f * c, 34 + 26.0f * r}, {11, 11}, 2), 3), ink);
+                    if ((r + c) % 2 == 0)
+                        p.Fill(Box({38 + 26.0f * c, 34 + 26.0f * r}, {12, 12}, 2), ink);
+                    else
+                        p.Fill(Outline(Box({38 + 26.0f * c, 34 + 26.0f * r}, {11, 11}, 2), 3), ink);
             break;
         case BuildingElementType::Wall:
             for (int r = 0; r < 4; ++r)
@@ -421,7 +480,8 @@ void PiecePicture(Painter& p, BuildingElementType kind, Color ink) {
             for (float x : {40.0f, 88.0f}) {
                 p.Fill(Capsule({x, 96}, {x, 76}, 2), ink);
                 p.Fill(Intersect(Circle({x, 70}, 14), Box({x, 74}, {16, 8})), ink);
-                p.Fill(Polygon({{x - 6, 60}, {x + 6, 60}, {x + 16, 32}, {x - 16, 32}}), Color(ink.r, ink.g, ink.b, 0.45f));
+                p.Fill(Polygon({{x - 6, 60}, {x + 6, 60}, {x + 16, 32}, {x - 16, 32}}),
+                       Color(ink.r, ink.g, ink.b, 0.45f));
             }
             break;
         case BuildingElementType::Cabinets:
@@ -439,24 +499,28 @@ void PiecePicture(Painter& p, BuildingElementType kind, Color ink) {
             p.Fill(Circle({64, 60}, 6), ink);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 std::shared_ptr<engine::Sprite> Piece(int building, BuildingElementType kind, int grade) {
-    return Lazy(Join({"W", std::to_string(building), "_", ToString(kind), std::to_string(grade)}), 128, 128, 0, [=](Painter& p) {
-        const std::array<Color, 3> tiles{Color(0.55f, 0.58f, 0.64f, 1), Color(0.2f, 0.5f, 0.85f, 1),
-                                         Color(0.9f, 0.62f, 0.12f, 1)};
-        const Color tile = tiles[static_cast<std::size_t>(grade)];
-        p.Fill(Box({64, 61}, {58, 58}, 14), Color(0, 0, 0, 0.3f));
-        p.FillGradient(Box({64, 64}, {58, 58}, 14), Mix(tile, Color(0, 0, 0, 1), 0.25f), Mix(tile, kWhite, 0.15f));
-        PiecePicture(p, kind, kWhite);
-        TierStars(p, grade + 1, 16);
-        // The building's mark in the corner: one or two dots on a roof.
-        p.Shape(Polygon({{96, 104}, {96, 118}, {118, 118}, {118, 104}, {107, 96}}), Color(0.95f, 0.95f, 0.97f, 1), 2);
-        for (int i = 0; i < building; ++i)
-            p.Fill(Circle({building == 1 ? 107.0f : 102.0f + 10.0f * i, 110}, 3.2f), Color(0.15f, 0.2f, 0.3f, 1));
-    });
+    return Lazy(
+        Join({"W", std::to_string(building), "_", ToString(kind), std::to_string(grade)}), 128, 128, 0,
+        [=](Painter& p) {
+            const std::array<Color, 3> tiles{Color(0.55f, 0.58f, 0.64f, 1), Color(0.2f, 0.5f, 0.85f, 1),
+                                             Color(0.9f, 0.62f, 0.12f, 1)};
+            const Color tile = tiles[static_cast<std::size_t>(grade)];
+            p.Fill(Box({64, 61}, {58, 58}, 14), Color(0, 0, 0, 0.3f));
+            p.FillGradient(Box({64, 64}, {58, 58}, 14), Mix(tile, Color(0, 0, 0, 1), 0.25f), Mix(tile, kWhite, 0.15f));
+            PiecePicture(p, kind, kWhite);
+            TierStars(p, grade + 1, 16);
+            // The building's mark in the corner: one or two dots on a roof.
+            p.Shape(Polygon({{96, 104}, {96, 118}, {118, 118}, {118, 104}, {107, 96}}), Color(0.95f, 0.95f, 0.97f, 1),
+                    2);
+            for (int i = 0; i < building; ++i)
+                p.Fill(Circle({building == 1 ? 107.0f : 102.0f + 10.0f * i, 110}, 3.2f), Color(0.15f, 0.2f, 0.3f, 1));
+        });
 }
 
 // Cars in colour (level-up rows of licences and new parts) --------------------
@@ -492,16 +556,13 @@ std::shared_ptr<engine::Sprite> GroupFrame() {
 }
 
 std::shared_ptr<engine::Sprite> ButtonSimple() {
-    return Lazy("ButtonSimple", 96, 96, 30, [=](Painter& p) {
-        p.Fill(Box({48, 48}, {46, 46}, 20), kWhite);
-    });
+    return Lazy("ButtonSimple", 96, 96, 30, [=](Painter& p) { p.Fill(Box({48, 48}, {46, 46}, 20), kWhite); });
 }
 
 std::shared_ptr<engine::Sprite> HiddenPart() {
     return Lazy("IconInvisibilityService", 112, 112, 0, [=](Painter& p) {
         const Color ink(0.22f, 0.28f, 0.4f, 1);
-        for (int i = 0; i < 12; ++i)
-            p.Fill(Sector(kMid, 40, 48, 30.0f * i + 4, 30.0f * i + 22), ink);
+        for (int i = 0; i < 12; ++i) p.Fill(Sector(kMid, 40, 48, 30.0f * i + 4, 30.0f * i + 22), ink);
         p.Fill(Circle(kMid, 36), Color(0.86f, 0.9f, 0.96f, 1));
         const Sdf hook = Union(Sector({56, 68}, 8, 18, -90, 180), Capsule({56, 54}, {56, 44}, 5));
         p.Fill(Union(hook, Circle({56, 32}, 5.5f)), ink);
@@ -592,7 +653,8 @@ std::vector<std::pair<std::string, Make>>& Table() {
     for (int tier = 1; tier <= 3; ++tier) {
         const std::string t = std::to_string(tier);
         pair(Join({"Toolbox_", t}), Join({"Toolbox_", t, "Disabled"}), [tier] { return Toolbox(tier); });
-        pair(Join({"Vulcanization_", t}), Join({"Vulcanization_", t, "Disabled"}), [tier] { return TyreMachine(tier); });
+        pair(Join({"Vulcanization_", t}), Join({"Vulcanization_", t, "Disabled"}),
+             [tier] { return TyreMachine(tier); });
     }
     for (int building = 1; building <= 2; ++building) {
         const std::string w = Join({"W", std::to_string(building)});

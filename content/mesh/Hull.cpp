@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtx/quaternion.hpp>
 #include <unordered_map>
 
 #include "content/mesh/Check.h"
 #include "content/mesh/Shapes.h"
 #include "content/mesh/Surface.h"
 #include "content/mesh/Weld.h"
-
-#include <glm/gtx/quaternion.hpp>
 
 namespace content::mesh {
 
@@ -122,7 +121,8 @@ MeshData HullOf(const MeshData& shape, int directions) {
     for (int k = 0; k < count; ++k) {
         const float y = 1.0f - 2.0f * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
         const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
-        const Vector3 dir(r * std::cos(golden * static_cast<float>(k)), y, r * std::sin(golden * static_cast<float>(k)));
+        const Vector3 dir(r * std::cos(golden * static_cast<float>(k)), y,
+                          r * std::sin(golden * static_cast<float>(k)));
         const Vector3* far = &shape.positions[0];
         for (const Vector3& p : shape.positions)
             if (glm::dot(p, dir) > glm::dot(*far, dir)) far = &p;
@@ -133,7 +133,8 @@ MeshData HullOf(const MeshData& shape, int directions) {
     MeshData hull = ConvexHull(support);
     for (int fewer = count / 2; fewer >= 6 && !Inspect(hull).Closed(); fewer /= 2) {
         std::vector<Vector3> some;
-        for (std::size_t k = 0; k < support.size(); k += support.size() / static_cast<std::size_t>(fewer)) some.push_back(support[k]);
+        for (std::size_t k = 0; k < support.size(); k += support.size() / static_cast<std::size_t>(fewer))
+            some.push_back(support[k]);
         hull = ConvexHull(some);
     }
     if (Inspect(hull).Closed() && Inspect(hull).Outward()) return hull;

@@ -114,7 +114,8 @@ MeshData FromMesh(const engine::Mesh& mesh) {
     m.colors.resize(n, Color::White());
     const auto& tris = mesh.Triangles();
     for (std::size_t i = 0; i + 2 < tris.size(); i += 3)
-        if (tris[i] < n && tris[i + 1] < n && tris[i + 2] < n) m.indices.insert(m.indices.end(), {tris[i], tris[i + 1], tris[i + 2]});
+        if (tris[i] < n && tris[i + 1] < n && tris[i + 2] < n)
+            m.indices.insert(m.indices.end(), {tris[i], tris[i + 1], tris[i + 2]});
     return m;
 }
 

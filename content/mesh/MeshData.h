@@ -22,9 +22,9 @@ using engine::Vector3;
 
 struct MeshData {
     std::vector<Vector3> positions;
-    std::vector<Vector3> normals;  // one per position; zero until a generator or CreaseNormals sets them
-    std::vector<Vector2> uvs;      // one per position
-    std::vector<Color> colors;     // one per position, white unless painted or occluded
+    std::vector<Vector3> normals;        // one per position; zero until a generator or CreaseNormals sets them
+    std::vector<Vector2> uvs;            // one per position
+    std::vector<Color> colors;           // one per position, white unless painted or occluded
     std::vector<std::uint32_t> indices;  // three a triangle
 
     std::uint32_t AddVertex(const Vector3& position, const Vector2& uv = Vector2(0.0f),

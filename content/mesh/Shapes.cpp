@@ -139,16 +139,21 @@ MeshData Lathe(std::span<const Vector2> profile, const LatheOptions& options) {
                         Vector2(static_cast<float>(s) / static_cast<float>(seg), v));
         }
     }
-    auto at = [&](std::size_t i, int s) { return onAxis[i] ? first[i] : first[i] + static_cast<std::uint32_t>(s % seg); };
+    auto at = [&](std::size_t i, int s) {
+        return onAxis[i] ? first[i] : first[i] + static_cast<std::uint32_t>(s % seg);
+    };
     const std::size_t spans = options.closeLoop ? n : n - 1;
     for (std::size_t i = 0; i < spans; ++i) {
         const std::size_t j = (i + 1) % n;
         if (onAxis[i] && onAxis[j]) continue;
         for (int s = 0; s < seg; ++s) {
             const std::uint32_t a = at(i, s), b = at(j, s), c = at(j, s + 1), d = at(i, s + 1);
-            if (onAxis[i]) m.AddTriangle(a, b, c);
-            else if (onAxis[j]) m.AddTriangle(a, b, d);
-            else m.AddQuad(a, b, c, d);
+            if (onAxis[i])
+                m.AddTriangle(a, b, c);
+            else if (onAxis[j])
+                m.AddTriangle(a, b, d);
+            else
+                m.AddQuad(a, b, c, d);
         }
     }
     OrientOutward(m);
@@ -174,7 +179,8 @@ MeshData Extrude(std::span<const Vector2> outline, float depth, const ExtrudeOpt
         const float phi = steps == 0 ? kPi * 0.5f : kPi * 0.5f * static_cast<float>(k) / static_cast<float>(steps);
         rings.push_back({bevel * (1.0f - std::sin(phi)), half - bevel * (1.0f - std::cos(phi))});
     }
-    for (int k = steps; k >= 0; --k) rings.push_back({rings[static_cast<std::size_t>(k)].inset, -rings[static_cast<std::size_t>(k)].z});
+    for (int k = steps; k >= 0; --k)
+        rings.push_back({rings[static_cast<std::size_t>(k)].inset, -rings[static_cast<std::size_t>(k)].z});
 
     const std::size_t n = poly.size();
     for (std::size_t r = 0; r < rings.size(); ++r) {
@@ -254,8 +260,10 @@ MeshData RoundedBox(const Vector3& size, float radius, int segments) {
                 for (std::size_t j = 0; j + 1 < cv.size(); ++j) {
                     const std::uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
                     const Vector3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-                    if (glm::dot(n, faceNormal) >= 0.0f) m.AddQuad(a, b, c, d);
-                    else m.AddQuad(a, d, c, b);
+                    if (glm::dot(n, faceNormal) >= 0.0f)
+                        m.AddQuad(a, b, c, d);
+                    else
+                        m.AddQuad(a, d, c, b);
                 }
         }
     return m;
@@ -315,25 +323,31 @@ MeshData Tube(std::span<const Vector3> path, float radius, const TubeOptions& op
         }
     }
     const auto at = [sides, n](std::size_t i, int k) {
-        return static_cast<std::uint32_t>((i % n) * static_cast<std::size_t>(sides) + static_cast<std::size_t>(k % sides));
+        return static_cast<std::uint32_t>((i % n) * static_cast<std::size_t>(sides) +
+                                          static_cast<std::size_t>(k % sides));
     };
     // One winding for every side quad, chosen so the first faces away from the path.
-    const Vector3 e = glm::cross(m.positions[at(1, 0)] - m.positions[at(0, 0)], m.positions[at(1, 1)] - m.positions[at(0, 0)]);
+    const Vector3 e =
+        glm::cross(m.positions[at(1, 0)] - m.positions[at(0, 0)], m.positions[at(1, 1)] - m.positions[at(0, 0)]);
     const bool forward = glm::dot(e, m.positions[at(0, 0)] + m.positions[at(1, 1)] - pts[0] - pts[1]) >= 0.0f;
     const std::size_t spans = loop ? n : n - 1;
     for (std::size_t i = 0; i < spans; ++i)
         for (int k = 0; k < sides; ++k) {
             const std::uint32_t a = at(i, k), b = at(i + 1, k), c = at(i + 1, k + 1), d = at(i, k + 1);
-            if (forward) m.AddQuad(a, b, c, d);
-            else m.AddQuad(a, d, c, b);
+            if (forward)
+                m.AddQuad(a, b, c, d);
+            else
+                m.AddQuad(a, d, c, b);
         }
     auto cap = [&](std::size_t i, const Vector3& outward) {
         const std::uint32_t centre = m.AddVertex(pts[i], Vector2(0.5f), outward);
         for (int k = 0; k < sides; ++k) {
             const std::uint32_t a = at(i, k), b = at(i, k + 1);
             const Vector3 fn = glm::cross(m.positions[a] - m.positions[centre], m.positions[b] - m.positions[centre]);
-            if (glm::dot(fn, outward) >= 0.0f) m.AddTriangle(centre, a, b);
-            else m.AddTriangle(centre, b, a);
+            if (glm::dot(fn, outward) >= 0.0f)
+                m.AddTriangle(centre, a, b);
+            else
+                m.AddTriangle(centre, b, a);
         }
     };
     if (!loop && options.capStart) cap(0, -tangent[0]);
@@ -389,7 +403,8 @@ std::vector<Vector2> Superellipse(float a, float b, float n, int count) {
     for (int k = 0; k < count; ++k) {
         const float t = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(count);
         const float c = std::cos(t), s = std::sin(t);
-        out.emplace_back(a * std::copysign(std::pow(std::fabs(c), e), c), b * std::copysign(std::pow(std::fabs(s), e), s));
+        out.emplace_back(a * std::copysign(std::pow(std::fabs(c), e), c),
+                         b * std::copysign(std::pow(std::fabs(s), e), s));
     }
     return out;
 }
@@ -417,14 +432,17 @@ MeshData Loft(std::span<const std::vector<Vector3>> sections, const LoftOptions&
     double facing = 0.0;
     for (std::size_t i = 0; i + 1 < ns; ++i)
         for (std::size_t j = 0; j < across; ++j) {
-            const Vector3 &a = m.positions[at(i, j)], &b = m.positions[at(i + 1, j)], &c = m.positions[at(i + 1, j + 1)];
+            const Vector3 &a = m.positions[at(i, j)], &b = m.positions[at(i + 1, j)],
+                          &c = m.positions[at(i + 1, j + 1)];
             facing += glm::dot(glm::cross(b - a, c - a), a - centre[i]);
         }
     for (std::size_t i = 0; i + 1 < ns; ++i)
         for (std::size_t j = 0; j < across; ++j) {
             const std::uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-            if (facing >= 0.0) m.AddQuad(a, b, c, d);
-            else m.AddQuad(a, d, c, b);
+            if (facing >= 0.0)
+                m.AddQuad(a, b, c, d);
+            else
+                m.AddQuad(a, d, c, b);
         }
     if (options.closedSections) {
         auto cap = [&](std::size_t i, const Vector3& outward) {
@@ -432,8 +450,10 @@ MeshData Loft(std::span<const std::vector<Vector3>> sections, const LoftOptions&
             for (std::size_t j = 0; j < count; ++j) {
                 const std::uint32_t a = at(i, j), b = at(i, j + 1);
                 const Vector3 fn = glm::cross(m.positions[a] - centre[i], m.positions[b] - centre[i]);
-                if (glm::dot(fn, outward) >= 0.0f) m.AddTriangle(c, a, b);
-                else m.AddTriangle(c, b, a);
+                if (glm::dot(fn, outward) >= 0.0f)
+                    m.AddTriangle(c, a, b);
+                else
+                    m.AddTriangle(c, b, a);
             }
         };
         if (options.capStart) cap(0, centre[0] - centre[1]);
@@ -453,7 +473,8 @@ std::vector<Vector2> RoundedRect(float width, float height, float radius, int co
     for (int c = 0; c < 4; ++c) {
         const float start = -kPi * 0.5f + kPi * 0.5f * static_cast<float>(c);
         for (int k = 0; k <= steps; ++k) {
-            const float a = start + (steps == 0 ? 0.0f : kPi * 0.5f * static_cast<float>(k) / static_cast<float>(steps));
+            const float a =
+                start + (steps == 0 ? 0.0f : kPi * 0.5f * static_cast<float>(k) / static_cast<float>(steps));
             const Vector2 p = centres[static_cast<std::size_t>(c)] + Vector2(std::cos(a), std::sin(a)) * r;
             if (out.empty() || glm::length(p - out.back()) > 1e-6f) out.push_back(p);
         }

@@ -33,7 +33,8 @@ void CreaseNormals(MeshData& m, float creaseDegrees) {
     {
         std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
         for (std::size_t t = 0; t < triangles; ++t)
-            for (int k = 0; k < 3; ++k) incidentFaces[fill[ids[m.indices[t * 3 + k]]]++] = static_cast<std::uint32_t>(t);
+            for (int k = 0; k < 3; ++k)
+                incidentFaces[fill[ids[m.indices[t * 3 + k]]]++] = static_cast<std::uint32_t>(t);
     }
 
     const float cosCrease = std::cos(creaseDegrees * engine::math::kDeg2Rad);
@@ -217,8 +218,8 @@ private:
         return dist > 1e-4f && dist < maxDistance;
     }
 
-    std::vector<Tri> mTris;       // while building
-    std::vector<Edges> mEdges;    // in tree order, once built
+    std::vector<Tri> mTris;        // while building
+    std::vector<Edges> mEdges;     // in tree order, once built
     std::vector<Vector3> mCentre;  // three times each triangle's centre, while building
     std::vector<std::uint32_t> mOrder;
     std::vector<Node> mNodes;

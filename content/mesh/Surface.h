@@ -19,16 +19,15 @@ namespace content::mesh {
 void CreaseNormals(MeshData& m, float creaseDegrees);
 
 struct OcclusionOptions {
-    int rays = 12;            // per vertex, over the hemisphere round its normal
-    float distance = 0.25f;   // how far geometry still darkens, metres
-    float strength = 0.65f;   // colour kept under full occlusion = 1 - strength
+    int rays = 12;           // per vertex, over the hemisphere round its normal
+    float distance = 0.25f;  // how far geometry still darkens, metres
+    float strength = 0.65f;  // colour kept under full occlusion = 1 - strength
     // A floor below the shape darkens what faces it (the underside of a car).
     float floorHeight = -std::numeric_limits<float>::infinity();
 };
 // Darkens each vertex colour by the share of its rays that hit the shape (or
 // the extra occluders, or the floor) within the distance.
-void BakeOcclusion(MeshData& m, const OcclusionOptions& options = {},
-                   std::span<const MeshData* const> occluders = {});
+void BakeOcclusion(MeshData& m, const OcclusionOptions& options = {}, std::span<const MeshData* const> occluders = {});
 
 // A closed shell from an open surface: the surface, a copy moved thickness
 // against its normals and turned round, and the open rims stitched. The

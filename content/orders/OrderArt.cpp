@@ -58,12 +58,12 @@ struct Face {
 const std::array<Color, 7> kBackgrounds{Bytes(120, 180, 230), Bytes(250, 200, 110), Bytes(150, 210, 150),
                                         Bytes(230, 150, 160), Bytes(180, 160, 230), Bytes(120, 210, 210),
                                         Bytes(240, 170, 120)};
-const std::array<Color, 5> kSkins{Bytes(255, 220, 190), Bytes(240, 190, 150), Bytes(205, 150, 105),
-                                  Bytes(160, 105, 70), Bytes(110, 72, 48)};
-const std::array<Color, 6> kHairs{Bytes(40, 30, 25), Bytes(110, 70, 35), Bytes(220, 180, 90), Bytes(170, 60, 30),
-                                  Bytes(150, 150, 155), Bytes(25, 25, 30)};
-const std::array<Color, 8> kShirts{Bytes(40, 90, 170), Bytes(200, 50, 50), Bytes(50, 140, 80), Bytes(240, 180, 40),
-                                   Bytes(110, 60, 150), Bytes(60, 60, 70), Bytes(230, 110, 40), Bytes(30, 150, 160)};
+const std::array<Color, 5> kSkins{Bytes(255, 220, 190), Bytes(240, 190, 150), Bytes(205, 150, 105), Bytes(160, 105, 70),
+                                  Bytes(110, 72, 48)};
+const std::array<Color, 6> kHairs{Bytes(40, 30, 25),  Bytes(110, 70, 35),   Bytes(220, 180, 90),
+                                  Bytes(170, 60, 30), Bytes(150, 150, 155), Bytes(25, 25, 30)};
+const std::array<Color, 8> kShirts{Bytes(40, 90, 170),  Bytes(200, 50, 50), Bytes(50, 140, 80),  Bytes(240, 180, 40),
+                                   Bytes(110, 60, 150), Bytes(60, 60, 70),  Bytes(230, 110, 40), Bytes(30, 150, 160)};
 
 // Each index gets its own mix of background, skin, hair and extras; with
 // seven styles over 21 faces every style appears three times, each time in
@@ -78,7 +78,9 @@ Face FaceOf(int index) {
     f.hair = at(kHairs, index * 2 + round);
     f.shirt = at(kShirts, index * 5 + round);
     f.glasses = (index + round) % 3 == 1;
-    f.facialHair = f.hairStyle == 1 || f.hairStyle == 2 ? 0 : (index + round * 2) % 4 == 0 ? 2 : (index % 5 == 3 ? 1 : 0);
+    f.facialHair = f.hairStyle == 1 || f.hairStyle == 2 ? 0
+                   : (index + round * 2) % 4 == 0       ? 2
+                                                        : (index % 5 == 3 ? 1 : 0);
     return f;
 }
 
@@ -104,13 +106,22 @@ void DrawFace(Painter& p, const Face& f, bool cap = false, Color capColor = Byte
 
     const Sdf top = Intersect(Grow(head, 4), Above(76));
     switch (f.hairStyle) {
-        case 0: p.Fill(Union(top, Box({64, 92}, {22, 6}, 6)), f.hair); break;
-        case 1: p.Fill(Union(top, Union(Box({41, 70}, {6, 18}, 5), Box({87, 70}, {6, 18}, 5))), f.hair); break;
-        case 2: p.Fill(Union(Intersect(Grow(head, 3), Above(82)), Circle({64, 106}, 12)), f.hair); break;
-        case 3: p.Fill(Union(Box({40, 76}, {4, 9}, 3), Box({88, 76}, {4, 9}, 3)), f.hair); break;
+        case 0:
+            p.Fill(Union(top, Box({64, 92}, {22, 6}, 6)), f.hair);
+            break;
+        case 1:
+            p.Fill(Union(top, Union(Box({41, 70}, {6, 18}, 5), Box({87, 70}, {6, 18}, 5))), f.hair);
+            break;
+        case 2:
+            p.Fill(Union(Intersect(Grow(head, 3), Above(82)), Circle({64, 106}, 12)), f.hair);
+            break;
+        case 3:
+            p.Fill(Union(Box({40, 76}, {4, 9}, 3), Box({88, 76}, {4, 9}, 3)), f.hair);
+            break;
         case 4: {
             Sdf curls = Circle({64, 100}, 10);
-            for (int i = 0; i < 7; ++i) curls = Union(curls, Circle(Polar({64, 76}, 26, 10.0f + 26.6f * static_cast<float>(i)), 10));
+            for (int i = 0; i < 7; ++i)
+                curls = Union(curls, Circle(Polar({64, 76}, 26, 10.0f + 26.6f * static_cast<float>(i)), 10));
             p.Fill(curls, f.hair);
             break;
         }
@@ -126,7 +137,9 @@ void DrawFace(Painter& p, const Face& f, bool cap = false, Color capColor = Byte
             p.Fill(Union(top, Polygon(spikes)), f.hair);
             break;
         }
-        default: cap = true; break;
+        default:
+            cap = true;
+            break;
     }
     if (cap) {
         p.Fill(Intersect(Circle({64, 78}, 28), Above(82)), capColor);
@@ -155,9 +168,9 @@ void DrawFace(Painter& p, const Face& f, bool cap = false, Color capColor = Byte
 
 void Tile(Painter& p, Color color) {
     p.Fill(Box({48, 46}, {44, 44}, 18), Color(color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1));
-    p.FillGradient(Box({48, 50}, {44, 44}, 18), color,
-                   Color(std::min(1.0f, color.r + 0.12f), std::min(1.0f, color.g + 0.12f),
-                         std::min(1.0f, color.b + 0.12f), 1));
+    p.FillGradient(
+        Box({48, 50}, {44, 44}, 18), color,
+        Color(std::min(1.0f, color.r + 0.12f), std::min(1.0f, color.g + 0.12f), std::min(1.0f, color.b + 0.12f), 1));
 }
 
 void WheelSymbol(Painter& p) {
@@ -223,7 +236,8 @@ void DrawPremium(Painter& p) {
     p.Fill(Polygon({{30, 40}, {22, 4}, {36, 12}, {44, 2}, {48, 36}}), Bytes(200, 40, 40));
     p.Fill(Polygon({{66, 40}, {74, 4}, {60, 12}, {52, 2}, {48, 36}}), Bytes(200, 40, 40));
     Sdf rosette = Circle({48, 56}, 30);
-    for (int i = 0; i < 12; ++i) rosette = Union(rosette, Circle(Polar({48, 56}, 30, 30.0f * static_cast<float>(i)), 7));
+    for (int i = 0; i < 12; ++i)
+        rosette = Union(rosette, Circle(Polar({48, 56}, 30, 30.0f * static_cast<float>(i)), 7));
     p.Fill(rosette, dark);
     p.FillGradient(Grow(rosette, -3), gold, Bytes(255, 225, 110));
     p.Fill(Star({48, 56}, 20, 9, 5), kWhite);
@@ -232,7 +246,9 @@ void DrawPremium(Painter& p) {
 std::shared_ptr<engine::Sprite> PremiumArt() { return Lazy(std::string(order_art::kPremium), 96, 96, DrawPremium); }
 
 std::shared_ptr<engine::Sprite> TimerRingArt() {
-    return Lazy(std::string(order_art::kTimerRing), 128, 128, [](Painter& p) { p.Fill(Ring({64, 64}, 54, 16), kWhite); });
+    return Lazy(std::string(order_art::kTimerRing), 128, 128, [](Painter& p) {
+        p.Fill(Ring({64, 64}, 54, 16), kWhite);
+    });
 }
 
 // A shield with a tick: how sound the car is.
@@ -242,7 +258,9 @@ void DrawCondition(Painter& p) {
     p.Erase(Union(Capsule({30, 50}, {44, 36}, 5), Capsule({44, 36}, {68, 64}, 5)));
 }
 
-std::shared_ptr<engine::Sprite> ConditionArt() { return Lazy(std::string(order_art::kCondition), 96, 96, DrawCondition); }
+std::shared_ptr<engine::Sprite> ConditionArt() {
+    return Lazy(std::string(order_art::kCondition), 96, 96, DrawCondition);
+}
 
 std::shared_ptr<engine::Sprite> PlayerArt() {
     return Lazy(std::string(order_art::kPlayer), kPortrait, kPortrait, [](Painter& p) {
@@ -268,7 +286,9 @@ struct SideView {
         : proportions(cars::Proportions(car)),
           x0((static_cast<float>(kCarPictureWidth) - proportions.length * kPixelsPerMetre) * 0.5f) {}
     // A point of the car frame (z along the car, y up) in the picture.
-    Vector2 At(float z, float y) const { return {x0 + (proportions.TailZ() - z) * kPixelsPerMetre, kGround + y * kPixelsPerMetre}; }
+    Vector2 At(float z, float y) const {
+        return {x0 + (proportions.TailZ() - z) * kPixelsPerMetre, kGround + y * kPixelsPerMetre};
+    }
     float Length(float metres) const { return metres * kPixelsPerMetre; }
     // Where the line from (z0, y0) to (z1, y1) reaches the height y.
     static float ZAt(float z0, float y0, float z1, float y1, float y) {
@@ -318,10 +338,10 @@ Sdf SideGlass(const SideView& v) {
     const float belt = s.beltHeight + 0.03f, top = s.roofHeight - 0.07f;
     const float front = SideView::ZAt(s.windscreenBase, s.bonnetHeight, s.roofFront, s.roofHeight, belt) + 0.06f;
     const float frontTop = SideView::ZAt(s.windscreenBase, s.bonnetHeight, s.roofFront, s.roofHeight, top) + 0.06f;
-    const float back = SideView::ZAt(s.rearWindowBase, std::max(s.tailHeight, s.beltHeight), s.roofRear,
-                                     s.roofHeight, belt) - 0.08f;
-    const float backTop = SideView::ZAt(s.rearWindowBase, std::max(s.tailHeight, s.beltHeight), s.roofRear,
-                                        s.roofHeight, top) - 0.08f;
+    const float back =
+        SideView::ZAt(s.rearWindowBase, std::max(s.tailHeight, s.beltHeight), s.roofRear, s.roofHeight, belt) - 0.08f;
+    const float backTop =
+        SideView::ZAt(s.rearWindowBase, std::max(s.tailHeight, s.beltHeight), s.roofRear, s.roofHeight, top) - 0.08f;
     Sdf glass = Polygon({v.At(back, belt), v.At(backTop, top), v.At(frontTop, top), v.At(front, belt)});
     const auto pillar = [&](float z, float width) {
         return Polygon({v.At(z - width, belt - 0.1f), v.At(z - width, top + 0.1f), v.At(z + width, top + 0.1f),
@@ -386,11 +406,13 @@ std::shared_ptr<engine::Texture> DrawCarDetails(CarState car) {
     // Shadow on the ground.
     const Vector2 centre = v.At((s.NoseZ() + s.TailZ()) * 0.5f, 0.0f);
     const float half = v.Length(s.length) * 0.5f;
-    p.Fill([=](Vector2 q) {
-        const float dx = (q.x - centre.x) / half;
-        const float dy = (q.y - centre.y + 1.0f) / 5.0f;
-        return (std::sqrt(dx * dx + dy * dy) - 1.0f) * 6.0f;
-    }, Color(0, 0, 0, 0.28f));
+    p.Fill(
+        [=](Vector2 q) {
+            const float dx = (q.x - centre.x) / half;
+            const float dy = (q.y - centre.y + 1.0f) / 5.0f;
+            return (std::sqrt(dx * dx + dy * dy) - 1.0f) * 6.0f;
+        },
+        Color(0, 0, 0, 0.28f));
 
     // Sill between the wheels, bumpers at both ends.
     const float sill = v.At(0.0f, s.rideHeight + 0.1f).y;
@@ -407,9 +429,9 @@ std::shared_ptr<engine::Texture> DrawCarDetails(CarState car) {
     };
     if (s.openTop) {
         // Only a windscreen; the seats' headrests show behind it.
-        const Sdf screen = Polygon({v.At(s.windscreenBase, s.beltHeight), v.At(s.roofFront + 0.05f, s.roofHeight),
-                                    v.At(s.roofFront - 0.05f, s.roofHeight),
-                                    v.At(s.windscreenBase - 0.12f, s.beltHeight)});
+        const Sdf screen =
+            Polygon({v.At(s.windscreenBase, s.beltHeight), v.At(s.roofFront + 0.05f, s.roofHeight),
+                     v.At(s.roofFront - 0.05f, s.roofHeight), v.At(s.windscreenBase - 0.12f, s.beltHeight)});
         const auto [low, high] = glassColour(190);
         p.FillGradient(screen, low, high);
         p.Fill(Outline(screen, 2.0f), ink);
@@ -464,17 +486,15 @@ std::shared_ptr<engine::Texture> DrawClient(int index) {
 namespace {
 
 void RegisterSprite(const std::string& path, std::function<std::shared_ptr<engine::Sprite>()> make) {
-    engine::Resources::RegisterFactory(path, [make = std::move(make)]() {
-        return std::static_pointer_cast<engine::Asset>(make());
-    });
+    engine::Resources::RegisterFactory(
+        path, [make = std::move(make)]() { return std::static_pointer_cast<engine::Asset>(make()); });
 }
 
 // A picture of the given size whose pixels come from draw on first use.
 std::shared_ptr<engine::Sprite> AsSprite(std::string name, int width, int height,
                                          std::function<std::shared_ptr<engine::Texture>()> draw) {
-    auto texture = std::make_shared<engine::Texture>(name, width, height, [draw = std::move(draw)] {
-        return draw()->Pixels();
-    });
+    auto texture =
+        std::make_shared<engine::Texture>(name, width, height, [draw = std::move(draw)] { return draw()->Pixels(); });
     return engine::Sprite::Create(std::move(name), std::move(texture), engine::Vector4(0.0f));
 }
 
@@ -511,7 +531,8 @@ void RegisterOrderArt() {
     const auto ui = [](std::string_view name) { return "UI/" + std::string(name); };
     RegisterSprite(ui(kServiceWheel), [] { return ServiceIcon("ServiceWheel", Bytes(40, 110, 200), WheelSymbol); });
     RegisterSprite(ui(kServiceEngine), [] { return ServiceIcon("ServiceEngine", Bytes(210, 70, 50), EngineSymbol); });
-    RegisterSprite(ui(kServiceChassis), [] { return ServiceIcon("ServiceChassis", Bytes(120, 80, 180), ChassisSymbol); });
+    RegisterSprite(ui(kServiceChassis),
+                   [] { return ServiceIcon("ServiceChassis", Bytes(120, 80, 180), ChassisSymbol); });
     RegisterSprite(ui(kServiceWindow), [] { return ServiceIcon("ServiceWindow", Bytes(20, 150, 160), WindowSymbol); });
     RegisterSprite(ui(kServiceLight), [] { return ServiceIcon("ServiceLight", Bytes(220, 160, 20), LightSymbol); });
     RegisterSprite(ui(kServiceDashboard),

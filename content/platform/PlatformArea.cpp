@@ -108,8 +108,8 @@ void BuildBanner() {
     ads->USE_VEXLUND = engine::Settings::GetBool(game::settings::kUseVexlund, false);
     // The banner's own object, not the component's: switching it off must
     // not stop the downloads.
-    GameObject* banner = Place("ObjAd", root->transform(), {0.5f, 0.0f}, {0.0f, 112.0f}, {660.0f, 170.0f},
-                               {0.5f, 0.0f});
+    GameObject* banner =
+        Place("ObjAd", root->transform(), {0.5f, 0.0f}, {0.0f, 112.0f}, {660.0f, 170.0f}, {0.5f, 0.0f});
     Show(banner, CanvasSprite(art::kPanel), kChrome);
     GameObject* picture = Place("Image", banner->transform(), kMiddle, {0.0f, 0.0f}, {620.0f, 140.0f});
     auto* image = Show(picture, nullptr);

@@ -108,9 +108,7 @@ std::shared_ptr<engine::Sprite> Poster() {
 }
 
 std::shared_ptr<engine::Sprite> RingArt() {
-    return Lazy(std::string(pa::kRing), 128, 128, [=](Painter& p) {
-        p.Fill(paint::Ring({64, 64}, 54, 14), kWhite);
-    });
+    return Lazy(std::string(pa::kRing), 128, 128, [=](Painter& p) { p.Fill(paint::Ring({64, 64}, 54, 14), kWhite); });
 }
 
 std::shared_ptr<engine::Sprite> CloseButton() {

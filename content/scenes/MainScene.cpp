@@ -1,8 +1,8 @@
-#include "content/scenes/Scenes.h"
 #include "content/canvas/MainCanvas.h"
 #include "content/cars/CarModels.h"
 #include "content/icons/Icons.h"
 #include "content/platform/PlatformArea.h"
+#include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
 #include "content/units/UnitPictures.h"
 #include "content/workshop/Workshop.h"
@@ -14,9 +14,7 @@
 namespace content {
 
 // /Level   the level component: builds the game state, runs the clock, saves
-void BuildLevelArea(engine::Scene& /*scene*/) {
-    engine::GameObject::Create("Level")->AddComponent<game::Level>();
-}
+void BuildLevelArea(engine::Scene& /*scene*/) { engine::GameObject::Create("Level")->AddComponent<game::Level>(); }
 
 // /Sound   the effects source
 // /Music   the music source, looping the workshop music from the start
@@ -51,8 +49,8 @@ void RegisterScenes() {
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
     engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic,
-                                                workshop::RegisterWorkshop, cars::RegisterCars},
-                                               BuildMainScene});
+                                               workshop::RegisterWorkshop, cars::RegisterCars},
+                                              BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

@@ -25,9 +25,11 @@ void BuildStudioArea(engine::Scene& /*scene*/) {
         return go;
     };
     light("KeyLight", LightType::Directional, engine::Color(1.0f, 0.95f, 0.86f), 0.8f)
-        ->transform()->SetLocalEulerAngles(Vector3(55.0f, -35.0f, 0.0f));
+        ->transform()
+        ->SetLocalEulerAngles(Vector3(55.0f, -35.0f, 0.0f));
     light("BounceLight", LightType::Directional, engine::Color(0.78f, 0.84f, 0.95f), 0.42f)
-        ->transform()->SetLocalEulerAngles(Vector3(-35.0f, 150.0f, 0.0f));
+        ->transform()
+        ->SetLocalEulerAngles(Vector3(-35.0f, 150.0f, 0.0f));
     GameObject* bay = light("BayLight", LightType::Point, engine::Color(1.0f, 0.97f, 0.9f), 0.6f);
     bay->GetComponent<Light>()->SetRange(7.0f);
     bay->transform()->SetLocalPosition(Vector3(0.0f, 3.0f, 0.0f));

@@ -95,9 +95,17 @@ std::shared_ptr<engine::AudioClip> Finish(std::string name, Buffer& b) {
 float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
 constexpr int C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, C6 = 15, E6 = 19, G6 = 22;
 
-constexpr std::string_view kEffects[] = {"Attach",   "Detach",   "Popup",    "ServiceComplete",
-                                         "Tap",      "Vulcanization_Balansing", "Vulcanization_Tire",
-                                         "Vulcanization_Air",    "Repair_1", "Repair_2", "Incorrect"};
+constexpr std::string_view kEffects[] = {"Attach",
+                                         "Detach",
+                                         "Popup",
+                                         "ServiceComplete",
+                                         "Tap",
+                                         "Vulcanization_Balansing",
+                                         "Vulcanization_Tire",
+                                         "Vulcanization_Air",
+                                         "Repair_1",
+                                         "Repair_2",
+                                         "Incorrect"};
 
 }  // namespace
 
@@ -185,8 +193,10 @@ constexpr float kMusicSeconds = 16.0f * kBeat * 2.0f;
 std::shared_ptr<engine::AudioClip> SynthesizeMusic() {
     // Eight bars of calm pad chords with a plucked line on top; it loops.
     Buffer b(kMusicSeconds, kMusicRate);
-    const int chords[4][3] = {{C5 - 12, E5 - 12, G5 - 12}, {A5 - 24, C5 - 12, E5 - 12},
-                              {D5 - 12, A5 - 24, C5 - 12}, {G5 - 24, D5 - 12, G5 - 12}};
+    const int chords[4][3] = {{C5 - 12, E5 - 12, G5 - 12},
+                              {A5 - 24, C5 - 12, E5 - 12},
+                              {D5 - 12, A5 - 24, C5 - 12},
+                              {G5 - 24, D5 - 12, G5 - 12}};
     const int melody[16] = {E5, G5, A5, G5, C6, A5, G5, E5, D5, E5, G5, A5, G5, E5, D5, C5};
     for (int bar = 0; bar < 8; ++bar) {
         const float start = static_cast<float>(bar) * 4.0f * kBeat;
@@ -211,8 +221,9 @@ void RegisterSounds() {
 
 void RegisterMusic() {
     engine::Resources::RegisterFactory(kMusicPath, [] {
-        return std::make_shared<engine::AudioClip>("Workshop", [] { return SynthesizeMusic()->Samples(); },
-                                                   kMusicRate, 1, SampleCount(kMusicSeconds, kMusicRate));
+        return std::make_shared<engine::AudioClip>(
+            "Workshop", [] { return SynthesizeMusic()->Samples(); }, kMusicRate, 1,
+            SampleCount(kMusicSeconds, kMusicRate));
     });
 }
 

@@ -489,11 +489,13 @@ std::shared_ptr<engine::Texture> Render(Kind kind, Badge badge) {
 std::string UnitPictureKind(std::string_view name) {
     const Badge badge = UnitBadgeOf(name);
     return std::string(UnitKindName(UnitKindOf(name))) + (badge == Badge::None     ? ""
-                                                  : badge == Badge::Korvan ? "+KORVAN"
-                                                                           : "+Ulmarq");
+                                                          : badge == Badge::Korvan ? "+KORVAN"
+                                                                                   : "+Ulmarq");
 }
 
-std::shared_ptr<engine::Texture> DrawUnitPicture(std::string_view name) { return Render(UnitKindOf(name), UnitBadgeOf(name)); }
+std::shared_ptr<engine::Texture> DrawUnitPicture(std::string_view name) {
+    return Render(UnitKindOf(name), UnitBadgeOf(name));
+}
 
 void RegisterUnitPictures() {
     // One texture per kind and badge, drawn when the first of its names loads.

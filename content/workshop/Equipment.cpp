@@ -34,7 +34,8 @@ void Drawers(Piece& piece, const Vector3& center, const Vector3& size, int drawe
     for (int d = 0; d < drawers; ++d) {
         const float y = bottom + size.y * (static_cast<float>(d) + 0.5f) / static_cast<float>(drawers);
         const float h = size.y / static_cast<float>(drawers);
-        piece.Box(Vector3(center.x, y - h * 0.5f + 0.004f, front + 0.003f), Vector3(size.x - 0.04f, 0.006f, 0.006f), kDarkRed);
+        piece.Box(Vector3(center.x, y - h * 0.5f + 0.004f, front + 0.003f), Vector3(size.x - 0.04f, 0.006f, 0.006f),
+                  kDarkRed);
         piece.Box(Vector3(center.x, y + h * 0.2f, front + 0.012f), Vector3(size.x * 0.7f, 0.016f, 0.016f), kSteel);
     }
 }
@@ -48,8 +49,8 @@ void Spanners(Piece& piece, const Vector3& from, float step, int count, float to
 }
 
 MeshData TyreUpright(float radius, float width) {
-    const Vector2 profile[] = {{radius * 0.62f, 0.0f},  {radius * 0.75f, -0.01f}, {radius * 0.95f, 0.0f},
-                               {radius, width * 0.3f},  {radius, width * 0.7f},   {radius * 0.95f, width},
+    const Vector2 profile[] = {{radius * 0.62f, 0.0f},          {radius * 0.75f, -0.01f}, {radius * 0.95f, 0.0f},
+                               {radius, width * 0.3f},          {radius, width * 0.7f},   {radius * 0.95f, width},
                                {radius * 0.75f, width + 0.01f}, {radius * 0.62f, width}};
     mesh::LatheOptions options;
     options.segments = 20;
@@ -60,9 +61,9 @@ MeshData TyreUpright(float radius, float width) {
 }
 
 MeshData Rim(float radius, float width) {
-    const Vector2 profile[] = {{0.0f, width * 0.45f}, {radius * 0.3f, width * 0.45f}, {radius * 0.35f, width * 0.2f},
-                               {radius, 0.0f},        {radius, width},               {radius * 0.35f, width * 0.8f},
-                               {0.0f, width * 0.55f}};
+    const Vector2 profile[] = {
+        {0.0f, width * 0.45f}, {radius * 0.3f, width * 0.45f}, {radius * 0.35f, width * 0.2f}, {radius, 0.0f},
+        {radius, width},       {radius * 0.35f, width * 0.8f}, {0.0f, width * 0.55f}};
     MeshData rim = mesh::Lathe(profile, {.segments = 20});
     mesh::SetColor(rim, Rgb(196, 200, 206));
     return rim;
@@ -80,7 +81,8 @@ void PoweredChanger(Piece& piece, float x) {
     // Turntable with four jaws and a wheel clamped on it.
     piece.Cylinder(Vector3(x, 0.91f, 0.05f), 0.3f, 0.05f, kSteel, 20);
     for (int i = 0; i < 4; ++i)
-        piece.Box(Vector3(x, 0.975f, 0.05f), Vector3(0.06f, 0.05f, 0.5f), kDarkSteel, 45.0f + 90.0f * static_cast<float>(i));
+        piece.Box(Vector3(x, 0.975f, 0.05f), Vector3(0.06f, 0.05f, 0.5f), kDarkSteel,
+                  45.0f + 90.0f * static_cast<float>(i));
     piece.Add(Finish::Paint, Rim(0.19f, 0.18f), mesh::Placement(Vector3(x, 0.97f, 0.05f)));
     piece.Add(Finish::Paint, TyreUpright(0.3f, 0.18f), mesh::Placement(Vector3(x, 0.97f, 0.05f)));
     // Column, arm and mounting head behind the table.
@@ -93,7 +95,8 @@ void PoweredChanger(Piece& piece, float x) {
     piece.Box(Vector3(x + 0.62f, 0.45f, 0.12f), Vector3(0.3f, 0.05f, 0.08f), kSteel, -20.0f);
     piece.Rounded(Vector3(x + 0.75f, 0.4f, 0.16f), Vector3(0.04f, 0.22f, 0.2f), 0.02f, kDarkSteel);
     for (int i = 0; i < 3; ++i)
-        piece.Box(Vector3(x - 0.2f + 0.2f * static_cast<float>(i), 0.04f, 0.43f), Vector3(0.1f, 0.03f, 0.16f), kDarkSteel);
+        piece.Box(Vector3(x - 0.2f + 0.2f * static_cast<float>(i), 0.04f, 0.43f), Vector3(0.1f, 0.03f, 0.16f),
+                  kDarkSteel);
     piece.Cylinder(Vector3(x - 0.38f, 0.95f, -0.25f), 0.05f, 0.3f, Rgb(220, 220, 210), 12);
 }
 
@@ -133,14 +136,16 @@ void AddToolbox(Piece& piece, int tier) {
     piece.Box(Vector3(0.0f, 0.96f, 0.0f), Vector3(2.0f, 0.05f, 0.66f), Rgb(150, 110, 70));
     piece.Rounded(Vector3(1.28f, 0.95f, 0.0f), Vector3(0.5f, 1.9f, 0.6f), 0.02f, kRed);
     piece.Box(Vector3(1.28f, 0.95f, 0.305f), Vector3(0.008f, 1.8f, 0.004f), kDarkRed);
-    piece.Add(Finish::Pegboard, Quad(Vector3(1.0f, 1.0f, -0.3f), Vector3(-2.0f, 0.0f, 0.0f), Vector3(0.0f, 0.9f, 0.0f), 0.5f));
+    piece.Add(Finish::Pegboard,
+              Quad(Vector3(1.0f, 1.0f, -0.3f), Vector3(-2.0f, 0.0f, 0.0f), Vector3(0.0f, 0.9f, 0.0f), 0.5f));
     piece.Box(Vector3(0.0f, 1.45f, -0.32f), Vector3(2.04f, 0.96f, 0.03f), kDarkSteel);
     for (int i = 0; i < 10; ++i) {
         const float x = -0.85f + 0.18f * static_cast<float>(i);
         piece.Box(Vector3(x, 1.5f, -0.27f), Vector3(0.025f, 0.2f + 0.03f * static_cast<float>(i % 3), 0.012f), kSteel);
     }
     piece.Box(Vector3(0.0f, 1.95f, -0.2f), Vector3(2.0f, 0.06f, 0.2f), kDarkSteel);
-    piece.Add(Finish::Glow, mesh::Box(Vector3(1.8f, 0.02f, 0.06f)), Rgb(244, 248, 255), mesh::Placement(Vector3(0.0f, 1.915f, -0.15f)));
+    piece.Add(Finish::Glow, mesh::Box(Vector3(1.8f, 0.02f, 0.06f)), Rgb(244, 248, 255),
+              mesh::Placement(Vector3(0.0f, 1.915f, -0.15f)));
     piece.Box(Vector3(-0.3f, 1.02f, 0.1f), Vector3(0.3f, 0.08f, 0.16f), Rgb(40, 110, 190));
     Spanners(piece, Vector3(0.2f, 0.995f, 0.1f), 0.06f, 6, 0.0f);
 }
@@ -168,7 +173,8 @@ void AddTyreMachine(Piece& piece, int tier) {
     const Color body = Rgb(36, 82, 150);
     piece.Rounded(Vector3(0.75f, 0.5f, -0.05f), Vector3(0.5f, 1.0f, 0.6f), 0.04f, body);
     piece.Box(Vector3(0.75f, 1.15f, -0.2f), Vector3(0.5f, 0.3f, 0.08f), kDarkSteel, 0.0f);
-    piece.Add(Finish::Glow, mesh::Box(Vector3(0.4f, 0.2f, 0.01f)), Rgb(90, 230, 120), mesh::Placement(Vector3(0.75f, 1.15f, -0.155f)));
+    piece.Add(Finish::Glow, mesh::Box(Vector3(0.4f, 0.2f, 0.01f)), Rgb(90, 230, 120),
+              mesh::Placement(Vector3(0.75f, 1.15f, -0.155f)));
     piece.Cylinder(Vector3(0.75f, 0.7f, 0.25f), 0.03f, 0.3f, kSteel, 10, Vector3(90.0f, 0.0f, 0.0f));
     Wheel(piece, mesh::Placement(Vector3(0.75f, 0.7f, 0.32f), Vector3(90.0f, 0.0f, 0.0f)));
 }

@@ -18,8 +18,8 @@ constexpr Color kSteel = Rgb(120, 126, 132);
 constexpr Color kDarkSteel = Rgb(62, 66, 72);
 constexpr Color kRubber = Rgb(30, 30, 32);
 
-const Color kGoods[] = {Rgb(200, 60, 40), Rgb(40, 110, 190), Rgb(230, 180, 40), Rgb(60, 150, 80), Rgb(210, 210, 200),
-                        Rgb(120, 80, 50)};
+const Color kGoods[] = {Rgb(200, 60, 40), Rgb(40, 110, 190),  Rgb(230, 180, 40),
+                        Rgb(60, 150, 80), Rgb(210, 210, 200), Rgb(120, 80, 50)};
 
 // The cabinets stand along the back wall, from x0 to x1.
 float CabinetsFrom(const Hall& hall) { return hall.number == 1 ? -0.8f : -2.2f; }
@@ -43,9 +43,11 @@ void Shelves(Piece& piece, const Hall& hall) {
                 const float w = 0.14f + 0.06f * static_cast<float>(k % 3);
                 const float hgt = 0.12f + 0.06f * static_cast<float>((k * 5) % 4);
                 const Color c = kGoods[k % 6];
-                if (k % 4 == 1) piece.Cylinder(Vector3(at + w * 0.5f, y + 0.0125f, z), w * 0.4f, hgt, c, 10);
-                else piece.Box(Vector3(at + w * 0.5f, y + 0.0125f + hgt * 0.5f, z + 0.02f * static_cast<float>(k % 2)),
-                               Vector3(w, hgt, 0.3f), c);
+                if (k % 4 == 1)
+                    piece.Cylinder(Vector3(at + w * 0.5f, y + 0.0125f, z), w * 0.4f, hgt, c, 10);
+                else
+                    piece.Box(Vector3(at + w * 0.5f, y + 0.0125f + hgt * 0.5f, z + 0.02f * static_cast<float>(k % 2)),
+                              Vector3(w, hgt, 0.3f), c);
                 at += w + 0.05f;
             }
         }
@@ -55,14 +57,16 @@ void Shelves(Piece& piece, const Hall& hall) {
 void Lockers(Piece& piece, const Hall& hall) {
     const float z = -hall.halfZ + 0.3f, depth = 0.55f, height = 1.95f, width = 0.8f;
     int n = 0;
-    for (float x = CabinetsFrom(hall) + width * 0.5f; x + width * 0.5f <= CabinetsTo(hall) + 0.01f; x += width + 0.02f, ++n) {
+    for (float x = CabinetsFrom(hall) + width * 0.5f; x + width * 0.5f <= CabinetsTo(hall) + 0.01f;
+         x += width + 0.02f, ++n) {
         const Color body = n % 3 == 2 ? Rgb(170, 60, 48) : Rgb(72, 96, 128);
         piece.Rounded(Vector3(x, height * 0.5f + 0.05f, z), Vector3(width, height, depth), 0.02f, body);
         piece.Box(Vector3(x, 0.025f, z), Vector3(width - 0.04f, 0.05f, depth - 0.04f), kRubber);
         const float front = z + depth * 0.5f + 0.004f;
         // Two doors, their handles and vent slits.
         piece.Box(Vector3(x, height * 0.5f + 0.05f, front), Vector3(0.008f, height - 0.1f, 0.004f), Rgb(40, 50, 64));
-        for (float dx : {-0.06f, 0.06f}) piece.Box(Vector3(x + dx, 1.05f, front + 0.01f), Vector3(0.025f, 0.16f, 0.02f), kSteel);
+        for (float dx : {-0.06f, 0.06f})
+            piece.Box(Vector3(x + dx, 1.05f, front + 0.01f), Vector3(0.025f, 0.16f, 0.02f), kSteel);
         for (int i = 0; i < 4; ++i)
             for (float dx : {-0.2f, 0.2f})
                 piece.Box(Vector3(x + dx, 1.7f + 0.04f * static_cast<float>(i), front), Vector3(0.2f, 0.012f, 0.004f),
@@ -74,13 +78,14 @@ void ToolWall(Piece& piece, const Hall& hall) {
     const float x0 = CabinetsFrom(hall), x1 = CabinetsTo(hall), wall = -hall.halfZ;
     const float width = x1 - x0;
     // Pegboard with tools hung on it.
-    piece.Surface(Finish::Pegboard, Vector3(x1, 1.05f, wall + 0.03f), Vector3(-width, 0.0f, 0.0f), Vector3(0.0f, 1.25f, 0.0f),
-                  0.5f, Color::White());
+    piece.Surface(Finish::Pegboard, Vector3(x1, 1.05f, wall + 0.03f), Vector3(-width, 0.0f, 0.0f),
+                  Vector3(0.0f, 1.25f, 0.0f), 0.5f, Color::White());
     int k = 0;
     for (float x = x0 + 0.2f; x < x1 - 0.15f; x += 0.16f, ++k) {
         const float length = 0.18f + 0.05f * static_cast<float>(k % 4);
         const float y = k % 2 == 0 ? 1.85f : 1.5f;
-        piece.Box(Vector3(x, y, wall + 0.05f), Vector3(0.025f, length, 0.012f), k % 5 == 0 ? Rgb(200, 40, 30) : Rgb(190, 194, 200));
+        piece.Box(Vector3(x, y, wall + 0.05f), Vector3(0.025f, length, 0.012f),
+                  k % 5 == 0 ? Rgb(200, 40, 30) : Rgb(190, 194, 200));
         piece.Box(Vector3(x, y + length * 0.5f, wall + 0.05f), Vector3(0.05f, 0.04f, 0.014f), Rgb(170, 174, 180));
     }
     piece.Box(Vector3((x0 + x1) * 0.5f, 2.33f, wall + 0.06f), Vector3(width, 0.14f, 0.1f), Rgb(200, 40, 30));
@@ -92,18 +97,21 @@ void ToolWall(Piece& piece, const Hall& hall) {
         piece.Rounded(Vector3(x, 0.5f, z), Vector3(cabinet, 0.86f, depth), 0.02f, Rgb(196, 42, 34));
         for (int d = 0; d < 5; ++d) {
             const float y = 0.2f + 0.15f * static_cast<float>(d);
-            piece.Box(Vector3(x, y, z + depth * 0.5f + 0.005f), Vector3(cabinet - 0.06f, 0.006f, 0.006f), Rgb(120, 24, 20));
-            piece.Box(Vector3(x, y + 0.07f, z + depth * 0.5f + 0.012f), Vector3(cabinet * 0.6f, 0.018f, 0.018f), kSteel);
+            piece.Box(Vector3(x, y, z + depth * 0.5f + 0.005f), Vector3(cabinet - 0.06f, 0.006f, 0.006f),
+                      Rgb(120, 24, 20));
+            piece.Box(Vector3(x, y + 0.07f, z + depth * 0.5f + 0.012f), Vector3(cabinet * 0.6f, 0.018f, 0.018f),
+                      kSteel);
         }
-        for (float dx : {-cabinet * 0.4f, cabinet * 0.4f}) piece.Cylinder(Vector3(x + dx, 0.0f, z), 0.04f, 0.07f, kRubber, 8);
+        for (float dx : {-cabinet * 0.4f, cabinet * 0.4f})
+            piece.Cylinder(Vector3(x + dx, 0.0f, z), 0.04f, 0.07f, kRubber, 8);
     }
     piece.Box(Vector3((x0 + x1) * 0.5f, 0.95f, z), Vector3(width, 0.04f, depth + 0.04f), Rgb(176, 182, 188));
 }
 
 // A tyre lying flat, its bottom at y.
 MeshData Tyre() {
-    const Vector2 profile[] = {{0.2f, 0.02f},  {0.24f, 0.0f},  {0.3f, 0.0f},  {0.325f, 0.03f}, {0.33f, 0.1f},
-                               {0.325f, 0.17f}, {0.3f, 0.2f}, {0.24f, 0.2f}, {0.2f, 0.18f}};
+    const Vector2 profile[] = {{0.2f, 0.02f},   {0.24f, 0.0f}, {0.3f, 0.0f},  {0.325f, 0.03f}, {0.33f, 0.1f},
+                               {0.325f, 0.17f}, {0.3f, 0.2f},  {0.24f, 0.2f}, {0.2f, 0.18f}};
     mesh::LatheOptions options;
     options.segments = 18;
     options.closeLoop = true;
@@ -113,17 +121,18 @@ MeshData Tyre() {
 }
 
 MeshData Drum() {
-    const Vector2 profile[] = {{0.0f, 0.0f},   {0.28f, 0.0f},  {0.29f, 0.02f}, {0.29f, 0.29f}, {0.305f, 0.3f},
-                               {0.29f, 0.31f}, {0.29f, 0.57f}, {0.305f, 0.58f}, {0.29f, 0.59f}, {0.29f, 0.86f},
-                               {0.28f, 0.88f}, {0.0f, 0.88f}};
+    const Vector2 profile[] = {{0.0f, 0.0f},   {0.28f, 0.0f},  {0.29f, 0.02f}, {0.29f, 0.29f},
+                               {0.305f, 0.3f}, {0.29f, 0.31f}, {0.29f, 0.57f}, {0.305f, 0.58f},
+                               {0.29f, 0.59f}, {0.29f, 0.86f}, {0.28f, 0.88f}, {0.0f, 0.88f}};
     return mesh::Lathe(profile, {.segments = 16});
 }
 
 void TyreStack(Piece& piece, const Vector3& at, int count) {
     const MeshData tyre = Tyre();
     for (int i = 0; i < count; ++i)
-        piece.Add(Finish::Paint, tyre, mesh::Placement(at + Vector3(0.01f * static_cast<float>(i % 2), 0.2f * static_cast<float>(i), 0.0f),
-                                                      Vector3(0.0f, 17.0f * static_cast<float>(i), 0.0f)));
+        piece.Add(Finish::Paint, tyre,
+                  mesh::Placement(at + Vector3(0.01f * static_cast<float>(i % 2), 0.2f * static_cast<float>(i), 0.0f),
+                                  Vector3(0.0f, 17.0f * static_cast<float>(i), 0.0f)));
 }
 
 void Poster(Piece& piece, const Vector3& o, const Vector3& along, int index) {
@@ -138,10 +147,12 @@ void Jack(Piece& piece, const Vector3& at, float yaw) {
         piece.Add(Finish::Paint, std::move(shape), color, place * mesh::Placement(where, euler));
     };
     part(mesh::Box(Vector3(0.3f, 0.14f, 0.7f)), Vector3(0.0f, 0.12f, 0.0f), Vector3(0.0f), Rgb(200, 40, 30));
-    part(mesh::Box(Vector3(0.12f, 0.1f, 0.3f)), Vector3(0.0f, 0.22f, -0.2f), Vector3(-12.0f, 0.0f, 0.0f), Rgb(170, 30, 24));
+    part(mesh::Box(Vector3(0.12f, 0.1f, 0.3f)), Vector3(0.0f, 0.22f, -0.2f), Vector3(-12.0f, 0.0f, 0.0f),
+         Rgb(170, 30, 24));
     part(mesh::Cylinder(0.07f, 0.03f, 12), Vector3(0.0f, 0.27f, -0.36f), Vector3(0.0f), kDarkSteel);
     for (float x : {-0.14f, 0.18f})
-        for (float z : {-0.28f, 0.28f}) part(mesh::Cylinder(0.05f, 0.04f, 10), Vector3(x, 0.05f, z), Vector3(0.0f, 0.0f, 90.0f), kRubber);
+        for (float z : {-0.28f, 0.28f})
+            part(mesh::Cylinder(0.05f, 0.04f, 10), Vector3(x, 0.05f, z), Vector3(0.0f, 0.0f, 90.0f), kRubber);
     const Vector3 handle[] = {{0.0f, 0.2f, 0.32f}, {0.0f, 0.6f, 0.75f}, {0.0f, 0.95f, 1.05f}};
     part(mesh::Tube(handle, 0.02f), Vector3(0.0f), Vector3(0.0f), Rgb(180, 184, 190));
 }
@@ -149,9 +160,12 @@ void Jack(Piece& piece, const Vector3& at, float yaw) {
 }  // namespace
 
 void AddCabinets(Piece& piece, const Hall& hall, int grade) {
-    if (grade == 1) Shelves(piece, hall);
-    else if (grade == 2) Lockers(piece, hall);
-    else ToolWall(piece, hall);
+    if (grade == 1)
+        Shelves(piece, hall);
+    else if (grade == 2)
+        Lockers(piece, hall);
+    else
+        ToolWall(piece, hall);
 }
 
 void AddVentilation(Piece& piece, const Hall& hall, int grade) {
@@ -159,13 +173,17 @@ void AddVentilation(Piece& piece, const Hall& hall, int grade) {
     if (grade == 1) {
         // A bare extraction pipe along the left wall, out through the back,
         // with a hose hanging down behind the bay.
-        const Vector3 run[] = {{hx - 0.25f, h - 0.35f, -hz}, {hx - 0.25f, h - 0.35f, 2.0f}, {hx - 0.6f, h - 0.35f, 3.0f},
+        const Vector3 run[] = {{hx - 0.25f, h - 0.35f, -hz},
+                               {hx - 0.25f, h - 0.35f, 2.0f},
+                               {hx - 0.6f, h - 0.35f, 3.0f},
                                {0.9f, h - 0.4f, 3.6f}};
         piece.Add(Finish::Paint, mesh::Tube(run, 0.09f, {.sides = 12}), Rgb(150, 152, 150));
-        const Vector3 hose[] = {{0.9f, h - 0.45f, 3.6f}, {0.85f, h - 1.2f, 3.62f}, {0.7f, 0.9f, 3.7f}, {0.5f, 0.35f, 3.6f}};
+        const Vector3 hose[] = {
+            {0.9f, h - 0.45f, 3.6f}, {0.85f, h - 1.2f, 3.62f}, {0.7f, 0.9f, 3.7f}, {0.5f, 0.35f, 3.6f}};
         piece.Add(Finish::Paint, mesh::Tube(mesh::CatmullRom(hose, 4), 0.06f, {.sides = 10}), Rgb(36, 36, 38));
         piece.Cylinder(Vector3(0.5f, 0.2f, 3.6f), 0.08f, 0.18f, Rgb(200, 120, 30), 12);
-        for (float z : {-hz + 1.0f, 0.0f, 1.8f}) piece.Box(Vector3(hx - 0.12f, h - 0.35f, z), Vector3(0.25f, 0.03f, 0.05f), kDarkSteel);
+        for (float z : {-hz + 1.0f, 0.0f, 1.8f})
+            piece.Box(Vector3(hx - 0.12f, h - 0.35f, z), Vector3(0.25f, 0.03f, 0.05f), kDarkSteel);
         return;
     }
     if (grade == 2) {
@@ -174,12 +192,14 @@ void AddVentilation(Piece& piece, const Hall& hall, int grade) {
         piece.Box(c, Vector3(0.3f, 0.9f, 0.9f), Rgb(180, 186, 190));
         piece.Box(c + Vector3(-0.155f, 0.0f, 0.0f), Vector3(0.02f, 0.76f, 0.76f), Rgb(40, 42, 46));
         for (int i = 0; i < 5; ++i)
-            piece.Add(Finish::Paint, mesh::Box(Vector3(0.02f, 0.3f, 0.1f)), Rgb(200, 204, 210),
-                      mesh::Placement(c + Vector3(-0.17f, 0.0f, 0.0f), Vector3(72.0f * static_cast<float>(i), 0.0f, 0.0f)) *
-                          mesh::Placement(Vector3(0.0f, 0.16f, 0.0f), Vector3(0.0f, 20.0f, 0.0f)));
+            piece.Add(
+                Finish::Paint, mesh::Box(Vector3(0.02f, 0.3f, 0.1f)), Rgb(200, 204, 210),
+                mesh::Placement(c + Vector3(-0.17f, 0.0f, 0.0f), Vector3(72.0f * static_cast<float>(i), 0.0f, 0.0f)) *
+                    mesh::Placement(Vector3(0.0f, 0.16f, 0.0f), Vector3(0.0f, 20.0f, 0.0f)));
         piece.Cylinder(c + Vector3(-0.2f, 0.0f, 0.0f), 0.07f, 0.06f, kDarkSteel, 12, Vector3(0.0f, 0.0f, 90.0f));
         for (int i = -3; i <= 3; ++i)
-            piece.Box(c + Vector3(-0.19f, 0.1f * static_cast<float>(i), 0.0f), Vector3(0.01f, 0.01f, 0.76f), Rgb(90, 92, 96));
+            piece.Box(c + Vector3(-0.19f, 0.1f * static_cast<float>(i), 0.0f), Vector3(0.01f, 0.01f, 0.76f),
+                      Rgb(90, 92, 96));
         const Vector3 duct[] = {c + Vector3(0.0f, 0.45f, 0.0f), c + Vector3(0.0f, h - c.y, 0.0f)};
         piece.Add(Finish::Paint, mesh::Tube(duct, 0.18f, {.sides = 12}), Rgb(170, 172, 172));
         return;
@@ -190,7 +210,8 @@ void AddVentilation(Piece& piece, const Hall& hall, int grade) {
     for (float z : {-hz * 0.5f, 0.0f, hz * 0.5f}) {
         piece.Box(Vector3(hx - 0.6f, h - 0.535f, z), Vector3(0.38f, 0.012f, 0.5f), Rgb(60, 64, 70));
         for (int i = -2; i <= 2; ++i)
-            piece.Box(Vector3(hx - 0.6f + 0.07f * static_cast<float>(i), h - 0.545f, z), Vector3(0.012f, 0.01f, 0.48f), Rgb(150, 154, 160));
+            piece.Box(Vector3(hx - 0.6f + 0.07f * static_cast<float>(i), h - 0.545f, z), Vector3(0.012f, 0.01f, 0.48f),
+                      Rgb(150, 154, 160));
     }
     piece.Box(Vector3(hx * 0.5f - 0.3f, h - 0.3f, 3.4f), Vector3(hx - 0.6f, 0.3f, 0.4f), duct);
     for (float x : {0.4f, 1.6f}) {
@@ -210,7 +231,8 @@ void AddDetails(Piece& piece, const Hall& hall) {
     TyreStack(piece, Vector3(hx - 1.35f, 0.0f, hz - 0.7f), 3);
     for (int i = 0; i < 2 + hall.number; ++i)
         piece.Add(Finish::Paint, drum, drums[i % 3],
-                  mesh::Placement(Vector3(hx - 0.45f - 0.62f * static_cast<float>(i % 2), 0.0f, hz - 2.1f - 0.62f * static_cast<float>(i / 2))));
+                  mesh::Placement(Vector3(hx - 0.45f - 0.62f * static_cast<float>(i % 2), 0.0f,
+                                          hz - 2.1f - 0.62f * static_cast<float>(i / 2))));
     // Posters on the left and back walls.
     Poster(piece, Vector3(hx - 0.012f, 1.3f, 1.6f), Vector3(0.0f, 0.0f, -1.0f), 0);
     Poster(piece, Vector3(hx - 0.012f, 1.3f, 0.6f), Vector3(0.0f, 0.0f, -1.0f), 1);

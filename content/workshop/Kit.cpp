@@ -30,7 +30,9 @@ float Noise(float x, float y, float cell, int period, int seed) {
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float tx = math::SmoothStep(0.0f, 1.0f, fx - static_cast<float>(x0));
     const float ty = math::SmoothStep(0.0f, 1.0f, fy - static_cast<float>(y0));
-    auto at = [&](int cx, int cy) { return Hash(((cx % period) + period) % period, ((cy % period) + period) % period, seed); };
+    auto at = [&](int cx, int cy) {
+        return Hash(((cx % period) + period) % period, ((cy % period) + period) % period, seed);
+    };
     const float a = math::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
     const float b = math::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
     return math::LerpUnclamped(a, b, ty);
@@ -80,9 +82,12 @@ Color BrickAt(float u, float v, int x, int y) {
 Color PanelAt(float u, float v, int /*x*/, int /*y*/) {
     const float rib = std::fmod(u * 4.0f, 1.0f);
     float k = 1.0f;
-    if (rib < 0.08f) k = 0.72f;
-    else if (rib < 0.16f) k = 1.1f;
-    else if (rib > 0.92f) k = 0.86f;
+    if (rib < 0.08f)
+        k = 0.72f;
+    else if (rib < 0.16f)
+        k = 1.1f;
+    else if (rib > 0.92f)
+        k = 0.86f;
     if (v < 0.012f || v > 0.988f) k *= 0.7f;
     return Scale(Rgb(184, 192, 200), k);
 }
@@ -91,7 +96,8 @@ Color PanelAt(float u, float v, int /*x*/, int /*y*/) {
 Color TileAt(float u, float v, int x, int y) {
     const float tu = std::fmod(u * 5.0f, 1.0f), tv = std::fmod(v * 5.0f, 1.0f);
     if (tu < 0.04f || tv < 0.04f) return Rgb(170, 174, 176);
-    const float gloss = 1.0f - 0.08f * (tu + tv) + Noise(static_cast<float>(x), static_cast<float>(y), 16.0f, 16, 5) * 0.04f;
+    const float gloss =
+        1.0f - 0.08f * (tu + tv) + Noise(static_cast<float>(x), static_cast<float>(y), 16.0f, 16, 5) * 0.04f;
     return Scale(Rgb(236, 238, 236), gloss);
 }
 
@@ -116,8 +122,10 @@ Color PaintedFloorAt(float /*u*/, float /*v*/, int x, int y) {
 Color EpoxyAt(float /*u*/, float /*v*/, int x, int y) {
     const float flake = Hash(x, y, 21);
     Color c = Rgb(196, 200, 204);
-    if (flake > 0.93f) c = Rgb(150, 156, 164);
-    else if (flake < 0.05f) c = Rgb(230, 232, 236);
+    if (flake > 0.93f)
+        c = Rgb(150, 156, 164);
+    else if (flake < 0.05f)
+        c = Rgb(230, 232, 236);
     return Scale(c, 0.97f + Noise(static_cast<float>(x), static_cast<float>(y), 32.0f, 8, 6) * 0.06f);
 }
 
@@ -209,16 +217,26 @@ MaterialPtr Make(Finish finish) {
             m->SetMainColor(Color(0.75f, 0.88f, 0.95f, 0.35f));
             return m;
         }
-        case Finish::Brick: return Lit(Picture("Workshop/Brick", 256, BrickAt));
-        case Finish::Panel: return Lit(Picture("Workshop/Panel", 128, PanelAt));
-        case Finish::Tile: return Lit(Picture("Workshop/Tile", 256, TileAt));
-        case Finish::Concrete: return Lit(Picture("Workshop/Concrete", 256, ConcreteAt));
-        case Finish::PaintedFloor: return Lit(Picture("Workshop/PaintedFloor", 256, PaintedFloorAt));
-        case Finish::Epoxy: return Lit(Picture("Workshop/Epoxy", 256, EpoxyAt));
-        case Finish::Boards: return Lit(Picture("Workshop/Boards", 256, BoardsAt));
-        case Finish::CeilingGrid: return Lit(Picture("Workshop/CeilingGrid", 128, CeilingGridAt));
-        case Finish::Pegboard: return Lit(Picture("Workshop/Pegboard", 128, PegboardAt));
-        case Finish::Poster: return Lit(PosterTexture());
+        case Finish::Brick:
+            return Lit(Picture("Workshop/Brick", 256, BrickAt));
+        case Finish::Panel:
+            return Lit(Picture("Workshop/Panel", 128, PanelAt));
+        case Finish::Tile:
+            return Lit(Picture("Workshop/Tile", 256, TileAt));
+        case Finish::Concrete:
+            return Lit(Picture("Workshop/Concrete", 256, ConcreteAt));
+        case Finish::PaintedFloor:
+            return Lit(Picture("Workshop/PaintedFloor", 256, PaintedFloorAt));
+        case Finish::Epoxy:
+            return Lit(Picture("Workshop/Epoxy", 256, EpoxyAt));
+        case Finish::Boards:
+            return Lit(Picture("Workshop/Boards", 256, BoardsAt));
+        case Finish::CeilingGrid:
+            return Lit(Picture("Workshop/CeilingGrid", 128, CeilingGridAt));
+        case Finish::Pegboard:
+            return Lit(Picture("Workshop/Pegboard", 128, PegboardAt));
+        case Finish::Poster:
+            return Lit(PosterTexture());
     }
     return Lit(nullptr);
 }
@@ -284,8 +302,7 @@ void Piece::Rounded(const Vector3& center, const Vector3& size, float radius, Co
     Add(Finish::Paint, mesh::RoundedBox(size, radius, 2), color, mesh::Placement(center, Vector3(0.0f, yaw, 0.0f)));
 }
 
-void Piece::Cylinder(const Vector3& base, float radius, float height, Color color, int segments,
-                     const Vector3& euler) {
+void Piece::Cylinder(const Vector3& base, float radius, float height, Color color, int segments, const Vector3& euler) {
     Add(Finish::Paint, mesh::Cylinder(radius, height, segments), color, mesh::Placement(base, euler));
 }
 

@@ -23,8 +23,10 @@ template <class F>
 void LampGrid(const Hall& hall, int across, int along, F&& place) {
     for (int i = 0; i < across; ++i)
         for (int j = 0; j < along; ++j) {
-            const float x = -hall.halfX + hall.halfX * 2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(across);
-            const float z = -hall.halfZ + hall.halfZ * 2.0f * (static_cast<float>(j) + 0.5f) / static_cast<float>(along);
+            const float x =
+                -hall.halfX + hall.halfX * 2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(across);
+            const float z =
+                -hall.halfZ + hall.halfZ * 2.0f * (static_cast<float>(j) + 0.5f) / static_cast<float>(along);
             place(x, z);
         }
 }
@@ -55,7 +57,8 @@ void Wall(Piece& piece, const Hall& hall, int grade, const Vector3& o, const Vec
             const float dado = 1.5f;
             piece.Surface(Finish::Brick, o, u, up * dado, 1.0f, Color::White(), h);
             piece.Surface(Finish::Paint, o + up * dado, u, up * (h - dado), 1.0f, Rgb(224, 218, 204), h);
-            piece.Surface(Finish::Paint, o + up * (dado - 0.04f) + inward * 0.008f, u, up * 0.08f, 1.0f, Rgb(150, 146, 138));
+            piece.Surface(Finish::Paint, o + up * (dado - 0.04f) + inward * 0.008f, u, up * 0.08f, 1.0f,
+                          Rgb(150, 146, 138));
         }
         // A rough concrete ring beam along the top.
         piece.Surface(Finish::Paint, o + up * (h - 0.3f) + inward * 0.01f, u, up * 0.3f, 1.0f, Rgb(128, 124, 116));
@@ -64,8 +67,10 @@ void Wall(Piece& piece, const Hall& hall, int grade, const Vector3& o, const Vec
         piece.Surface(Finish::Panel, o + up * 1.1f, u, up * (h - 1.1f), 1.0f, Color::White(), h);
         const Vector3 inward = glm::normalize(glm::cross(up, u));
         const Vector3 mid = o + u * 0.5f + up * 1.1f + inward * 0.02f;
-        piece.Box(mid, Vector3(std::fabs(u.x) + 0.04f * std::fabs(inward.x), 0.05f, std::fabs(u.z) + 0.04f * std::fabs(inward.z)),
-                  kDarkSteel);
+        piece.Box(
+            mid,
+            Vector3(std::fabs(u.x) + 0.04f * std::fabs(inward.x), 0.05f, std::fabs(u.z) + 0.04f * std::fabs(inward.z)),
+            kDarkSteel);
     } else {
         piece.Surface(Finish::Tile, o, u, up * 2.0f, 1.0f, Color::White(), h);
         piece.Surface(Finish::Paint, o + up * 2.0f, u, up * (h - 2.0f), 1.0f, kWhite, h);
@@ -85,16 +90,21 @@ void AddFloor(Piece& piece, const Hall& hall, int grade) {
         // A drain across the bay.
         piece.Box(Vector3(0.0f, 0.003f, 2.6f), Vector3(2.4f, 0.006f, 0.16f), Rgb(44, 44, 46));
         for (int i = 0; i < 12; ++i)
-            piece.Box(Vector3(-1.1f + 0.2f * static_cast<float>(i), 0.007f, 2.6f), Vector3(0.03f, 0.004f, 0.15f), kSteel);
+            piece.Box(Vector3(-1.1f + 0.2f * static_cast<float>(i), 0.007f, 2.6f), Vector3(0.03f, 0.004f, 0.15f),
+                      kSteel);
     } else if (grade == 2) {
         piece.Surface(Finish::PaintedFloor, o, u, v, 4.0f, Color::White());
         // A grey walkway round the walls.
         const float w = 0.8f;
         const Color walk = Rgb(150, 154, 156);
-        piece.Surface(Finish::Paint, Vector3(-hx, 0.002f, -hz), Vector3(2.0f * hx, 0.0f, 0.0f), Vector3(0.0f, 0.0f, w), 1.0f, walk);
-        piece.Surface(Finish::Paint, Vector3(-hx, 0.002f, hz - w), Vector3(2.0f * hx, 0.0f, 0.0f), Vector3(0.0f, 0.0f, w), 1.0f, walk);
-        piece.Surface(Finish::Paint, Vector3(-hx, 0.002f, -hz + w), Vector3(w, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 2.0f * (hz - w)), 1.0f, walk);
-        piece.Surface(Finish::Paint, Vector3(hx - w, 0.002f, -hz + w), Vector3(w, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 2.0f * (hz - w)), 1.0f, walk);
+        piece.Surface(Finish::Paint, Vector3(-hx, 0.002f, -hz), Vector3(2.0f * hx, 0.0f, 0.0f), Vector3(0.0f, 0.0f, w),
+                      1.0f, walk);
+        piece.Surface(Finish::Paint, Vector3(-hx, 0.002f, hz - w), Vector3(2.0f * hx, 0.0f, 0.0f),
+                      Vector3(0.0f, 0.0f, w), 1.0f, walk);
+        piece.Surface(Finish::Paint, Vector3(-hx, 0.002f, -hz + w), Vector3(w, 0.0f, 0.0f),
+                      Vector3(0.0f, 0.0f, 2.0f * (hz - w)), 1.0f, walk);
+        piece.Surface(Finish::Paint, Vector3(hx - w, 0.002f, -hz + w), Vector3(w, 0.0f, 0.0f),
+                      Vector3(0.0f, 0.0f, 2.0f * (hz - w)), 1.0f, walk);
     } else {
         piece.Surface(Finish::Epoxy, o, u, v, 2.0f, Color::White());
         // The car's bay, with hatched ends.
@@ -130,8 +140,8 @@ void AddWalls(Piece& piece, const Hall& hall, char side, int grade) {
     Wall(piece, hall, grade, Vector3(-hx, 0.0f, hz), Vector3(hx - dw, 0.0f, 0.0f));
     Wall(piece, hall, grade, Vector3(dw, 0.0f, hz), Vector3(hx - dw, 0.0f, 0.0f));
     const Color lintel = grade == 1 ? Rgb(128, 124, 116) : grade == 2 ? Rgb(160, 168, 176) : kWhite;
-    piece.Surface(Finish::Paint, Vector3(-dw, dh, hz), Vector3(2.0f * dw, 0.0f, 0.0f), Vector3(0.0f, h - dh, 0.0f), 1.0f,
-                  lintel, h);
+    piece.Surface(Finish::Paint, Vector3(-dw, dh, hz), Vector3(2.0f * dw, 0.0f, 0.0f), Vector3(0.0f, h - dh, 0.0f),
+                  1.0f, lintel, h);
     // The opening's steel frame.
     const Color frame = grade == 3 ? Rgb(40, 44, 50) : kDarkSteel;
     piece.Box(Vector3(-dw - 0.06f, dh * 0.5f, hz - 0.06f), Vector3(0.12f, dh, 0.12f), frame);
@@ -161,7 +171,8 @@ void AddCeiling(Piece& piece, const Hall& hall, int grade) {
             const float drop = 0.7f;
             piece.Cylinder(Vector3(x, h - drop, z), 0.006f, drop, Rgb(30, 30, 30), 4);
             piece.Cylinder(Vector3(x, h - drop - 0.06f, z), 0.022f, 0.07f, Rgb(40, 36, 30), 8);
-            const Vector2 bulb[] = {{0.0f, 0.0f}, {0.02f, 0.005f}, {0.045f, 0.04f}, {0.05f, 0.07f}, {0.03f, 0.11f}, {0.0f, 0.12f}};
+            const Vector2 bulb[] = {{0.0f, 0.0f},   {0.02f, 0.005f}, {0.045f, 0.04f},
+                                    {0.05f, 0.07f}, {0.03f, 0.11f},  {0.0f, 0.12f}};
             MeshData glass = mesh::Lathe(bulb, {.segments = 10});
             mesh::SetColor(glass, Rgb(255, 226, 150));
             piece.Add(Finish::Glow, glass, mesh::Placement(Vector3(x, h - drop - 0.18f, z)));
@@ -195,13 +206,15 @@ void AddDoor(Piece& piece, const Hall& hall, int grade) {
             const float y = 0.05f + 0.1f * static_cast<float>(i);
             const float rust = (i * 7 % 5 == 0) ? 0.82f : 1.0f;
             piece.Box(Vector3(0.0f, y, z - 0.03f - (i % 2) * 0.008f), Vector3(w, 0.088f, 0.025f),
-                      Rgb(static_cast<int>(150 * rust), static_cast<int>(154 * rust * rust), static_cast<int>(156 * rust * rust)));
+                      Rgb(static_cast<int>(150 * rust), static_cast<int>(154 * rust * rust),
+                          static_cast<int>(156 * rust * rust)));
         }
         // The slats' shadowed joints: nothing shows through them.
         piece.Box(Vector3(0.0f, h * 0.5f, z - 0.012f), Vector3(w, h, 0.01f), Rgb(92, 96, 98));
         piece.Box(Vector3(0.0f, 0.03f, z - 0.05f), Vector3(w, 0.06f, 0.05f), Rgb(60, 60, 58));
         piece.Box(Vector3(0.0f, h + 0.28f, z - 0.3f), Vector3(w + 0.3f, 0.5f, 0.5f), Rgb(126, 130, 132));
-        for (float x : {-w * 0.5f - 0.04f, w * 0.5f + 0.04f}) piece.Box(Vector3(x, h * 0.5f, z - 0.05f), Vector3(0.07f, h, 0.09f), kDarkSteel);
+        for (float x : {-w * 0.5f - 0.04f, w * 0.5f + 0.04f})
+            piece.Box(Vector3(x, h * 0.5f, z - 0.05f), Vector3(0.07f, h, 0.09f), kDarkSteel);
         piece.Box(Vector3(0.0f, 0.5f, z - 0.06f), Vector3(0.3f, 0.04f, 0.03f), Rgb(40, 40, 40));
         return;
     }
@@ -212,7 +225,8 @@ void AddDoor(Piece& piece, const Hall& hall, int grade) {
             const float y = section * (static_cast<float>(i) + 0.5f);
             piece.Box(Vector3(0.0f, y, z - 0.05f), Vector3(w, section - 0.012f, 0.05f), Rgb(232, 234, 232));
             for (float dy : {-0.12f, 0.12f})
-                piece.Box(Vector3(0.0f, y + dy * section, z - 0.078f), Vector3(w - 0.2f, 0.012f, 0.006f), Rgb(200, 202, 200));
+                piece.Box(Vector3(0.0f, y + dy * section, z - 0.078f), Vector3(w - 0.2f, 0.012f, 0.006f),
+                          Rgb(200, 202, 200));
             for (float x : {-w * 0.45f, 0.0f, w * 0.45f})
                 piece.Box(Vector3(x, y - section * 0.5f, z - 0.085f), Vector3(0.1f, 0.05f, 0.02f), kSteel);
         }
@@ -238,7 +252,8 @@ void AddDoor(Piece& piece, const Hall& hall, int grade) {
         const float y = h * static_cast<float>(r) / static_cast<float>(rows);
         piece.Box(Vector3(0.0f, std::max(y, 0.04f), z - 0.05f), Vector3(w, 0.08f, 0.08f), alu);
     }
-    piece.Add(Finish::Glass, mesh::Box(Vector3(w, h, 0.02f)), Color::White(), mesh::Placement(Vector3(0.0f, h * 0.5f, z - 0.05f)));
+    piece.Add(Finish::Glass, mesh::Box(Vector3(w, h, 0.02f)), Color::White(),
+              mesh::Placement(Vector3(0.0f, h * 0.5f, z - 0.05f)));
     // The yard outside, seen through the glass: the studio backdrop is not
     // drawn while the workshop stands.
     const float margin = 0.6f;

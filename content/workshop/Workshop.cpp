@@ -91,9 +91,12 @@ engine::GameObject* BuildEquipment(std::string_view name) {
     if (tier < 1 || tier > 3) return nullptr;
     const std::string_view line = name.substr(0, name.size() - 1);
     Piece piece{std::string(name)};
-    if (line == "Narzedzia") AddToolbox(piece, tier);
-    else if (line == "Wulkanizacja") AddTyreMachine(piece, tier);
-    else return nullptr;
+    if (line == "Narzedzia")
+        AddToolbox(piece, tier);
+    else if (line == "Wulkanizacja")
+        AddTyreMachine(piece, tier);
+    else
+        return nullptr;
     return piece.Build();
 }
 
@@ -121,8 +124,9 @@ private:
 
 engine::GameObject* BuildStudio() {
     // A cyclorama: a floor that curves up into a wall and a dome, seen from inside.
-    const std::vector<Vector2> profile = {{0.0f, -0.03f}, {10.0f, -0.03f}, {14.0f, 0.2f}, {16.5f, 1.5f}, {18.0f, 4.0f},
-                                          {18.5f, 8.0f},  {17.0f, 13.0f},  {12.0f, 17.0f}, {6.0f, 19.0f}, {0.0f, 19.5f}};
+    const std::vector<Vector2> profile = {{0.0f, -0.03f}, {10.0f, -0.03f}, {14.0f, 0.2f},  {16.5f, 1.5f},
+                                          {18.0f, 4.0f},  {18.5f, 8.0f},   {17.0f, 13.0f}, {12.0f, 17.0f},
+                                          {6.0f, 19.0f},  {0.0f, 19.5f}};
     MeshData dome = mesh::Lathe(profile, {.segments = 40, .creaseDegrees = 80.0f});
     mesh::FlipFaces(dome);
     for (std::size_t i = 0; i < dome.positions.size(); ++i) {
@@ -140,7 +144,8 @@ engine::GameObject* BuildStudio() {
                       horizon.b + (top.b - horizon.b) * k, 1.0f);
         } else {
             // The floor lightens under the car.
-            const float r = std::sqrt(dome.positions[i].x * dome.positions[i].x + dome.positions[i].z * dome.positions[i].z);
+            const float r =
+                std::sqrt(dome.positions[i].x * dome.positions[i].x + dome.positions[i].z * dome.positions[i].z);
             const float k = engine::math::Clamp01(1.0f - r / 14.0f) * 0.25f;
             c = Color(floor.r + k, floor.g + k, floor.b + k, 1.0f);
         }

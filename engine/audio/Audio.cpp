@@ -7,13 +7,18 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int frequency, int channels)
-    : Asset(std::move(name)), mSamples(std::move(samples)), mFrequency(std::max(1, frequency)),
+    : Asset(std::move(name)),
+      mSamples(std::move(samples)),
+      mFrequency(std::max(1, frequency)),
       mChannels(std::clamp(channels, 1, 2)) {}
 
 AudioClip::AudioClip(std::string name, SampleSource source, int frequency, int channels,
                      std::optional<std::size_t> sampleCount)
-    : Asset(std::move(name)), mSource(std::move(source)), mSampleCount(sampleCount),
-      mFrequency(std::max(1, frequency)), mChannels(std::clamp(channels, 1, 2)) {}
+    : Asset(std::move(name)),
+      mSource(std::move(source)),
+      mSampleCount(sampleCount),
+      mFrequency(std::max(1, frequency)),
+      mChannels(std::clamp(channels, 1, 2)) {}
 
 void AudioClip::MakeSamples() const {
     const SampleSource source = std::move(mSource);
@@ -94,7 +99,10 @@ void AudioSystem::Reset() { CurrentMixer() = std::make_unique<NullMixer>(); }
 // ---------------------------------------------------------------------------
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), mClip(other.mClip), mVolume(other.mVolume), mLoop(other.mLoop),
+    : Component(other),
+      mClip(other.mClip),
+      mVolume(other.mVolume),
+      mLoop(other.mLoop),
       mPlayOnAwake(other.mPlayOnAwake) {}
 
 AudioSource::~AudioSource() = default;

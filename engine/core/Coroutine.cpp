@@ -95,8 +95,10 @@ std::uint64_t CoroutineRunner::Start(const void* owner, Coroutine routine, std::
     }
     const std::uint64_t id = mNextId++;
     Entry e{id, owner, std::move(name), h};
-    if (mTicking > 0) mAdded.push_back(std::move(e));
-    else mEntries.push_back(std::move(e));
+    if (mTicking > 0)
+        mAdded.push_back(std::move(e));
+    else
+        mEntries.push_back(std::move(e));
     return id;
 }
 
@@ -143,12 +145,18 @@ bool CoroutineRunner::Ready(const Coroutine::promise_type& p, Phase phase) const
     if (Time::FrameCount() <= p.frame) return false;
     switch (p.wait) {
         case W::None:
-        case W::NextFrame: return true;
-        case W::Seconds: return Time::TimeSinceStart() >= p.until;
-        case W::RealSeconds: return Time::UnscaledTimeSinceStart() >= p.until;
-        case W::Until: return !p.condition || p.condition();
-        case W::While: return !p.condition || !p.condition();
-        default: return false;
+        case W::NextFrame:
+            return true;
+        case W::Seconds:
+            return Time::TimeSinceStart() >= p.until;
+        case W::RealSeconds:
+            return Time::UnscaledTimeSinceStart() >= p.until;
+        case W::Until:
+            return !p.condition || p.condition();
+        case W::While:
+            return !p.condition || !p.condition();
+        default:
+            return false;
     }
 }
 
@@ -186,8 +194,10 @@ void CoroutineRunner::Collect() {
     for (auto it = dead; it != mEntries.end(); ++it) toFree.push_back(it->handle);
     mEntries.erase(dead, mEntries.end());
     for (auto& e : mAdded) {
-        if (e.stopped) toFree.push_back(e.handle);
-        else mEntries.push_back(std::move(e));
+        if (e.stopped)
+            toFree.push_back(e.handle);
+        else
+            mEntries.push_back(std::move(e));
     }
     mAdded.clear();
     // Freeing a frame may destroy objects that stop routines; keep it last.
@@ -205,11 +215,12 @@ void CoroutineRunner::Clear() {
 
 // ---------------------------------------------------------------------------
 
-void DelayedCalls::Add(const void* owner, std::string name, float delay, float repeatRate,
-                       std::function<void()> call) {
+void DelayedCalls::Add(const void* owner, std::string name, float delay, float repeatRate, std::function<void()> call) {
     Entry e{owner, std::move(name), Time::TimeSinceStart() + std::max(0.0f, delay), repeatRate, std::move(call)};
-    if (mTicking > 0) mAdded.push_back(std::move(e));
-    else mEntries.push_back(std::move(e));
+    if (mTicking > 0)
+        mAdded.push_back(std::move(e));
+    else
+        mEntries.push_back(std::move(e));
 }
 
 void DelayedCalls::Cancel(const void* owner) {
@@ -244,8 +255,10 @@ void DelayedCalls::Tick() {
     const std::size_t count = mEntries.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (mEntries[i].cancelled || mEntries[i].due > now) continue;
-        if (mEntries[i].repeat > 0.0f) mEntries[i].due += mEntries[i].repeat;
-        else mEntries[i].cancelled = true;
+        if (mEntries[i].repeat > 0.0f)
+            mEntries[i].due += mEntries[i].repeat;
+        else
+            mEntries[i].cancelled = true;
         auto call = mEntries[i].call;  // the call may cancel or add others
         if (call) call();
     }

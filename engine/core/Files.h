@@ -67,8 +67,7 @@ public:
     // else ~/.local/share/bolthaven.
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
-    static std::filesystem::path DefaultDataPath(
-        const std::function<const char*(const char*)>& getenv_fn = nullptr);
+    static std::filesystem::path DefaultDataPath(const std::function<const char*(const char*)>& getenv_fn = nullptr);
     // A file inside the persistent data folder.
     static std::filesystem::path InData(std::string_view fileName);
 

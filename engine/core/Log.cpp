@@ -23,8 +23,10 @@ LogSink& Sink() {
 void Write(LogLevel level, std::string_view message) {
     // Copy first: a sink may replace itself while it runs.
     LogSink sink = Sink();
-    if (sink) sink(level, message);
-    else DefaultSink(level, message);
+    if (sink)
+        sink(level, message);
+    else
+        DefaultSink(level, message);
 }
 
 }  // namespace

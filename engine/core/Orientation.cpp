@@ -44,11 +44,16 @@ bool Orientation::Allows(ScreenOrientation orientation) {
     const OrientationState& s = S();
     if (s.requested != ScreenOrientation::AutoRotation) return orientation == s.requested;
     switch (orientation) {
-        case ScreenOrientation::Portrait: return s.portrait;
-        case ScreenOrientation::PortraitUpsideDown: return s.portraitUpsideDown;
-        case ScreenOrientation::LandscapeLeft: return s.landscapeLeft;
-        case ScreenOrientation::LandscapeRight: return s.landscapeRight;
-        default: return false;
+        case ScreenOrientation::Portrait:
+            return s.portrait;
+        case ScreenOrientation::PortraitUpsideDown:
+            return s.portraitUpsideDown;
+        case ScreenOrientation::LandscapeLeft:
+            return s.landscapeLeft;
+        case ScreenOrientation::LandscapeRight:
+            return s.landscapeRight;
+        default:
+            return false;
     }
 }
 

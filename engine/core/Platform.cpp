@@ -87,9 +87,7 @@ SystemLanguage Platform::LanguageFromLocale(std::string_view locale) {
 }
 
 SystemLanguage Platform::DetectSystemLanguage(const std::function<const char*(const char*)>& getenv_fn) {
-    auto get = [&](const char* name) -> const char* {
-        return getenv_fn ? getenv_fn(name) : std::getenv(name);
-    };
+    auto get = [&](const char* name) -> const char* { return getenv_fn ? getenv_fn(name) : std::getenv(name); };
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = get(var);
         if (value == nullptr || *value == '\0') continue;
@@ -114,10 +112,14 @@ std::optional<SystemLanguage> Platform::ParseLanguage(std::string_view text) {
 
 std::string_view Platform::LanguageName(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
-        case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
-        case SystemLanguage::Unknown: return "Unknown";
-        default: break;
+        case SystemLanguage::ChineseSimplified:
+            return "ChineseSimplified";
+        case SystemLanguage::ChineseTraditional:
+            return "ChineseTraditional";
+        case SystemLanguage::Unknown:
+            return "Unknown";
+        default:
+            break;
     }
     for (const auto& row : kLanguages)
         if (row.language == language) return row.name;
@@ -202,8 +204,10 @@ void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
 
 void Application::OpenURL(std::string_view url) {
     auto handler = App().openUrl;
-    if (handler) handler(url);
-    else Log::Info("Open URL: " + std::string(url));
+    if (handler)
+        handler(url);
+    else
+        Log::Info("Open URL: " + std::string(url));
 }
 
 void Application::SetOpenURLHandler(std::function<void(std::string_view)> handler) {

@@ -44,8 +44,7 @@ public:
     static SystemLanguage LanguageFromLocale(std::string_view locale);
     // The first of LANGUAGE (its first entry), LC_ALL, LC_MESSAGES, LANG that
     // is set and not empty decides. The getter is injectable for tests.
-    static SystemLanguage DetectSystemLanguage(
-        const std::function<const char*(const char*)>& getenv_fn = nullptr);
+    static SystemLanguage DetectSystemLanguage(const std::function<const char*(const char*)>& getenv_fn = nullptr);
     // For --lang: accepts a locale or one of the language names ("Japanese").
     static std::optional<SystemLanguage> ParseLanguage(std::string_view text);
     static std::string_view LanguageName(SystemLanguage language);

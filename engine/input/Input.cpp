@@ -151,7 +151,9 @@ void Input::BeginFrame() {
                 s.mouse = e.v;
                 s.mousePresent = true;
                 break;
-            case Event::Scroll: s.scroll += e.v; break;
+            case Event::Scroll:
+                s.scroll += e.v;
+                break;
             case Event::TouchDown: {
                 if (FindTrack(e.code) != nullptr) break;
                 TouchTrack t;

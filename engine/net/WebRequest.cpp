@@ -31,9 +31,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool IsLoopbackHost(const std::string& host) {
-    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
-}
+bool IsLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "[::1]" || host == "localhost"; }
 
 bool IsPlainHttp(std::string_view url) {
     UrlPart parts;

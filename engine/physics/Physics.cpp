@@ -232,7 +232,8 @@ int Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& out, float maxD
         if (Castable(c, world, layerMask) && PassesBroadPhase(*c, broad, maxDistance) &&
             c->Raycast(ray, maxDistance, candidate))
             out.push_back(candidate);
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return static_cast<int>(out.size());
 }
 

@@ -20,8 +20,8 @@
 //   in world units.
 
 #include "engine/core/Math.h"
-#include "engine/render/RenderLayers.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderLayers.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

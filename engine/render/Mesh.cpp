@@ -56,7 +56,8 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& transform, int submesh) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (std::size_t i = 0; i < other.vertices.size(); ++i) {
         vertices.push_back(math::MultiplyPoint3x4(transform, other.vertices[i]));
-        normals.push_back(i < other.normals.size() ? math::Normalized(normalMatrix * other.normals[i]) : Vector3(0, 1, 0));
+        normals.push_back(i < other.normals.size() ? math::Normalized(normalMatrix * other.normals[i])
+                                                   : Vector3(0, 1, 0));
         uv.push_back(i < other.uv.size() ? other.uv[i] : Vector2(0.0f));
         colors.push_back(i < other.colors.size() ? other.colors[i] : Color::White());
     }

@@ -11,7 +11,8 @@ Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix) {
     const Vector3 e = local.extents;
     Vector3 extents;
     for (int row = 0; row < 3; ++row)
-        extents[row] = std::fabs(matrix[0][row]) * e.x + std::fabs(matrix[1][row]) * e.y + std::fabs(matrix[2][row]) * e.z;
+        extents[row] =
+            std::fabs(matrix[0][row]) * e.x + std::fabs(matrix[1][row]) * e.y + std::fabs(matrix[2][row]) * e.z;
     return {center, extents};
 }
 

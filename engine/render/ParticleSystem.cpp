@@ -32,7 +32,8 @@ void ParticleSystem::Clear() { mParticles.clear(); }
 
 void ParticleSystem::SetMaxParticles(int count) {
     mMaxParticles = std::max(count, 0);
-    if (mParticles.size() > static_cast<std::size_t>(mMaxParticles)) mParticles.resize(static_cast<std::size_t>(mMaxParticles));
+    if (mParticles.size() > static_cast<std::size_t>(mMaxParticles))
+        mParticles.resize(static_cast<std::size_t>(mMaxParticles));
 }
 
 void ParticleSystem::Emit(int count) {
@@ -48,7 +49,8 @@ void ParticleSystem::EmitOne() {
     // A direction inside the cone: tilt off forward, then spin around it.
     const float tilt = mRandom.RangeFloat(0.0f, mConeAngle);
     const float spin = mRandom.RangeFloat(0.0f, 360.0f);
-    const Vector3 local = math::AngleAxis(spin, math::Forward()) * (math::AngleAxis(tilt, math::Right()) * math::Forward());
+    const Vector3 local =
+        math::AngleAxis(spin, math::Forward()) * (math::AngleAxis(tilt, math::Right()) * math::Forward());
     Particle p;
     p.position = t->Position();
     p.velocity = t->TransformDirection(local) * mStartSpeed;

@@ -9,7 +9,9 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(math
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height)
-    : Asset(std::move(name)), mWidth(std::max(0, width)), mHeight(std::max(0, height)),
+    : Asset(std::move(name)),
+      mWidth(std::max(0, width)),
+      mHeight(std::max(0, height)),
       mPixels(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight) * 4, 0) {}
 
 Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
@@ -39,14 +41,16 @@ Color Texture::GetPixel(int x, int y) const {
     MakePixels();
     x = std::clamp(x, 0, mWidth - 1);
     y = std::clamp(y, 0, mHeight - 1);
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4;
     return {mPixels[i] / 255.0f, mPixels[i + 1] / 255.0f, mPixels[i + 2] / 255.0f, mPixels[i + 3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
     MakePixels();
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(mWidth) + static_cast<std::size_t>(x)) * 4;
     mPixels[i] = ToByte(c.r);
     mPixels[i + 1] = ToByte(c.g);
     mPixels[i + 2] = ToByte(c.b);
@@ -74,7 +78,8 @@ void Texture::Fill(Color c) {
     mSource = nullptr;
     mPixels.resize(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight) * 4, 0);
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    for (std::size_t i = 0; i + 3 < mPixels.size(); i += 4) std::copy(px, px + 4, mPixels.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i + 3 < mPixels.size(); i += 4)
+        std::copy(px, px + 4, mPixels.begin() + static_cast<std::ptrdiff_t>(i));
     ++mVersion;
 }
 
@@ -82,7 +87,11 @@ void Texture::Fill(Color c) {
 
 Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, Vector4 border,
                float pixelsPerUnit)
-    : Asset(std::move(name)), mTexture(std::move(texture)), mRect(rect), mPivot(pivot), mBorder(border),
+    : Asset(std::move(name)),
+      mTexture(std::move(texture)),
+      mRect(rect),
+      mPivot(pivot),
+      mBorder(border),
       mPixelsPerUnit(pixelsPerUnit) {}
 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture> texture, Vector4 border) {
@@ -128,7 +137,8 @@ Color CubeMap::Sample(const Vector3& d) const {
     const int x = std::clamp(static_cast<int>((u / m * 0.5f + 0.5f) * static_cast<float>(mSize)), 0, mSize - 1);
     const int y = std::clamp(static_cast<int>((v / m * 0.5f + 0.5f) * static_cast<float>(mSize)), 0, mSize - 1);
     const auto& px = mFaces[static_cast<std::size_t>(face)];
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mSize) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(mSize) + static_cast<std::size_t>(x)) * 4;
     return {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, px[i + 3] / 255.0f};
 }
 

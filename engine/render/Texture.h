@@ -60,11 +60,20 @@ public:
     void Fill(Color c);
 
     FilterMode Filter() const { return mFilter; }
-    void SetFilter(FilterMode f) { mFilter = f; ++mVersion; }
+    void SetFilter(FilterMode f) {
+        mFilter = f;
+        ++mVersion;
+    }
     WrapMode Wrap() const { return mWrap; }
-    void SetWrap(WrapMode w) { mWrap = w; ++mVersion; }
+    void SetWrap(WrapMode w) {
+        mWrap = w;
+        ++mVersion;
+    }
     bool Mipmaps() const { return mMipmaps; }
-    void SetMipmaps(bool m) { mMipmaps = m; ++mVersion; }
+    void SetMipmaps(bool m) {
+        mMipmaps = m;
+        ++mVersion;
+    }
 
     std::uint64_t Version() const { return mVersion; }
     const BackendSlot& Backend() const { return mBackend; }

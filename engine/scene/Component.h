@@ -22,11 +22,9 @@
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Object.h"
 
-#define BH_COMPONENT(Class)                                                             \
-public:                                                                                 \
-    std::unique_ptr<::engine::Component> CloneComponent() const override {              \
-        return std::make_unique<Class>(*this);                                           \
-    }                                                                                   \
+#define BH_COMPONENT(Class)                                                                                         \
+public:                                                                                                             \
+    std::unique_ptr<::engine::Component> CloneComponent() const override { return std::make_unique<Class>(*this); } \
     std::string_view TypeName() const override { return #Class; }
 
 namespace engine {

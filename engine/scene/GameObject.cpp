@@ -85,8 +85,10 @@ void GameObject::SetActive(bool active) {
     const bool wasActive = ActiveInHierarchy();
     mActive = active;
     if (mWorld == nullptr) return;
-    if (active && ActiveInHierarchy()) mWorld->OnActivated(this);
-    else if (!active && wasActive) mWorld->DeactivateTree(this);
+    if (active && ActiveInHierarchy())
+        mWorld->OnActivated(this);
+    else if (!active && wasActive)
+        mWorld->DeactivateTree(this);
 }
 
 Scene* GameObject::GetScene() const {
@@ -126,18 +128,22 @@ GameObject* GameObject::Find(std::string_view pathOrName) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     if (World* world = World::Current())
-        world->ForEachObject([&](GameObject& go) {
-            if (found == nullptr && go.CompareTag(tag)) found = &go;
-        }, false);
+        world->ForEachObject(
+            [&](GameObject& go) {
+                if (found == nullptr && go.CompareTag(tag)) found = &go;
+            },
+            false);
     return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     if (World* world = World::Current())
-        world->ForEachObject([&](GameObject& go) {
-            if (go.CompareTag(tag)) out.push_back(&go);
-        }, false);
+        world->ForEachObject(
+            [&](GameObject& go) {
+                if (go.CompareTag(tag)) out.push_back(&go);
+            },
+            false);
     return out;
 }
 

@@ -143,5 +143,5 @@ private:
 
 }  // namespace engine
 
-#include "engine/scene/Transform.h"
 #include "engine/scene/GameObjectInl.h"
+#include "engine/scene/Transform.h"

@@ -65,8 +65,7 @@ public:
     Ref(const Ref& o) : mControl(CloneScope::Map(o.mControl)) {}
     Ref(Ref&& o) noexcept = default;
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& o) : mControl(CloneScope::Map(o.RawControl())) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& o) : mControl(CloneScope::Map(o.RawControl())) {}
     Ref& operator=(const Ref& o) {
         mControl = CloneScope::Map(o.mControl);
         return *this;
@@ -78,9 +77,7 @@ public:
         return *this;
     }
 
-    T* Get() const {
-        return mControl && mControl->object ? static_cast<T*>(mControl->object) : nullptr;
-    }
+    T* Get() const { return mControl && mControl->object ? static_cast<T*>(mControl->object) : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -5,7 +5,7 @@
 namespace engine {
 
 const std::vector<std::string>& Tags::All() {
-    static const std::vector<std::string> tags{"Untagged", "MainCamera",     "Car",          "Group",
+    static const std::vector<std::string> tags{"Untagged",  "MainCamera",     "Car",          "Group",
                                                "Collision", "CollisionGroup", "CollisionBody"};
     return tags;
 }

@@ -56,9 +56,7 @@ Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWor
 
 Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
 
-void Transform::SetPosition(const Vector3& p) {
-    SetLocalPosition(mParent ? mParent->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const Vector3& p) { SetLocalPosition(mParent ? mParent->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::Rotation() const {
     return mParent ? glm::normalize(mParent->Rotation() * mLocalRotation) : mLocalRotation;
@@ -97,13 +95,17 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
     const Quaternion q = math::Euler(euler);
-    if (space == Space::Self) SetLocalRotation(mLocalRotation * q);
-    else SetRotation(q * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(mLocalRotation * q);
+    else
+        SetRotation(q * Rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
-    if (space == Space::Self) SetLocalRotation(mLocalRotation * math::AngleAxis(degrees, axis));
-    else SetRotation(math::AngleAxis(degrees, axis) * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(mLocalRotation * math::AngleAxis(degrees, axis));
+    else
+        SetRotation(math::AngleAxis(degrees, axis) * Rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
@@ -248,8 +250,10 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     if (world != nullptr) {
         const bool nowActive = go->ActiveInHierarchy();
-        if (!wasActive && nowActive) world->OnActivated(go);
-        else if (wasActive && !nowActive) world->DeactivateTree(go);
+        if (!wasActive && nowActive)
+            world->OnActivated(go);
+        else if (wasActive && !nowActive)
+            world->DeactivateTree(go);
     }
     return true;
 }

@@ -58,9 +58,7 @@ public:
     void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = math::Up());
-    void LookAt(const Transform& target, const Vector3& worldUp = math::Up()) {
-        LookAt(target.Position(), worldUp);
-    }
+    void LookAt(const Transform& target, const Vector3& worldUp = math::Up()) { LookAt(target.Position(), worldUp); }
 
     Transform* Parent() const { return mParent; }
     // Keeps the world placement when worldPositionStays, else the local one.

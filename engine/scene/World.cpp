@@ -145,8 +145,10 @@ int World::AddSystem(SystemPhase phase, System system, int order) {
     SystemEntry entry{id, phase, order, std::make_shared<System>(std::move(system))};
     // A system added by a running one (a click that opens a station) waits
     // until the pass is over: inserting now would move the running entry.
-    if (mRunningSystems > 0) mAddedSystems.push_back(std::move(entry));
-    else InsertSystem(std::move(entry));
+    if (mRunningSystems > 0)
+        mAddedSystems.push_back(std::move(entry));
+    else
+        InsertSystem(std::move(entry));
     return id;
 }
 
@@ -204,9 +206,9 @@ void World::FlushUpdateList() {
     if (!mListDirty || mPassDepth > 0) return;
     std::erase(mUpdateList, nullptr);
     for (Behaviour* b : mPendingAdd) {
-        const auto pos = std::upper_bound(mUpdateList.begin(), mUpdateList.end(), b, [](const Behaviour* x, const Behaviour* y) {
-            return Before(x->mOrder, x->mSeq, y->mOrder, y->mSeq);
-        });
+        const auto pos = std::upper_bound(
+            mUpdateList.begin(), mUpdateList.end(), b,
+            [](const Behaviour* x, const Behaviour* y) { return Before(x->mOrder, x->mSeq, y->mOrder, y->mSeq); });
         mUpdateList.insert(pos, b);
     }
     mPendingAdd.clear();
@@ -222,9 +224,15 @@ void World::UpdatePass(int which) {
         Behaviour* b = mUpdateList[i];
         if (b == nullptr || !b->mStarted) continue;
         switch (which) {
-            case 0: b->Update(); break;
-            case 1: b->LateUpdate(); break;
-            default: b->FixedUpdate(); break;
+            case 0:
+                b->Update();
+                break;
+            case 1:
+                b->LateUpdate();
+                break;
+            default:
+                b->FixedUpdate();
+                break;
         }
     }
     --mPassDepth;
@@ -441,7 +449,8 @@ void World::DestroyImmediate(GameObject* go) {
     CollectSubtree(go, nodes);
     for (GameObject* n : nodes) n->mDestroying = true;
 
-    if (go->ActiveInHierarchy()) DeactivateTree(go);
+    if (go->ActiveInHierarchy())
+        DeactivateTree(go);
     else
         for (GameObject* n : nodes)
             for (const auto& c : n->mComponents)
@@ -624,8 +633,10 @@ void World::DontDestroyOnLoad(GameObject* go) {
 
 void World::AddRoot(GameObject* go, Scene* scene, int index) {
     auto& roots = scene->mRoots;
-    if (index < 0 || index > static_cast<int>(roots.size())) roots.push_back(go);
-    else roots.insert(roots.begin() + index, go);
+    if (index < 0 || index > static_cast<int>(roots.size()))
+        roots.push_back(go);
+    else
+        roots.insert(roots.begin() + index, go);
     go->mScene = scene;
 }
 
@@ -678,9 +689,11 @@ GameObject* World::FindByPath(std::string_view path) const {
 
 GameObject* World::FindByName(std::string_view name) const {
     GameObject* found = nullptr;
-    ForEachObject([&](GameObject& go) {
-        if (found == nullptr && go.Name() == name) found = &go;
-    }, false);
+    ForEachObject(
+        [&](GameObject& go) {
+            if (found == nullptr && go.Name() == name) found = &go;
+        },
+        false);
     return found;
 }
 
@@ -794,7 +807,8 @@ GameObject* World::CloneTree(CloneScope& scope, const GameObject* src, ObjectSto
         const Component& original = *c;
         const Component& copied = *copy;
         if (typeid(copied) != typeid(original))
-            Log::Error("Component '" + std::string(typeid(original).name()) + "' lacks BH_COMPONENT; its copy is sliced");
+            Log::Error("Component '" + std::string(typeid(original).name()) +
+                       "' lacks BH_COMPONENT; its copy is sliced");
         scope.Adopt(*c, *copy);
         copy->mOwner = owned.get();
         copy->mSeq = seq++;
@@ -807,7 +821,8 @@ GameObject* World::CloneTree(CloneScope& scope, const GameObject* src, ObjectSto
         go->mTransform->mParent = parent;
         parent->OnPlacementChanged();
     }
-    for (Transform* child : src->mTransform->mChildren) CloneTree(scope, child->gameObject(), store, world, go->mTransform);
+    for (Transform* child : src->mTransform->mChildren)
+        CloneTree(scope, child->gameObject(), store, world, go->mTransform);
     go->mTransform->mDirty = false;
     go->mTransform->MarkDirty();
     return go;
@@ -830,8 +845,10 @@ GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent
 
 void Destroy(GameObject* go, float delay) {
     if (go == nullptr) return;
-    if (World* w = go->GetWorld()) w->Destroy(go, delay);
-    else Log::Info("Cannot destroy '" + go->Name() + "': it is part of a prefab");
+    if (World* w = go->GetWorld())
+        w->Destroy(go, delay);
+    else
+        Log::Info("Cannot destroy '" + go->Name() + "': it is part of a prefab");
 }
 
 void Destroy(Component* c, float delay) {
@@ -841,8 +858,10 @@ void Destroy(Component* c, float delay) {
 
 void DestroyImmediate(GameObject* go) {
     if (go == nullptr) return;
-    if (World* w = go->GetWorld()) w->DestroyImmediate(go);
-    else Log::Info("Cannot destroy '" + go->Name() + "': it is part of a prefab");
+    if (World* w = go->GetWorld())
+        w->DestroyImmediate(go);
+    else
+        Log::Info("Cannot destroy '" + go->Name() + "': it is part of a prefab");
 }
 
 void DestroyImmediate(Component* c) {

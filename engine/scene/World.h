@@ -169,9 +169,11 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        ForEachObject([&](GameObject& go) {
-            for (T* t : go.GetComponents<T>()) out.push_back(t);
-        }, includeInactive);
+        ForEachObject(
+            [&](GameObject& go) {
+                for (T* t : go.GetComponents<T>()) out.push_back(t);
+            },
+            includeInactive);
         return out;
     }
     template <class T>

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/sdl/GpuCache.h"
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/GpuCache.h"
 
 namespace engine::sdl {
 namespace {
@@ -93,7 +93,8 @@ struct CanvasRenderer::Impl {
             Flush();
             batchTexture = tex;
         }
-        batch.insert(batch.end(), corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(corners.size() / 4 * 4));
+        batch.insert(batch.end(), corners.begin(),
+                     corners.begin() + static_cast<std::ptrdiff_t>(corners.size() / 4 * 4));
     }
 
     GLuint AtlasTexture() {

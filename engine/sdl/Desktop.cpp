@@ -37,8 +37,10 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
     Screen::SetSize(first.width, first.height);
     InstallUrlOpener();
     if (settings.audio) {
-        if (auto mixer = SdlMixer::Open(error)) AudioSystem::SetMixer(std::move(mixer));
-        else Log::Warning("Desktop: playing without sound, " + error);
+        if (auto mixer = SdlMixer::Open(error))
+            AudioSystem::SetMixer(std::move(mixer));
+        else
+            Log::Warning("Desktop: playing without sound, " + error);
     }
     Fonts::SetLanguage(Platform::GetSystemLanguage());
     // Texts lay out with the measures of the faces that draw them.
@@ -80,7 +82,8 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
             last = frameStart;
             world.Step(dt);
             renderer.Render(world, view.x, view.y, view.width, view.height);
-            if (Input::GetKeyDown(KeyCode::F12)) SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
+            if (Input::GetKeyDown(KeyCode::F12))
+                SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
             for (const std::string& path : ScreenCapture::TakeRequests())
                 SaveScreenshot(path, window->Width(), window->Height());
             const bool lastFrame = frames >= 0 && frame + 1 == frames;

@@ -21,13 +21,16 @@ PixelRect FitGameRect(int windowWidth, int windowHeight, bool portraitAllowed, b
     if ((landscapeShape ? landscapeAllowed : portraitAllowed) || (!portraitAllowed && !landscapeAllowed)) return whole;
     const double aspect = landscapeAllowed ? 16.0 / 9.0 : 9.0 / 16.0;
     int fw = w, fh = h;
-    if (static_cast<double>(w) / h > aspect) fw = std::max(1, static_cast<int>(std::lround(h * aspect)));
-    else fh = std::max(1, static_cast<int>(std::lround(w / aspect)));
+    if (static_cast<double>(w) / h > aspect)
+        fw = std::max(1, static_cast<int>(std::lround(h * aspect)));
+    else
+        fh = std::max(1, static_cast<int>(std::lround(w / aspect)));
     return {(w - fw) / 2, (h - fh) / 2, fw, fh};
 }
 
 PixelRect FitGameRect(int windowWidth, int windowHeight) {
-    return FitGameRect(windowWidth, windowHeight, Orientation::AllowsPortraitShape(), Orientation::AllowsLandscapeShape());
+    return FitGameRect(windowWidth, windowHeight, Orientation::AllowsPortraitShape(),
+                       Orientation::AllowsLandscapeShape());
 }
 
 bool OpensInBrowser(std::string_view url) {
@@ -44,8 +47,7 @@ void InstallUrlOpener() {
             Log::Info("Open URL: not opened on the desktop: " + std::string(url));
             return;
         }
-        if (SDL_OpenURL(std::string(url).c_str()) != 0)
-            Log::Warning("Open URL: " + std::string(SDL_GetError()));
+        if (SDL_OpenURL(std::string(url).c_str()) != 0) Log::Warning("Open URL: " + std::string(SDL_GetError()));
     });
 }
 

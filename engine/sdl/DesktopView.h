@@ -19,8 +19,8 @@ struct PixelRect {
     int width = 0;
     int height = 0;
     bool Contains(float px, float py) const {
-        return px >= static_cast<float>(x) && py >= static_cast<float>(y) &&
-               px < static_cast<float>(x + width) && py < static_cast<float>(y + height);
+        return px >= static_cast<float>(x) && py >= static_cast<float>(y) && px < static_cast<float>(x + width) &&
+               py < static_cast<float>(y + height);
     }
     bool operator==(const PixelRect&) const = default;
 };

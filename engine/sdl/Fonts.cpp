@@ -119,7 +119,7 @@ struct OpenFace {
 struct State {
     FT_Library library = nullptr;
     std::map<SystemLanguage, std::vector<FontFace>> chains;
-    std::vector<std::unique_ptr<OpenFace>> open;  // faces of the current chain
+    std::vector<std::unique_ptr<OpenFace>> open;    // faces of the current chain
     std::map<bool, std::vector<FT_Face>> coverage;  // faces for MissingGlyphs, by JP cut
     SystemLanguage language = SystemLanguage::English;
     bool chainLoaded = false;
@@ -281,8 +281,7 @@ const Glyph& Fonts::GetGlyph(char32_t c, int pixelSize) {
             }
             for (int row = 0; row < g.height; ++row) {
                 const unsigned char* src = slot->bitmap.buffer + row * slot->bitmap.pitch;
-                std::uint8_t* dst =
-                    s.atlas.data() + static_cast<std::size_t>(g.atlasY + row) * kAtlasSize + g.atlasX;
+                std::uint8_t* dst = s.atlas.data() + static_cast<std::size_t>(g.atlasY + row) * kAtlasSize + g.atlasX;
                 std::copy(src, src + g.width, dst);
             }
             ++s.version;

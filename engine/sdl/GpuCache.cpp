@@ -39,9 +39,10 @@ void SetSampling(GLenum target, FilterMode filter, WrapMode wrap, bool mipmaps) 
     glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);
     if (target == GL_TEXTURE_CUBE_MAP) glTexParameteri(target, GL_TEXTURE_WRAP_R, wrapMode);
     GLint minFilter = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    if (mipmaps) minFilter = filter == FilterMode::Point       ? GL_NEAREST_MIPMAP_NEAREST
-                             : filter == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
-                                                              : GL_LINEAR_MIPMAP_LINEAR;
+    if (mipmaps)
+        minFilter = filter == FilterMode::Point      ? GL_NEAREST_MIPMAP_NEAREST
+                    : filter == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                     : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
     if (mipmaps) glGenerateMipmap(target);

@@ -36,7 +36,8 @@ void BuildImageQuads(const Image& image, const Rect& rect, float unitsPerSpriteP
     const ImageType type = sprite == nullptr && image.type != ImageType::Filled ? ImageType::Simple : image.type;
     switch (type) {
         case ImageType::Simple:
-        case ImageType::Filled: break;
+        case ImageType::Filled:
+            break;
         case ImageType::Sliced: {
             // Borders in units, shrunk together when the rect is too small for them.
             Vector4 b = sprite->Border() * unitsPerSpritePixel;  // left, bottom, right, top
@@ -71,8 +72,7 @@ void BuildImageQuads(const Image& image, const Rect& rect, float unitsPerSpriteP
                     const float x1 = std::min(x + spriteSize.x, rect.xMax());
                     const float y1 = std::min(y + spriteSize.y, rect.yMax());
                     const float fu = (x1 - x) / spriteSize.x, fv = (y1 - y) / spriteSize.y;
-                    Quad(out, {x, y}, {x1, y1}, {uv.x, uv.y},
-                         {uv.x + (uv.z - uv.x) * fu, uv.y + (uv.w - uv.y) * fv});
+                    Quad(out, {x, y}, {x1, y1}, {uv.x, uv.y}, {uv.x + (uv.z - uv.x) * fu, uv.y + (uv.w - uv.y) * fv});
                 }
             return;
         }

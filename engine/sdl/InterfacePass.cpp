@@ -24,8 +24,10 @@ void InterfacePass::Draw(CanvasRenderer& canvas, int width, int height) {
         if (!item.visible || item.color.a <= 0.0f) continue;
         canvas.SetClip(item.clipped ? &item.clip : nullptr);
         if (item.clipped && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
-        if (item.text != nullptr) DrawText(canvas, item);
-        else DrawImage(canvas, item);
+        if (item.text != nullptr)
+            DrawText(canvas, item);
+        else
+            DrawImage(canvas, item);
     }
     canvas.End();
 }
@@ -80,8 +82,8 @@ void InterfacePass::DrawText(CanvasRenderer& canvas, const UiDrawItem& item) {
                                           line.baseline + static_cast<float>(g.bearingY) * unit};
                     Vector2 origin = ToScreen(m, topLeft);
                     // Upright text lands on whole pixels, so glyphs stay sharp.
-                    const Vector2 snap = upright ? Vector2(std::round(origin.x), std::round(origin.y)) - origin
-                                                 : Vector2(0.0f);
+                    const Vector2 snap =
+                        upright ? Vector2(std::round(origin.x), std::round(origin.y)) - origin : Vector2(0.0f);
                     const Vector2 dx = Vector2(m * Vector4(static_cast<float>(g.width) * unit, 0, 0, 0));
                     const Vector2 dy = Vector2(m * Vector4(0, -static_cast<float>(g.height) * unit, 0, 0));
                     origin += snap;

@@ -5,9 +5,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/sdl/GpuCache.h"
 #include "engine/render/RenderLayers.h"
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/GpuCache.h"
 
 namespace engine::sdl {
 namespace {
@@ -138,12 +138,16 @@ enum ProgramIndex { kDiffuse, kReflectiveDiffuse, kReflectiveSpecular, kUnlit, k
 
 ProgramIndex ProgramFor(ShaderRole role) {
     switch (role) {
-        case ShaderRole::ReflectiveDiffuse: return kReflectiveDiffuse;
-        case ShaderRole::ReflectiveSpecular: return kReflectiveSpecular;
+        case ShaderRole::ReflectiveDiffuse:
+            return kReflectiveDiffuse;
+        case ShaderRole::ReflectiveSpecular:
+            return kReflectiveSpecular;
         case ShaderRole::Unlit:
-        case ShaderRole::ParticlesAdditive: return kUnlit;
+        case ShaderRole::ParticlesAdditive:
+            return kUnlit;
         case ShaderRole::Diffuse:
-        case ShaderRole::TransparentDiffuse: break;
+        case ShaderRole::TransparentDiffuse:
+            break;
     }
     return kDiffuse;
 }
@@ -274,12 +278,10 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
     }
     // std::sort with the list order as the tie-break: stable without the
     // buffer std::stable_sort would allocate every frame.
-    std::sort(m.opaque.begin(), m.opaque.end(), [](const auto& a, const auto& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-    });
-    std::sort(m.transparent.begin(), m.transparent.end(), [](const auto& a, const auto& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-    });
+    std::sort(m.opaque.begin(), m.opaque.end(),
+              [](const auto& a, const auto& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+    std::sort(m.transparent.begin(), m.transparent.end(),
+              [](const auto& a, const auto& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
 
     // Quality: low keeps two lights and no reflections, medium four, high eight.
     const int lightBudget = qualityLevel <= 0 ? 2 : qualityLevel == 1 ? 4 : kMaxLights;
@@ -334,8 +336,7 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
         for (const Impl::Sorted& s : list) {
             const DrawItem& item = *s.item;
             const GpuMesh* gpu = Upload(*item.mesh);
-            if (gpu == nullptr || item.submesh < 0 || item.submesh >= static_cast<int>(gpu->submeshes.size()))
-                continue;
+            if (gpu == nullptr || item.submesh < 0 || item.submesh >= static_cast<int>(gpu->submeshes.size())) continue;
             const Material& mat = *item.material;
             const auto index = static_cast<std::size_t>(ProgramFor(mat.GetShader()->Role()));
             const ShaderProgram& program = m.programs[index];
@@ -414,7 +415,8 @@ void SceneRenderer::DrawParticles(const RenderView& view, std::span<const Partic
     const Matrix4x4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(m.particleViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(m.particleTex, 0);
-    const Color tint = material.HasProperty("_TintColor") ? material.GetColor("_TintColor") : Color(0.5f, 0.5f, 0.5f, 0.5f);
+    const Color tint =
+        material.HasProperty("_TintColor") ? material.GetColor("_TintColor") : Color(0.5f, 0.5f, 0.5f, 0.5f);
     glUniform4f(m.particleTint, tint.r, tint.g, tint.b, tint.a);
     glActiveTexture(GL_TEXTURE0);
     const auto tex = material.MainTexture();

@@ -123,8 +123,10 @@ void SdlMixer::SetVolume(Voice voice, float volume) {
 }
 
 void SdlMixer::Pause(bool paused) {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace engine::sdl

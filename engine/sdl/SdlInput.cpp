@@ -9,41 +9,59 @@
 namespace engine::sdl {
 
 KeyCode KeyFromSdl(std::int32_t key) {
-    if (key >= SDLK_a && key <= SDLK_z)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
     }
 }
 
 namespace {
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 // SDL's finger ids are large numbers; the runtime wants small ones.
@@ -72,16 +90,29 @@ void EventPump::SetPaused(World& world, bool paused) {
 void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
     const float h = static_cast<float>(windowHeight);
     switch (event.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-                case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    mMinimised = true;
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: mFocused = false; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: mFocused = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    mMinimised = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    mFocused = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    mFocused = true;
+                    break;
+                default:
+                    break;
             }
             SetPaused(world, mMinimised || !mFocused);
             break;
@@ -150,12 +181,16 @@ void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
             // SDL stamps each event in milliseconds; the touch's time since
             // its last change comes from these stamps, not from the frames.
             const double at = static_cast<double>(event.tfinger.timestamp) / 1000.0;
-            if (event.type == SDL_FINGERDOWN) Input::QueueTouchDown(id, p, at);
-            else if (event.type == SDL_FINGERMOTION) Input::QueueTouchMove(id, p, at);
-            else Input::QueueTouchUp(id, p, false, at);
+            if (event.type == SDL_FINGERDOWN)
+                Input::QueueTouchDown(id, p, at);
+            else if (event.type == SDL_FINGERMOTION)
+                Input::QueueTouchMove(id, p, at);
+            else
+                Input::QueueTouchUp(id, p, false, at);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

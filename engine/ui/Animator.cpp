@@ -167,8 +167,12 @@ void Animator::ApplyTracks() {
                 if (s.y != v) tr->SetLocalScale(Vector3(s.x, v, s.z));
                 break;
             }
-            case AnimatedProperty::OffsetX: offset.x = v; break;
-            case AnimatedProperty::OffsetY: offset.y = v; break;
+            case AnimatedProperty::OffsetX:
+                offset.x = v;
+                break;
+            case AnimatedProperty::OffsetY:
+                offset.y = v;
+                break;
         }
     }
     if (offset != mAppliedOffset) {
@@ -278,7 +282,11 @@ std::shared_ptr<AnimatorController> Popup(float showSeconds, float hideSeconds) 
          {Track(AnimatedProperty::Alpha, {{0, 0}, {showSeconds, 1}}),
           Track(AnimatedProperty::Scale, {{0, 0.9f}, {showSeconds, 1}})},
          ""},
-        {"shown", 0.0f, false, {Track(AnimatedProperty::Alpha, {{0, 1}}), Track(AnimatedProperty::Scale, {{0, 1}})}, ""},
+        {"shown",
+         0.0f,
+         false,
+         {Track(AnimatedProperty::Alpha, {{0, 1}}), Track(AnimatedProperty::Scale, {{0, 1}})},
+         ""},
         {"hide",
          hideSeconds,
          false,
@@ -306,7 +314,7 @@ std::shared_ptr<AnimatorController> SideBar(float offsetX, float seconds) {
         {"slideOut", seconds, false, {Track(AnimatedProperty::OffsetX, {{0, 0}, {seconds, offsetX}})}, ""},
     };
     c->transitions = {
-        {"hidden", "slideIn", "state", true, false},  {"slideOut", "slideIn", "state", true, false},
+        {"hidden", "slideIn", "state", true, false},    {"slideOut", "slideIn", "state", true, false},
         {"slideIn", "slideOut", "state", false, false}, {"shown", "slideOut", "state", false, false},
         {"slideIn", "shown", "", true, true},           {"slideOut", "hidden", "", true, true},
     };
@@ -322,12 +330,14 @@ std::shared_ptr<AnimatorController> ShowHidePair(std::string showState, std::str
         {std::move(showState),
          seconds,
          false,
-         {Track(AnimatedProperty::Alpha, {{0, 0}, {seconds, 1}}), Track(AnimatedProperty::Scale, {{0, 0.5f}, {seconds, 1}})},
+         {Track(AnimatedProperty::Alpha, {{0, 0}, {seconds, 1}}),
+          Track(AnimatedProperty::Scale, {{0, 0.5f}, {seconds, 1}})},
          ""},
         {std::move(hideState),
          seconds,
          false,
-         {Track(AnimatedProperty::Alpha, {{0, 1}, {seconds, 0}}), Track(AnimatedProperty::Scale, {{0, 1}, {seconds, 0.5f}})},
+         {Track(AnimatedProperty::Alpha, {{0, 1}, {seconds, 0}}),
+          Track(AnimatedProperty::Scale, {{0, 1}, {seconds, 0.5f}})},
          ""},
     };
     return c;

@@ -61,7 +61,7 @@ public:
     std::vector<AnimationState> states;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorTransition> transitions;  // earlier ones win
-    std::string entryState;  // the first state when empty
+    std::string entryState;                       // the first state when empty
 
     const AnimationState* FindState(std::string_view stateName) const;
     int StateIndex(std::string_view stateName) const;
@@ -141,8 +141,7 @@ std::shared_ptr<AnimatorController> SideBar(float offsetX, float seconds = 0.25f
 // Two named states for Play (such as "BonusTimerShow" and "BonusTimerHide"):
 // the first fades and scales in, the second out; the entry is the hidden end
 // of the second.
-std::shared_ptr<AnimatorController> ShowHidePair(std::string showState, std::string hideState,
-                                                 float seconds = 0.25f);
+std::shared_ptr<AnimatorController> ShowHidePair(std::string showState, std::string hideState, float seconds = 0.25f);
 // One named pulse of the scale (such as "CashSize"), 1 -> peak -> 1.
 std::shared_ptr<AnimatorController> Pulse(std::string stateName, float peakScale = 1.2f, float seconds = 0.3f);
 }  // namespace animators

@@ -26,7 +26,7 @@ public:
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{800.0f, 600.0f};
     ScreenMatchMode matchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float matchWidthOrHeight = 0.0f;  // 0 width, 1 height
+    float matchWidthOrHeight = 0.0f;   // 0 width, 1 height
     float constantScaleFactor = 1.0f;  // for ConstantPixelSize
     // Sprite pixels per reference unit: a sprite's native size divides by its
     // own pixels per unit and multiplies by this.

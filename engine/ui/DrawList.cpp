@@ -106,8 +106,10 @@ bool ItemContains(const UiDrawItem& item, Vector2 p) {
         const Vector3& b = c[static_cast<std::size_t>((i + 1) % 4)];
         const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         if (cross == 0.0f) continue;
-        if (sign == 0.0f) sign = cross;
-        else if ((cross > 0.0f) != (sign > 0.0f)) return false;
+        if (sign == 0.0f)
+            sign = cross;
+        else if ((cross > 0.0f) != (sign > 0.0f))
+            return false;
     }
     return true;
 }

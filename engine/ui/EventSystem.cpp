@@ -114,10 +114,9 @@ void Press(Pointer& p, const Ref<GameObject>& over) {
     GameObject* drag = FindEventHandler<IDragHandler>(over.Get(), PointerEventKind::Drag);
     d.pointerDrag = drag;
     if (drag != nullptr)
-        Execute<IInitializePotentialDragHandler>(drag, PointerEventKind::InitializeDrag,
-                                                 [&](IInitializePotentialDragHandler& h) {
-                                                     h.OnInitializePotentialDrag(d);
-                                                 });
+        Execute<IInitializePotentialDragHandler>(
+            drag, PointerEventKind::InitializeDrag,
+            [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void Drag(Pointer& p) {
@@ -151,7 +150,8 @@ void Release(Pointer& p, const Ref<GameObject>& over, bool canceled) {
     if (!d.pressed) return;
     const Ref<GameObject> pressed = d.pointerPress;
     if (pressed)
-        Execute<IPointerUpHandler>(pressed.Get(), PointerEventKind::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+        Execute<IPointerUpHandler>(pressed.Get(), PointerEventKind::Up,
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     GameObject* clickTarget = FindEventHandler<IPointerClickHandler>(over.Get(), PointerEventKind::Click);
     if (!canceled && pressed && pressed.Get() == clickTarget && d.eligibleForClick) {
         ++d.clickCount;

@@ -34,9 +34,9 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     bool pressed = false;
-    Ref<GameObject> pointerEnter;   // the hit object now
-    Ref<GameObject> pointerPress;   // the object that took the press
-    Ref<GameObject> pointerDrag;    // the object that handles drags
+    Ref<GameObject> pointerEnter;     // the hit object now
+    Ref<GameObject> pointerPress;     // the object that took the press
+    Ref<GameObject> pointerDrag;      // the object that handles drags
     Ref<GameObject> rawPointerPress;  // the hit object at the press
     Ref<Graphic> hitGraphic;
 };

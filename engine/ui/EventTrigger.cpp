@@ -12,15 +12,32 @@ Event<PointerEventData&>& EventTrigger::On(EventTriggerType type) {
 bool EventTrigger::HandlesPointerEvent(PointerEventKind kind) const {
     EventTriggerType type;
     switch (kind) {
-        case PointerEventKind::Enter: type = EventTriggerType::PointerEnter; break;
-        case PointerEventKind::Exit: type = EventTriggerType::PointerExit; break;
-        case PointerEventKind::Down: type = EventTriggerType::PointerDown; break;
-        case PointerEventKind::Up: type = EventTriggerType::PointerUp; break;
-        case PointerEventKind::Click: type = EventTriggerType::PointerClick; break;
-        case PointerEventKind::BeginDrag: type = EventTriggerType::BeginDrag; break;
-        case PointerEventKind::Drag: type = EventTriggerType::Drag; break;
-        case PointerEventKind::EndDrag: type = EventTriggerType::EndDrag; break;
-        default: return false;
+        case PointerEventKind::Enter:
+            type = EventTriggerType::PointerEnter;
+            break;
+        case PointerEventKind::Exit:
+            type = EventTriggerType::PointerExit;
+            break;
+        case PointerEventKind::Down:
+            type = EventTriggerType::PointerDown;
+            break;
+        case PointerEventKind::Up:
+            type = EventTriggerType::PointerUp;
+            break;
+        case PointerEventKind::Click:
+            type = EventTriggerType::PointerClick;
+            break;
+        case PointerEventKind::BeginDrag:
+            type = EventTriggerType::BeginDrag;
+            break;
+        case PointerEventKind::Drag:
+            type = EventTriggerType::Drag;
+            break;
+        case PointerEventKind::EndDrag:
+            type = EventTriggerType::EndDrag;
+            break;
+        default:
+            return false;
     }
     for (const Entry& e : triggers)
         if (e.eventID == type) return true;

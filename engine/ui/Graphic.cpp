@@ -80,8 +80,10 @@ ImageShape Image::Shape(const Rect& r) const {
             if (amount <= 0.0f) return shape;
             float& lo = fillMethod == FillMethod::Horizontal ? x0 : y0;
             float& hi = fillMethod == FillMethod::Horizontal ? x1 : y1;
-            if (fillOrigin == 1) lo = 1.0f - 2.0f * amount;
-            else hi = -1.0f + 2.0f * amount;
+            if (fillOrigin == 1)
+                lo = 1.0f - 2.0f * amount;
+            else
+                hi = -1.0f + 2.0f * amount;
         }
         add({x0, y0});
         add({x0, y1});
@@ -137,7 +139,9 @@ ImageShape Image::Shape(const Rect& r) const {
         }
     }
     for (int i = 1; i < n; ++i)  // by angle, in the sweep's direction
-        for (int j = i; j > 0 && ((to < from) ? cornerAngles[j] > cornerAngles[j - 1] : cornerAngles[j] < cornerAngles[j - 1]); --j) {
+        for (int j = i;
+             j > 0 && ((to < from) ? cornerAngles[j] > cornerAngles[j - 1] : cornerAngles[j] < cornerAngles[j - 1]);
+             --j) {
             std::swap(cornerAngles[j], cornerAngles[j - 1]);
             std::swap(order[j], order[j - 1]);
         }

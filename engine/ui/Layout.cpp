@@ -111,7 +111,8 @@ const std::vector<RectTransform*>& LayoutGroup::Children() {
     for (Transform* child : transform()->Children()) {
         auto* rt = dynamic_cast<RectTransform*>(child);
         if (rt == nullptr || !rt->gameObject()->ActiveSelf()) continue;
-        if (const LayoutElement* e = EnabledOn<LayoutElement>(rt->gameObject()); e != nullptr && e->ignoreLayout) continue;
+        if (const LayoutElement* e = EnabledOn<LayoutElement>(rt->gameObject()); e != nullptr && e->ignoreLayout)
+            continue;
         mChildren.push_back(rt);
     }
     return mChildren;
@@ -202,8 +203,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float flexMultiplier = 0.0f;
     const float surplus = size - total.preferred;
     if (surplus > 0.0f) {
-        if (total.flexible == 0.0f) pos = StartOffset(axis, total.preferred - pad);
-        else flexMultiplier = surplus / total.flexible;
+        if (total.flexible == 0.0f)
+            pos = StartOffset(axis, total.preferred - pad);
+        else
+            flexMultiplier = surplus / total.flexible;
     }
     float minMaxLerp = 0.0f;
     if (total.min != total.preferred) minMaxLerp = math::Clamp01((size - total.min) / (total.preferred - total.min));
@@ -255,7 +258,8 @@ void GridLayoutGroup::CalculateLayout(int axis) {
                                            (cellSize.x + spacing.x))));
         minRows = ceilDiv(n, perRow);
     }
-    const float space = static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float space =
+        static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     mSizes[1] = {space, space, 0.0f};
 }
 

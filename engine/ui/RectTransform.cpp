@@ -185,8 +185,9 @@ void RectTransform::Stretch() {
 
 void RectTransform::SetRootRect(Vector2 size, Vector2 position, float scale) {
     const bool same = mAnchorMin == Vector2(0.0f) && mAnchorMax == Vector2(0.0f) && mPivot == Vector2(0.5f) &&
-                      mSizeDelta == size && mAnchoredPosition == position && LocalScale() == Vector3(scale, scale, 1.0f) &&
-                      mAppliedParent == Parent() && mLastRect.width >= 0.0f;
+                      mSizeDelta == size && mAnchoredPosition == position &&
+                      LocalScale() == Vector3(scale, scale, 1.0f) && mAppliedParent == Parent() &&
+                      mLastRect.width >= 0.0f;
     if (same) return;
     mAnchorMin = mAnchorMax = Vector2(0.0f);
     mPivot = Vector2(0.5f);

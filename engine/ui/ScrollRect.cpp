@@ -91,8 +91,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         if (!axes[axis]) continue;
         const float maxOffset = mViewBounds.max[axis] - mx[axis];
         const float minOffset = mViewBounds.min[axis] - mn[axis];
-        if (maxOffset > 0.001f) offset[axis] = maxOffset;
-        else if (minOffset < -0.001f) offset[axis] = minOffset;
+        if (maxOffset > 0.001f)
+            offset[axis] = maxOffset;
+        else if (minOffset < -0.001f)
+            offset[axis] = minOffset;
     }
     return offset;
 }

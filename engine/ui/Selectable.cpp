@@ -28,9 +28,7 @@ void Selectable::SetInteractable(bool interactable) {
     ApplyState();
 }
 
-bool Selectable::IsInteractable() const {
-    return mInteractable && Enabled() && GroupsAllowInteraction(gameObject());
-}
+bool Selectable::IsInteractable() const { return mInteractable && Enabled() && GroupsAllowInteraction(gameObject()); }
 
 SelectionState Selectable::CurrentState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -44,10 +42,18 @@ void Selectable::ApplyState() {
     if (g == nullptr || !IsActiveAndEnabled()) return;
     Color tint = colors.normalColor;
     switch (CurrentState()) {
-        case SelectionState::Normal: tint = colors.normalColor; break;
-        case SelectionState::Highlighted: tint = colors.highlightedColor; break;
-        case SelectionState::Pressed: tint = colors.pressedColor; break;
-        case SelectionState::Disabled: tint = colors.disabledColor; break;
+        case SelectionState::Normal:
+            tint = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            tint = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            tint = colors.pressedColor;
+            break;
+        case SelectionState::Disabled:
+            tint = colors.disabledColor;
+            break;
     }
     const float m = colors.colorMultiplier;
     g->SetTint(Color(std::min(1.0f, tint.r * m), std::min(1.0f, tint.g * m), std::min(1.0f, tint.b * m),

@@ -25,9 +25,7 @@ struct ColorChange {
 // Decodes one UTF-8 sequence; malformed input yields U+FFFD for one byte.
 char32_t Decode(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    auto cont = [&](std::size_t k) {
-        return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80;
-    };
+    auto cont = [&](std::size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
     auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k]) & 0x3F); };
     if (b0 < 0x80) {
         ++i;
@@ -44,8 +42,7 @@ char32_t Decode(std::string_view s, std::size_t& i) {
         return c >= 0x800 ? c : U'\uFFFD';
     }
     if ((b0 & 0xF8) == 0xF0 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-        const char32_t c =
-            (static_cast<char32_t>(b0 & 0x07) << 18) | (at(i + 1) << 12) | (at(i + 2) << 6) | at(i + 3);
+        const char32_t c = (static_cast<char32_t>(b0 & 0x07) << 18) | (at(i + 1) << 12) | (at(i + 2) << 6) | at(i + 3);
         i += 4;
         return c >= 0x10000 && c <= 0x10FFFF ? c : U'\uFFFD';
     }
@@ -103,8 +100,10 @@ void ParseRich(std::string_view text, bool rich, std::string& visible, std::vect
                     }
                 } else if (EqualsIgnoreCase(tag, "/color") && depth > 0) {
                     --depth;
-                    if (depth == 0) changes.push_back({pos, Color::White(), false});
-                    else changes.push_back({pos, stack[std::min(depth, 16) - 1], true});
+                    if (depth == 0)
+                        changes.push_back({pos, Color::White(), false});
+                    else
+                        changes.push_back({pos, stack[std::min(depth, 16) - 1], true});
                     i = close + 1;
                     continue;
                 }
@@ -121,18 +120,20 @@ bool IsIn(char32_t c, std::u32string_view set) { return set.find(c) != std::u32s
 // one. Small kana, the long-vowel mark and the repeat marks belong to the
 // character before them and stay with it too.
 bool IsClosingMark(char32_t c) {
-    return IsIn(c, U"、。，．！？：；）」』】〉》"
-                   U"〕］｝〗〙〟｠｣…‥・･’”»"
-                   U"゛゜ゝゞヽヾ々ー〜～"
-                   U"ぁぃぅぇぉっゃゅょゎゕゖ"
-                   U"ァィゥェォッャュョヮヵヶ"
-                   U".,!?:;)]}%");
+    return IsIn(c,
+                U"、。，．！？：；）」』】〉》"
+                U"〕］｝〗〙〟｠｣…‥・･’”»"
+                U"゛゜ゝゞヽヾ々ー〜～"
+                U"ぁぃぅぇぉっゃゅょゎゕゖ"
+                U"ァィゥェォッャュョヮヵヶ"
+                U".,!?:;)]}%");
 }
 
 // Opening brackets and quotes: a line never ends with one.
 bool IsOpeningMark(char32_t c) {
-    return IsIn(c, U"（「『【〈《〔［｛〖〘〝｟｢"
-                   U"‘“«([{");
+    return IsIn(c,
+                U"（「『【〈《〔［｛〖〘〝｟｢"
+                U"‘“«([{");
 }
 
 // Spaces always allow a break; a wide character allows one on either side of
@@ -321,7 +322,8 @@ void LayoutText(std::string_view text, const TextSettings& settings, const Rect&
             run.end = k < tmp.glyphs.size() ? tmp.glyphs[k].byte : textEnd;
             run.width = x - run.x;
             if (run.end > run.begin) out.runs.push_back(run);
-            while (change < tmp.changes.size() && k < tmp.glyphs.size() && tmp.changes[change].pos <= tmp.glyphs[k].byte) {
+            while (change < tmp.changes.size() && k < tmp.glyphs.size() &&
+                   tmp.changes[change].pos <= tmp.glyphs[k].byte) {
                 current = tmp.changes[change].color;
                 tagged = tmp.changes[change].tagged;
                 ++change;

@@ -15,9 +15,15 @@ namespace engine {
 
 // Order matters: column = value % 3, row (from the top) = value / 3.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -26,10 +32,10 @@ enum class VerticalWrapMode { Truncate, Overflow };
 struct TextRun {
     std::uint32_t begin = 0;
     std::uint32_t end = 0;
-    float x = 0.0f;       // left edge, local rect coordinates
+    float x = 0.0f;  // left edge, local rect coordinates
     float width = 0.0f;
     Color color = Color::White();  // the tag's colour when tagged
-    bool tagged = false;  // a colour tag sets this run's colour (see RunDrawColor)
+    bool tagged = false;           // a colour tag sets this run's colour (see RunDrawColor)
 };
 
 struct TextLine {
@@ -45,9 +51,9 @@ struct TextLayout {
     std::vector<TextLine> lines;
     std::vector<TextRun> runs;
     float fontSize = 0.0f;
-    float lineHeight = 0.0f;   // baseline to baseline, spacing applied
+    float lineHeight = 0.0f;  // baseline to baseline, spacing applied
     float ascent = 0.0f;
-    bool truncated = false;    // lines were dropped to fit the height
+    bool truncated = false;  // lines were dropped to fit the height
 };
 
 struct TextSettings;

@@ -41,10 +41,10 @@ constexpr std::string_view kItem = "Achievement";
 
 std::string_view AchievementStateName(AchievementState state) {
     static constexpr std::string_view kNames[] = {
-        "Highscore", "WorkshopRank", "Tasks", "Cash", "Coins", "PlayerPoints", "Services", "ServicesCar1",
-        "ServicesCar2", "ServicesCar3", "ServicesCar4", "ServicesCar5", "ServicesCar6", "ServicesCar7",
-        "ServicesCar8", "Auction", "Replaced", "Repaired", "Vulcanized", "ComputerRepaired", "AirRepaired",
-        "RollsRepaired", "Count", "None"};
+        "Highscore",    "WorkshopRank",     "Tasks",        "Cash",          "Coins",        "PlayerPoints",
+        "Services",     "ServicesCar1",     "ServicesCar2", "ServicesCar3",  "ServicesCar4", "ServicesCar5",
+        "ServicesCar6", "ServicesCar7",     "ServicesCar8", "Auction",       "Replaced",     "Repaired",
+        "Vulcanized",   "ComputerRepaired", "AirRepaired",  "RollsRepaired", "Count",        "None"};
     const auto i = static_cast<std::size_t>(state);
     return i < std::size(kNames) ? kNames[i] : "None";
 }
@@ -186,10 +186,11 @@ bool Achievement::Save() {
 
 void Achievement::Reset() {
     mList.clear();
-    for (Achievement** p : {&mHighscore, &mWorkshopRank, &mTasks, &mCash, &mCoins, &mPlayerPoints, &mServices,
-                            &mServicesCar1, &mServicesCar2, &mServicesCar3, &mServicesCar4, &mServicesCar5,
-                            &mServicesCar6, &mServicesCar7, &mAuction, &mReplaced, &mRepaired, &mVulcanized,
-                            &mComputerRepaired, &mAirRepaired, &mRollsRepaired})
+    for (Achievement** p :
+         {&mHighscore,        &mWorkshopRank, &mTasks,        &mCash,         &mCoins,        &mPlayerPoints,
+          &mServices,         &mServicesCar1, &mServicesCar2, &mServicesCar3, &mServicesCar4, &mServicesCar5,
+          &mServicesCar6,     &mServicesCar7, &mAuction,      &mReplaced,     &mRepaired,     &mVulcanized,
+          &mComputerRepaired, &mAirRepaired,  &mRollsRepaired})
         *p = nullptr;
 }
 

@@ -141,8 +141,8 @@ int Career::CheckBought(const Building* /*building*/, const ElementList& element
 int Career::GetWorkshopBonus() {
     int bonus = 0;
     for (auto& b : mBuildings)
-        for (const ElementList* list : {&b->mDoor, &b->mFloor, &b->mWalls, &b->mCeiling, &b->mCabinets,
-                                        &b->mVentilation})
+        for (const ElementList* list :
+             {&b->mDoor, &b->mFloor, &b->mWalls, &b->mCeiling, &b->mCabinets, &b->mVentilation})
             bonus += CheckBought(b.get(), *list);
     if (mBuildings.size() > 1 && mBuildings[1]->mBought) bonus += Building::mRank;
     return bonus;
@@ -193,12 +193,16 @@ void Career::Load() {
             } else if (group.mName == "Tools") {
                 if (Tool* t = GetTool(name)) t->mBought = item.GetBool(0);
             } else if (group.mName == "Workshop") {
-                if (name == "Main") mWorkshopSet = Choice(item.GetInt(0), 2);
-                else if (name == "Toolbox") mToolboxSet = Choice(item.GetInt(0), 3);
-                else if (name == "Vulcanization") mVulcanizationSet = Choice(item.GetInt(0), 3);
+                if (name == "Main")
+                    mWorkshopSet = Choice(item.GetInt(0), 2);
+                else if (name == "Toolbox")
+                    mToolboxSet = Choice(item.GetInt(0), 3);
+                else if (name == "Vulcanization")
+                    mVulcanizationSet = Choice(item.GetInt(0), 3);
             } else if (building != 0 && static_cast<std::size_t>(building) <= mBuildings.size()) {
                 Building& b = *mBuildings[static_cast<std::size_t>(building) - 1];
-                if (name == "Bought") b.mBought = item.GetBool(0);
+                if (name == "Bought")
+                    b.mBought = item.GetBool(0);
                 else if (name == "Set") {
                     const auto selections = Selections(building);
                     for (std::size_t i = 0; i < selections.size(); ++i)

@@ -152,7 +152,7 @@ std::shared_ptr<engine::Prefab> Content::GetCar(CarState state) {
 }
 
 std::shared_ptr<engine::Material> Content::GetCarMaterial(CarState state, std::string_view name,
-                                                         std::string_view type) {
+                                                          std::string_view type) {
     std::string path = "Parts/";
     path += ToString(state);
     path += "/Materials/";
@@ -184,17 +184,17 @@ void Content::Reset() {
     mItemUI.clear();
     mTools.clear();
     mSounds.clear();
-    for (auto* m : {&mMaterialSelected, &mMaterialSelectedGlass, &mMaterialDetachAttach, &mMaterialDetachAttachGlass,
-                    &mMaterialNeedDetach, &mMaterialNeedDetachGlass, &mMaterialMissing, &mMaterialDetached,
-                    &mMaterialDiagnosed})
+    for (auto* m :
+         {&mMaterialSelected, &mMaterialSelectedGlass, &mMaterialDetachAttach, &mMaterialDetachAttachGlass,
+          &mMaterialNeedDetach, &mMaterialNeedDetachGlass, &mMaterialMissing, &mMaterialDetached, &mMaterialDiagnosed})
         m->reset();
     mReflection.reset();
     for (auto* s : {&mButtonNormal, &mButtonPressed, &mButtonDisabled, &mButtonDisabledPressed, &mButtonSimple})
         s->reset();
     mBacteriaRed.reset();
     mBacteriaBlue.reset();
-    for (auto* p : {&mOrderItem, &mFacebookItem, &mAuctionItem, &mTaskItem, &mParkingItem, &mServiceItem,
-                    &mLevelItem, &mChooseItem, &mUnitItem, &mDetachedItem})
+    for (auto* p : {&mOrderItem, &mFacebookItem, &mAuctionItem, &mTaskItem, &mParkingItem, &mServiceItem, &mLevelItem,
+                    &mChooseItem, &mUnitItem, &mDetachedItem})
         p->reset();
 }
 

@@ -55,9 +55,7 @@ std::string Helper::ToCoins(int cash) { return ToNumber(cash / 100); }
 
 int Helper::ToCoinsVal(int cash) { return cash / 100; }
 
-int Helper::ToCoinsValCeil(int cash) {
-    return static_cast<int>(std::ceil(static_cast<float>(cash) / 100.0f));
-}
+int Helper::ToCoinsValCeil(int cash) { return static_cast<int>(std::ceil(static_cast<float>(cash) / 100.0f)); }
 
 std::string Helper::ToTime(float timeInSeconds) {
     if (!std::isfinite(timeInSeconds)) return "0:00";

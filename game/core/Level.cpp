@@ -1,4 +1,3 @@
-#include "game/screens/PanelTest.h"
 #include "game/core/Level.h"
 
 #include <algorithm>
@@ -10,21 +9,22 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/catalogues/CarData.h"
+#include "game/catalogues/Equipment.h"
+#include "game/catalogues/ServiceData.h"
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
+#include "game/core/Career.h"
 #include "game/core/Content.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
-#include "game/orders/Task.h"
-#include "game/orders/TaskData.h"
-#include "game/catalogues/CarData.h"
-#include "game/catalogues/Equipment.h"
-#include "game/catalogues/ServiceData.h"
-#include "game/core/Career.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
+#include "game/orders/Task.h"
+#include "game/orders/TaskData.h"
+#include "game/screens/PanelTest.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
@@ -124,9 +124,12 @@ void Level::DeveloperKeys() {
     if (Input::GetKeyDown(KeyCode::Z)) Player::SetCash(25000);
     if (Input::GetKeyDown(KeyCode::C)) Player::SetCoins(100);
     if (Input::GetKeyDown(KeyCode::L)) Player::SetPoints(Player::mPointsLevelUpStep - Player::mPointsLevelUp + 1);
-    if (Input::GetKey(KeyCode::F1)) engine::Time::SetTimeScale(20.0f);
-    else if (Input::GetKey(KeyCode::F2)) engine::Time::SetTimeScale(40.0f);
-    else engine::Time::SetTimeScale(1.0f);
+    if (Input::GetKey(KeyCode::F1))
+        engine::Time::SetTimeScale(20.0f);
+    else if (Input::GetKey(KeyCode::F2))
+        engine::Time::SetTimeScale(40.0f);
+    else
+        engine::Time::SetTimeScale(1.0f);
     PanelTest::UpdateTestPanel();
 }
 

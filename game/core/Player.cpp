@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
 #include "game/core/Data.h"
@@ -14,7 +15,6 @@
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
 #include "game/orders/Task.h"
-#include "engine/ui/Selectable.h"
 #include "game/screens/PanelCoins.h"
 #include "game/screens/PanelGameSettings.h"
 #include "game/ui/Dialogs.h"
@@ -123,9 +123,8 @@ void Player::SetVulcanized() {
 void Player::SetOrder(const Order* order, CarState car) {
     const int carModel = static_cast<int>(car);
     Count(Achievement::mServices, 1);
-    Achievement* const perModel[] = {Achievement::mServicesCar1, Achievement::mServicesCar2,
-                                     Achievement::mServicesCar3, Achievement::mServicesCar4,
-                                     Achievement::mServicesCar5, Achievement::mServicesCar6,
+    Achievement* const perModel[] = {Achievement::mServicesCar1, Achievement::mServicesCar2, Achievement::mServicesCar3,
+                                     Achievement::mServicesCar4, Achievement::mServicesCar5, Achievement::mServicesCar6,
                                      Achievement::mServicesCar7};
     if (carModel >= 0 && carModel < static_cast<int>(std::size(perModel))) Count(perModel[carModel], 1);
     Task::SetOrder(order);
@@ -223,9 +222,12 @@ void Player::SetQuality() {
         if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
         return;
     }
-    if (mQuality == 0) settings->SetLow();
-    else if (mQuality == 1) settings->SetMedium();
-    else if (mQuality == 2) settings->SetHigh();
+    if (mQuality == 0)
+        settings->SetLow();
+    else if (mQuality == 1)
+        settings->SetMedium();
+    else if (mQuality == 2)
+        settings->SetHigh();
 }
 
 void Player::SetSounds() {
@@ -273,8 +275,10 @@ void Player::LoadVersion() {
     for (const DataGroup& group : Data::mGroups) {
         if (group.mName != "Main") continue;
         for (const DataItem& item : group.mItems) {
-            if (item.GetName() == "Version") mVersion = item.GetString(0);
-            else if (item.GetName() == "Time") mTime = item.GetInt(0);
+            if (item.GetName() == "Version")
+                mVersion = item.GetString(0);
+            else if (item.GetName() == "Time")
+                mTime = item.GetInt(0);
         }
     }
     engine::Log::Info("Version: " + mVersion + ", played time: " + std::to_string(mTime));
@@ -310,17 +314,27 @@ void Player::Load() {
                 }
             } else if (group.mName == "Tutorial") {
                 const bool v = item.GetBool(0);
-                if (name == "Main") mTutorial = v;
-                else if (name == "Toolbox") mTutorialToolbox = v;
-                else if (name == "Vulcanization") mTutorialVulcanization = v;
-                else if (name == "Repair") mTutorialRepair = v;
-                else if (name == "Computer") mTutorialComputer = v;
-                else if (name == "AirConditioning") mTutorialAirConditioning = v;
-                else if (name == "FanBelt") mTutorialFanBelt = v;
+                if (name == "Main")
+                    mTutorial = v;
+                else if (name == "Toolbox")
+                    mTutorialToolbox = v;
+                else if (name == "Vulcanization")
+                    mTutorialVulcanization = v;
+                else if (name == "Repair")
+                    mTutorialRepair = v;
+                else if (name == "Computer")
+                    mTutorialComputer = v;
+                else if (name == "AirConditioning")
+                    mTutorialAirConditioning = v;
+                else if (name == "FanBelt")
+                    mTutorialFanBelt = v;
             } else if (group.mName == "Options") {
-                if (name == "Music") mMusic = Volume(item.GetFloat(0));
-                else if (name == "Sound") mSound = Volume(item.GetFloat(0));
-                else if (name == "Quality") mQuality = std::clamp(item.GetInt(0), 0, 2);
+                if (name == "Music")
+                    mMusic = Volume(item.GetFloat(0));
+                else if (name == "Sound")
+                    mSound = Volume(item.GetFloat(0));
+                else if (name == "Quality")
+                    mQuality = std::clamp(item.GetInt(0), 0, 2);
             }
         }
     }

@@ -96,7 +96,8 @@ CarState Order::GetCar(OrderState type) {
     mRandCarsChoose.clear();
     for (std::size_t car = 0; car < mRandCars.size(); ++car)
         if (mRandCars[car] == 0) mRandCarsChoose.push_back(static_cast<int>(car));
-    if (!mRandCarsChoose.empty()) return static_cast<CarState>(mRandCarsChoose[static_cast<std::size_t>(Draw(mRandCarsChoose.size()))]);
+    if (!mRandCarsChoose.empty())
+        return static_cast<CarState>(mRandCarsChoose[static_cast<std::size_t>(Draw(mRandCarsChoose.size()))]);
 
     // Every licensed model already has an offer of this kind: the one with
     // the fewest, the lowest model on a tie. The first licence is always
@@ -104,7 +105,8 @@ CarState Order::GetCar(OrderState type) {
     int best = 0;
     for (std::size_t car = 0; car < mRandCars.size(); ++car) {
         const int count = mRandCars[car];
-        if (count >= 0 && (mRandCars[static_cast<std::size_t>(best)] < 0 || count < mRandCars[static_cast<std::size_t>(best)]))
+        if (count >= 0 &&
+            (mRandCars[static_cast<std::size_t>(best)] < 0 || count < mRandCars[static_cast<std::size_t>(best)]))
             best = static_cast<int>(car);
     }
     return static_cast<CarState>(best);
@@ -152,8 +154,7 @@ void Order::GetServices(const std::deque<ServiceData>& group) {
         if (level > 0 && level <= Player::mLevel) mRandServicesGroup.push_back(&service);
     }
     // Auction cars never ask for premium parts.
-    if (IsAuction(mType))
-        std::erase_if(mRandServicesGroup, [](const ServiceData* s) { return s->mChangeToPremium; });
+    if (IsAuction(mType)) std::erase_if(mRandServicesGroup, [](const ServiceData* s) { return s->mChangeToPremium; });
 
     if (IsPremium(mRandServicesGroup) && Random::Range(0, 3) == 0) {
         mRandServices.push_back(GetPremium(mRandServicesGroup));
@@ -217,13 +218,18 @@ void Order::SetService(const UnitData& unit, const ServiceData& data) {
     } else if (unit.mType == UnitState::Window) {
         SetServiceRed(unit, data);
     } else if (!IsAuction(mType)) {
-        if (Random::Range(0, 3) == 1) SetServiceYellow(unit, data);
-        else SetServiceRed(unit, data);
+        if (Random::Range(0, 3) == 1)
+            SetServiceYellow(unit, data);
+        else
+            SetServiceRed(unit, data);
     } else {
         const int draw = Random::Range(0, 5);
-        if (draw == 1) SetServiceYellow(unit, data);
-        else if (draw >= 3) SetServiceMissing(unit, data);
-        else SetServiceRed(unit, data);
+        if (draw == 1)
+            SetServiceYellow(unit, data);
+        else if (draw >= 3)
+            SetServiceMissing(unit, data);
+        else
+            SetServiceRed(unit, data);
     }
 }
 
@@ -301,8 +307,8 @@ Order* Order::GenerateTutorial() {
     auto order = std::make_unique<Order>();
     order->mCar = CarState::Car_1;
     order->mCarData = CarData::Get(CarState::Car_1);
-    order->mColor = CarColors::mColors.size() > kTutorialColorIndex ? CarColors::mColors[kTutorialColorIndex]
-                                                                    : kTutorialColor;
+    order->mColor =
+        CarColors::mColors.size() > kTutorialColorIndex ? CarColors::mColors[kTutorialColorIndex] : kTutorialColor;
     order->mClient = kTutorialClient;
     order->mType = OrderState::Client;
     order->GetServicesTutorial();
@@ -414,7 +420,9 @@ void Order::LoadData(const DataGroup& group) {
         } else if (name == "Color") {
             // Each channel is a byte: a damaged file's number beyond one
             // would not survive the save's conversion back.
-            const auto channel = [&item](int i) { return static_cast<float>(std::clamp(item.GetInt(i), 0, 255)) / 255.0f; };
+            const auto channel = [&item](int i) {
+                return static_cast<float>(std::clamp(item.GetInt(i), 0, 255)) / 255.0f;
+            };
             mColor = engine::Color(channel(0), channel(1), channel(2), 1.0f);
             const auto it = std::find(CarColors::mColors.begin(), CarColors::mColors.end(), mColor);
             if (it != CarColors::mColors.end()) CarColors::mColors.erase(it);
@@ -469,9 +477,8 @@ void Order::LoadData(const DataGroup& group) {
 // Queries ---------------------------------------------------------------------
 
 bool Order::CheckGroupFinished(UnitState type) const {
-    return std::none_of(mUnits.begin(), mUnits.end(), [type](const OrderUnit& u) {
-        return u.mType == type && u.mStatusType != UnitStatus::Green;
-    });
+    return std::none_of(mUnits.begin(), mUnits.end(),
+                        [type](const OrderUnit& u) { return u.mType == type && u.mStatusType != UnitStatus::Green; });
 }
 
 int Order::GetUnits(UnitState type) const {
@@ -483,9 +490,8 @@ std::string Order::GetConditionPercent() const {
     const int total = mCarData != nullptr ? static_cast<int>(mCarData->mUnits.size()) : 0;
     int damaged = mDamaged;
     if (IsWorkshopOrder())
-        damaged = static_cast<int>(std::count_if(mUnits.begin(), mUnits.end(), [](const OrderUnit& u) {
-            return u.mStatusType != UnitStatus::Green;
-        }));
+        damaged = static_cast<int>(std::count_if(
+            mUnits.begin(), mUnits.end(), [](const OrderUnit& u) { return u.mStatusType != UnitStatus::Green; }));
     // A damaged file may name more broken parts than the model has.
     damaged = std::clamp(damaged, 0, total);
     return std::to_string(Helper::ToPercent(total - damaged, total)) + "%";
@@ -520,9 +526,7 @@ void Order::KeepDetachedAsCodes() {
 
 bool Order::IsPremium() const { return IsPremium(mServices); }
 
-bool Order::IsPremium(const std::vector<const ServiceData*>& services) {
-    return GetPremium(services) != nullptr;
-}
+bool Order::IsPremium(const std::vector<const ServiceData*>& services) { return GetPremium(services) != nullptr; }
 
 const ServiceData* Order::GetPremium(const std::vector<const ServiceData*>& services) {
     for (const ServiceData* service : services)
@@ -549,8 +553,8 @@ int Order::GetTotal() const {
 }
 
 void Order::Check(std::string_view name, const std::deque<OrderUnit>& list, int level) {
-    const auto count = std::count_if(list.begin(), list.end(),
-                                     [level](const OrderUnit& u) { return u.mData->mLevel <= level; });
+    const auto count =
+        std::count_if(list.begin(), list.end(), [level](const OrderUnit& u) { return u.mData->mLevel <= level; });
     engine::Log::Info(std::string(name) + std::to_string(count));
 }
 

@@ -24,14 +24,16 @@ constexpr std::string_view kFile = "Orders.dat";
 bool Placeable(const Order& order) {
     const bool kind = order.mType == OrderState::Client || order.mType == OrderState::Auction;
     const int status = static_cast<int>(order.mStatus);
-    const bool place = status >= static_cast<int>(OrderStatusState::None) &&
-                       status <= static_cast<int>(OrderStatusState::Parking);
+    const bool place =
+        status >= static_cast<int>(OrderStatusState::None) && status <= static_cast<int>(OrderStatusState::Parking);
     return kind && place && order.mCarData != nullptr;
 }
 
 void Park(std::unique_ptr<Order> order) {
-    if (Interface::mPanelParking) Interface::mPanelParking->Add(std::move(order));
-    else engine::Log::Info("Orders: no parking for a saved parked car");
+    if (Interface::mPanelParking)
+        Interface::mPanelParking->Add(std::move(order));
+    else
+        engine::Log::Info("Orders: no parking for a saved parked car");
 }
 
 }  // namespace
@@ -62,8 +64,10 @@ void Order::Load() {
             loaded.push_back(std::make_unique<Order>(group));
         } else if (group.mName == "Data") {
             for (const DataItem& item : group.mItems) {
-                if (item.GetName() == "TimeClient") mGenerateTimeClient = item.GetInt(0);
-                else if (item.GetName() == "TimeAuction") mGenerateTimeAuction = item.GetInt(0);
+                if (item.GetName() == "TimeClient")
+                    mGenerateTimeClient = item.GetInt(0);
+                else if (item.GetName() == "TimeAuction")
+                    mGenerateTimeAuction = item.GetInt(0);
             }
         }
     }
@@ -71,16 +75,19 @@ void Order::Load() {
     for (auto& order : loaded) {
         // An order no list can hold would sit in the offers without a row.
         if (!Placeable(*order)) {
-            engine::Log::Info("Orders: dropped a saved order of kind " + std::to_string(static_cast<int>(order->mType)) +
-                              ", place " + std::to_string(static_cast<int>(order->mStatus)) + ", model " +
+            engine::Log::Info("Orders: dropped a saved order of kind " +
+                              std::to_string(static_cast<int>(order->mType)) + ", place " +
+                              std::to_string(static_cast<int>(order->mStatus)) + ", model " +
                               std::to_string(static_cast<int>(order->mCar)));
             continue;
         }
         switch (order->mStatus) {
             case OrderStatusState::Workshop:
                 // One car fits in the workshop; any further one waits in the parking.
-                if (!OrderFlow::HasCar()) OrderFlow::SetOrder(std::move(order));
-                else Park(std::move(order));
+                if (!OrderFlow::HasCar())
+                    OrderFlow::SetOrder(std::move(order));
+                else
+                    Park(std::move(order));
                 break;
             case OrderStatusState::Parking:
                 Park(std::move(order));

@@ -20,13 +20,20 @@ namespace {
 
 std::string_view GroupPath(UnitState type) {
     switch (type) {
-        case UnitState::Wheel: return "Services/Wheel";
-        case UnitState::Engine: return "Services/Engine";
-        case UnitState::Chassis: return "Services/Chassis";
-        case UnitState::Window: return "Services/Window";
-        case UnitState::Light: return "Services/Light";
-        case UnitState::Dashboard: return "Services/Dashboard";
-        default: return {};
+        case UnitState::Wheel:
+            return "Services/Wheel";
+        case UnitState::Engine:
+            return "Services/Engine";
+        case UnitState::Chassis:
+            return "Services/Chassis";
+        case UnitState::Window:
+            return "Services/Window";
+        case UnitState::Light:
+            return "Services/Light";
+        case UnitState::Dashboard:
+            return "Services/Dashboard";
+        default:
+            return {};
     }
 }
 
@@ -41,7 +48,8 @@ void SetCarPicture(engine::RectTransform* area, const Order& order) {
     const std::string name = "UI" + std::string(ToString(order.mCar));
     engine::GameObject* picture = PoolManager::CreateCarUI(Content::GetItemUI(name), area, name);
     if (picture == nullptr) return;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(picture->transform())) rect->SetAnchoredPosition({0.0f, 0.0f});
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(picture->transform()))
+        rect->SetAnchoredPosition({0.0f, 0.0f});
     picture->transform()->SetLocalScale(engine::Vector3(1.0f));
     if (auto* mask = ui::Find<engine::Image>(picture->transform(), "Mask")) mask->color = order.mColor;
 }

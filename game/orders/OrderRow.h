@@ -44,7 +44,8 @@ template <class Item>
 void Place(const std::vector<engine::Ref<Item>>& items, Item* added) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item* other = items[i].Get();
-        if (other != nullptr && other->mOrder != nullptr && other->mOrder->mAvailableTime > added->mOrder->mAvailableTime) {
+        if (other != nullptr && other->mOrder != nullptr &&
+            other->mOrder->mAvailableTime > added->mOrder->mAvailableTime) {
             added->transform()->SetSiblingIndex(static_cast<int>(i));
             return;
         }

@@ -122,8 +122,10 @@ void PanelAuctions::UpdateTime() {
     for (std::size_t i = mItems.size(); i-- > 0;) {
         AuctionItem* item = mItems[i].Get();
         if (item != nullptr && item->UpdateTime()) continue;
-        if (item != nullptr && item->mOrder != nullptr) Remove(item->mOrder);
-        else Drop(i);
+        if (item != nullptr && item->mOrder != nullptr)
+            Remove(item->mOrder);
+        else
+            Drop(i);
     }
     if (mItems.size() > kMaxRows) return;
     // Unlike the order list, the countdown runs with an empty list too.
@@ -218,10 +220,14 @@ void PanelAuction::Start() {
 
 engine::Text* PanelAuction::Label(int who) const {
     switch (who) {
-        case 0: return mPlayerPriceInfo;
-        case 1: return mClient1PriceInfo;
-        case 2: return mClient2PriceInfo;
-        default: return nullptr;
+        case 0:
+            return mPlayerPriceInfo;
+        case 1:
+            return mClient1PriceInfo;
+        case 2:
+            return mClient2PriceInfo;
+        default:
+            return nullptr;
     }
 }
 
@@ -287,8 +293,10 @@ void PanelAuction::EndRound() {
     StopCoroutine(kClientBidUp);
     mStopped = true;
     if (mWhoBitUp != 0) {
-        if (Interface::mPanelAuctions) Interface::mPanelAuctions->Remove(mOrder);
-        else mOrder = nullptr;
+        if (Interface::mPanelAuctions)
+            Interface::mPanelAuctions->Remove(mOrder);
+        else
+            mOrder = nullptr;
         return;
     }
     if (PanelQuestion* question = Interface::mPanelQuestion.Get()) {
@@ -334,8 +342,10 @@ void PanelAuction::EnableBitUpPlayer() {
         if (auto* image = mBidUp->gameObject()->GetComponent<engine::Image>())
             image->color = usable ? mColorNormal : mColorDisabled;
     }
-    if (usable) Paint(mBidUpPriceInfo, PriceColor(mPlayerPrice, mOrder != nullptr ? mOrder->mPrice : 0));
-    else Shown(mBidUpPriceInfo, false);
+    if (usable)
+        Paint(mBidUpPriceInfo, PriceColor(mPlayerPrice, mOrder != nullptr ? mOrder->mPrice : 0));
+    else
+        Shown(mBidUpPriceInfo, false);
 }
 
 engine::Coroutine PanelAuction::ClientBidUp(float waitTime) {
@@ -429,8 +439,10 @@ void PanelAuction::onCancel() {
     mStopped = true;
     Hide();
     if (mAuctionItem) mAuctionItem->mTiminig = true;
-    if (Interface::mPanelAuctions) Interface::mPanelAuctions->Remove(mOrder);
-    else mOrder = nullptr;
+    if (Interface::mPanelAuctions)
+        Interface::mPanelAuctions->Remove(mOrder);
+    else
+        mOrder = nullptr;
     Audio::PlayOneTime(SoundType::Tap);
 }
 

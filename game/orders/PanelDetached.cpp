@@ -88,11 +88,20 @@ void DetachedItem::SetColor(bool selected) {
         return;
     }
     switch (StatusOf(mUnit)) {
-        case UnitStatus::Green: mImage->color = selected ? mGreenSelected : mGreenDark; break;
-        case UnitStatus::Red: mImage->color = selected ? mRedSelected : mRedDark; break;
-        case UnitStatus::Yellow: mImage->color = selected ? mYellowSelected : mYellowDark; break;
-        case UnitStatus::Miss: mImage->color = mMissing; break;
-        default: break;
+        case UnitStatus::Green:
+            mImage->color = selected ? mGreenSelected : mGreenDark;
+            break;
+        case UnitStatus::Red:
+            mImage->color = selected ? mRedSelected : mRedDark;
+            break;
+        case UnitStatus::Yellow:
+            mImage->color = selected ? mYellowSelected : mYellowDark;
+            break;
+        case UnitStatus::Miss:
+            mImage->color = mMissing;
+            break;
+        default:
+            break;
     }
 }
 
@@ -178,8 +187,9 @@ void PanelDetached::SetRepairButton(bool state) { SetButton(mRepair, mIconRepair
 void PanelDetached::SetAttachButton(bool state) { SetButton(mAttach, mIconAttach, state); }
 
 void PanelDetached::SetAttachAllButton() {
-    const bool any = std::any_of(mItems.begin(), mItems.end(),
-                                 [](const engine::Ref<DetachedItem>& item) { return item && PutBackByCoins(item->mUnit); });
+    const bool any = std::any_of(mItems.begin(), mItems.end(), [](const engine::Ref<DetachedItem>& item) {
+        return item && PutBackByCoins(item->mUnit);
+    });
     SetButton(mAttachAll, mIconAttachAll, any);
 }
 
@@ -196,10 +206,17 @@ void PanelDetached::Select(DetachedItem* item) {
         return;
     }
     switch (StatusOf(item->mUnit)) {
-        case UnitStatus::Red: SetReplaceButton(true); break;
-        case UnitStatus::Yellow: SetRepairButton(true); break;
-        case UnitStatus::Green: SetAttachButton(true); break;
-        default: break;
+        case UnitStatus::Red:
+            SetReplaceButton(true);
+            break;
+        case UnitStatus::Yellow:
+            SetRepairButton(true);
+            break;
+        case UnitStatus::Green:
+            SetAttachButton(true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -266,7 +283,8 @@ void PanelDetached::onCoins() {
         }
     } else if (PanelQuestion* question = Interface::mPanelQuestion) {
         if (Helper::IsWindowsPhone())
-            question->Set(TranslateState::CoinsAttachAllWP, ui::Bind(this, &PanelDetached::onYes), show, kAttachAllCash);
+            question->Set(TranslateState::CoinsAttachAllWP, ui::Bind(this, &PanelDetached::onYes), show,
+                          kAttachAllCash);
         else
             question->Set(TranslateState::CoinsAttachAll, ui::Bind(this, &PanelDetached::onYes), show, kAttachAllCoins);
         question->Show();
@@ -326,10 +344,18 @@ void PanelAttachDetach::Set(Unit* unit, bool detach, EventAttachDetach accept, E
     TranslateState line = TranslateState::CarUnitDetachedFirst;
     if (!detach) {
         switch (StatusOf(blocking)) {
-            case UnitStatus::Red: line = TranslateState::CarUnitChangeFirst; break;
-            case UnitStatus::Yellow: line = TranslateState::CarUnitRepairFirst; break;
-            case UnitStatus::Miss: line = TranslateState::CarUnitBuyFirst; break;
-            default: line = TranslateState::CarUnitAttachedFirst; break;
+            case UnitStatus::Red:
+                line = TranslateState::CarUnitChangeFirst;
+                break;
+            case UnitStatus::Yellow:
+                line = TranslateState::CarUnitRepairFirst;
+                break;
+            case UnitStatus::Miss:
+                line = TranslateState::CarUnitBuyFirst;
+                break;
+            default:
+                line = TranslateState::CarUnitAttachedFirst;
+                break;
         }
     }
     std::string text = Localization::Get(line);

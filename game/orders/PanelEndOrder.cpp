@@ -110,8 +110,9 @@ void PanelEndOrder::Set() {
     mTimeTotal = TimeBonus(order->mTime);
     mTimeValue = mTimeTotal < 1 ? -1 : 0;
 
-    for (engine::Text* count : {mPointsCount.Get(), mServiceCount.Get(), mCostsCount.Get(), mSaleCount.Get(),
-                                mProfitCount.Get(), mBonusTimeCount.Get(), mBonusWorkshopCount.Get(), mTotalCount.Get()})
+    for (engine::Text* count :
+         {mPointsCount.Get(), mServiceCount.Get(), mCostsCount.Get(), mSaleCount.Get(), mProfitCount.Get(),
+          mBonusTimeCount.Get(), mBonusWorkshopCount.Get(), mTotalCount.Get()})
         ui::Write(count, std::string());
     const int percent = Achievement::mWorkshopRank != nullptr ? Achievement::mWorkshopRank->mCount : 0;
     ui::Write(mBonusWorkshop,
@@ -153,8 +154,8 @@ int PanelEndOrder::SetCounter(int counter, int value, engine::Text* text) {
         return 0;
     }
     const float step = static_cast<float>(value) * 0.125f;
-    const long long moved = static_cast<long long>(counter) +
-                            static_cast<long long>(step > 0.0f ? std::ceil(step) : std::floor(step));
+    const long long moved =
+        static_cast<long long>(counter) + static_cast<long long>(step > 0.0f ? std::ceil(step) : std::floor(step));
     int shown = Helper::AddSaturated(0, moved);
     if (value > 0 && shown > value) shown = value;
     if (value < 0 && shown < value) shown = value;

@@ -188,8 +188,10 @@ void PanelOrders::Add(Order* order) {
     engine::GameObject* go = PoolManager::CreateOrderItem(mItemsContent);
     OrderItem* item = go != nullptr ? go->GetComponent<OrderItem>() : nullptr;
     if (item == nullptr) return;
-    if (Tutorial::mActive) item->SetTutorial(order);
-    else item->Set(order);
+    if (Tutorial::mActive)
+        item->SetTutorial(order);
+    else
+        item->Set(order);
     mItems.emplace_back(item);
     row::Place(mItems, item);
 }
@@ -251,20 +253,27 @@ void PanelStartOrder::Awake() {
 
 engine::Text* PanelStartOrder::Line(UnitState group) const {
     switch (group) {
-        case UnitState::Chassis: return mChassis;
-        case UnitState::Engine: return mEngine;
-        case UnitState::Wheel: return mWheel;
-        case UnitState::Light: return mLight;
-        case UnitState::Window: return mWindow;
-        case UnitState::Dashboard: return mDashboard;
-        default: return nullptr;
+        case UnitState::Chassis:
+            return mChassis;
+        case UnitState::Engine:
+            return mEngine;
+        case UnitState::Wheel:
+            return mWheel;
+        case UnitState::Light:
+            return mLight;
+        case UnitState::Window:
+            return mWindow;
+        case UnitState::Dashboard:
+            return mDashboard;
+        default:
+            return nullptr;
     }
 }
 
 void PanelStartOrder::Set(const Order& order, EventQuestion yes, EventQuestion no) {
     if (mClient) mClient->sprite = Content::GetIcon("Client_" + std::to_string(order.mClient));
-    for (engine::Text* line : {mEngine.Get(), mWheel.Get(), mChassis.Get(), mWindow.Get(), mLight.Get(),
-                               mDashboard.Get()})
+    for (engine::Text* line :
+         {mEngine.Get(), mWheel.Get(), mChassis.Get(), mWindow.Get(), mLight.Get(), mDashboard.Get()})
         if (line != nullptr) Shown(line->gameObject(), false);
     for (const ServiceData* service : order.mServices) {
         engine::Text* line = Line(service->mType);

@@ -230,8 +230,10 @@ void ChooseItem::Set(const UnitData* data, bool old) {
 
 void ChooseItem::SetColor(bool selected) {
     if (!mImage) return;
-    if (mOld) mImage->color = selected ? mYellowSelected : mYellowDark;
-    else mImage->color = selected ? mGreenSelected : mGreenDark;
+    if (mOld)
+        mImage->color = selected ? mYellowSelected : mYellowDark;
+    else
+        mImage->color = selected ? mGreenSelected : mGreenDark;
 }
 
 void ChooseItem::OnClick() {
@@ -302,8 +304,10 @@ void PanelMissingChoose::Buy() {
     for (OrderUnit& entry : order->mUnits) {
         if (entry.mData == nullptr || entry.mData->mName != mSelected->mUnit->mName) continue;
         if (Unit* unit = car->GetUnitByName(entry.mData->mName)) {
-            if (mSelected->mOld) unit->SetNotRepaired();
-            else unit->SetRepaired();
+            if (mSelected->mOld)
+                unit->SetNotRepaired();
+            else
+                unit->SetRepaired();
             order->AddDetached(unit);
         }
         return;

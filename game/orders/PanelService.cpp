@@ -86,7 +86,8 @@ void ServiceItem::Set(OrderUnit* unit) {
     ui::Write(mName, Localization::Get(unit->mData->mUnitName));
     if (mName) mName->gameObject()->SetActive(unit->mDetected);
     if (mIcon) {
-        mIcon->sprite = unit->mDetected ? Content::GetUnitUI(unit->mData->mIcon) : Content::GetIcon("IconInvisibilityService");
+        mIcon->sprite =
+            unit->mDetected ? Content::GetUnitUI(unit->mData->mIcon) : Content::GetIcon("IconInvisibilityService");
         mIcon->rectTransform()->SetAnchoredPosition(unit->mDetected ? kPartIcon : engine::Vector2(0.0f));
         mIcon->SetNativeSize();
     }
@@ -94,11 +95,20 @@ void ServiceItem::Set(OrderUnit* unit) {
     mRectBackground->color = engine::Color::White();
     if (!unit->mDetected) return;
     switch (unit->mStatusType) {
-        case UnitStatus::Red: mRectBackground->color = kRed; break;
-        case UnitStatus::Yellow: mRectBackground->color = kYellow; break;
-        case UnitStatus::Green: mRectBackground->color = kGreen; break;
-        case UnitStatus::Miss: mRectBackground->color = kBlue; break;
-        default: break;
+        case UnitStatus::Red:
+            mRectBackground->color = kRed;
+            break;
+        case UnitStatus::Yellow:
+            mRectBackground->color = kYellow;
+            break;
+        case UnitStatus::Green:
+            mRectBackground->color = kGreen;
+            break;
+        case UnitStatus::Miss:
+            mRectBackground->color = kBlue;
+            break;
+        default:
+            break;
     }
 }
 
@@ -126,11 +136,12 @@ void ServiceItem::onClick() {
     }
     if (Interface::mPanelService) Interface::mPanelService->HideSilent();
     if (Interface::mPanelBottom) Interface::mPanelBottom->HideSilent();
-    const engine::Collider* collider =
-        unit->mCollision ? unit->mCollision->GetComponent<engine::Collider>() : nullptr;
+    const engine::Collider* collider = unit->mCollision ? unit->mCollision->GetComponent<engine::Collider>() : nullptr;
     const UnitState kind = unit->mData != nullptr ? unit->mData->mType : UnitState::None;
-    if (kind != UnitState::Light && kind != UnitState::Window) car->SelectGroup(collider);
-    else car->ShowBody();
+    if (kind != UnitState::Light && kind != UnitState::Window)
+        car->SelectGroup(collider);
+    else
+        car->ShowBody();
     car->SelectUnit(collider);
 }
 
@@ -247,8 +258,10 @@ void PanelService::UpdateTime() {
     const Car* car = Player::mCar.Get();
     const Order* order = car != nullptr ? car->mOrder.get() : nullptr;
     if (order == nullptr || !mBonusTime) return;
-    if (mBonusTime->gameObject()->ActiveSelf() && order->mTime <= 0.0f) mBonusTime->gameObject()->SetActive(false);
-    else ui::Write(mBonusTimeCount, Helper::ToTime(order->mTime));
+    if (mBonusTime->gameObject()->ActiveSelf() && order->mTime <= 0.0f)
+        mBonusTime->gameObject()->SetActive(false);
+    else
+        ui::Write(mBonusTimeCount, Helper::ToTime(order->mTime));
 }
 
 UnitState PanelService::GetFirstGroup() const {
@@ -273,8 +286,8 @@ void PanelService::SetFinished() {
             if (engine::Button* button = GroupButton(service->mType))
                 if (auto* back = button->gameObject()->GetComponent<engine::Image>()) back->color = mColorNormalGreen;
         }
-    for (UnitState type : {UnitState::Engine, UnitState::Wheel, UnitState::Chassis, UnitState::Window,
-                           UnitState::Light, UnitState::Dashboard})
+    for (UnitState type : {UnitState::Engine, UnitState::Wheel, UnitState::Chassis, UnitState::Window, UnitState::Light,
+                           UnitState::Dashboard})
         SetColor(GroupButton(type), false);
 }
 
@@ -283,8 +296,8 @@ void PanelService::SetColor(engine::Button* button, bool selected) {
     auto* back = button->gameObject()->GetComponent<engine::Image>();
     if (back == nullptr) return;
     const bool white = back->color == mColorSelected || back->color == mColorNormal;
-    const engine::Color color = white ? (selected ? mColorSelected : mColorNormal)
-                                      : (selected ? mColorSelectedGreen : mColorNormalGreen);
+    const engine::Color color =
+        white ? (selected ? mColorSelected : mColorNormal) : (selected ? mColorSelectedGreen : mColorNormalGreen);
     back->color = color;
     if (auto* icon = ui::Find<engine::Image>(button->transform(), "Icon")) icon->color = color;
     if (auto* count = ui::Find<engine::Text>(button->transform(), "Count")) count->color = color;
@@ -408,25 +421,39 @@ void PanelService::CoinsEvent() {
 
 engine::Button* PanelService::GroupButton(UnitState type) const {
     switch (type) {
-        case UnitState::Wheel: return mWheel;
-        case UnitState::Engine: return mEngine;
-        case UnitState::Chassis: return mChassis;
-        case UnitState::Window: return mWindow;
-        case UnitState::Light: return mLight;
-        case UnitState::Dashboard: return mDashboard;
-        default: return nullptr;
+        case UnitState::Wheel:
+            return mWheel;
+        case UnitState::Engine:
+            return mEngine;
+        case UnitState::Chassis:
+            return mChassis;
+        case UnitState::Window:
+            return mWindow;
+        case UnitState::Light:
+            return mLight;
+        case UnitState::Dashboard:
+            return mDashboard;
+        default:
+            return nullptr;
     }
 }
 
 engine::Text* PanelService::GroupCount(UnitState type) const {
     switch (type) {
-        case UnitState::Wheel: return mWheelCount;
-        case UnitState::Engine: return mEngineCount;
-        case UnitState::Chassis: return mChassisCount;
-        case UnitState::Window: return mWindowCount;
-        case UnitState::Light: return mLightCount;
-        case UnitState::Dashboard: return mDashboardCount;
-        default: return nullptr;
+        case UnitState::Wheel:
+            return mWheelCount;
+        case UnitState::Engine:
+            return mEngineCount;
+        case UnitState::Chassis:
+            return mChassisCount;
+        case UnitState::Window:
+            return mWindowCount;
+        case UnitState::Light:
+            return mLightCount;
+        case UnitState::Dashboard:
+            return mDashboardCount;
+        default:
+            return nullptr;
     }
 }
 

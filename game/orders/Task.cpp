@@ -10,10 +10,10 @@
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
-#include "game/workshop/Unit.h"
 #include "game/orders/PanelTasks.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
+#include "game/workshop/Unit.h"
 
 namespace game {
 
@@ -50,8 +50,12 @@ void RefreshNewMarks() {
 Task::Task(TaskData* data) : mData(data) {
     if (data == nullptr) return;
     switch (data->mType) {
-        case TaskState::Cyclic: mCount = data->mCount; break;
-        case TaskState::Career: mCount = 1; break;
+        case TaskState::Cyclic:
+            mCount = data->mCount;
+            break;
+        case TaskState::Career:
+            mCount = 1;
+            break;
         case TaskState::Master:
             mCount = data->mTypeMaster == TaskMasterState::Level ? Helper::AddSaturated(Player::mLevel, 1) : 0;
             break;
@@ -70,8 +74,10 @@ void Task::Calculate() {
 
 void Task::Done() {
     if (mData != nullptr) {
-        if (Helper::IsWindowsPhone()) Player::SetCash(Helper::AddSaturated(0, static_cast<long long>(mData->mCoins) * 100));
-        else Player::SetCoins(mData->mCoins);
+        if (Helper::IsWindowsPhone())
+            Player::SetCash(Helper::AddSaturated(0, static_cast<long long>(mData->mCoins) * 100));
+        else
+            Player::SetCoins(mData->mCoins);
     }
     Player::SetTask();
     if (Interface::mPanelTasks) Interface::mPanelTasks->Remove(this);
@@ -90,9 +96,12 @@ void Task::UpdateTime(float deltaTime) {
 }
 
 void Task::Add() {
-    if (GetCount(TaskState::Cyclic) < 2) Add(TaskData::GetCyclic());
-    else if (GetCount(TaskState::Master) == 0) Add(TaskData::GetMaster());
-    else if (GetCount(TaskState::Career) == 0) Add(TaskData::GetCarier());
+    if (GetCount(TaskState::Cyclic) < 2)
+        Add(TaskData::GetCyclic());
+    else if (GetCount(TaskState::Master) == 0)
+        Add(TaskData::GetMaster());
+    else if (GetCount(TaskState::Career) == 0)
+        Add(TaskData::GetCarier());
     mTimeNew = static_cast<float>(engine::Random::Range(kTimeMin, kTimeMax));
 }
 
@@ -154,24 +163,46 @@ void Task::SetRepaired(const Unit* unit) {
 void Task::SetReplaced(UnitState kind) {
     AdvanceCyclic(TaskCyclicState::ReplaceUnits, 1);
     switch (kind) {
-        case UnitState::Engine: AdvanceCyclic(TaskCyclicState::ReplaceEngineUnits, 1); break;
-        case UnitState::Chassis: AdvanceCyclic(TaskCyclicState::ReplaceChassisUnits, 1); break;
-        case UnitState::Wheel: AdvanceCyclic(TaskCyclicState::ReplaceWheelUnits, 1); break;
-        case UnitState::Window: AdvanceCyclic(TaskCyclicState::ReplaceWindowUnits, 1); break;
-        case UnitState::Light: AdvanceCyclic(TaskCyclicState::ReplaceLightUnits, 1); break;
-        default: break;
+        case UnitState::Engine:
+            AdvanceCyclic(TaskCyclicState::ReplaceEngineUnits, 1);
+            break;
+        case UnitState::Chassis:
+            AdvanceCyclic(TaskCyclicState::ReplaceChassisUnits, 1);
+            break;
+        case UnitState::Wheel:
+            AdvanceCyclic(TaskCyclicState::ReplaceWheelUnits, 1);
+            break;
+        case UnitState::Window:
+            AdvanceCyclic(TaskCyclicState::ReplaceWindowUnits, 1);
+            break;
+        case UnitState::Light:
+            AdvanceCyclic(TaskCyclicState::ReplaceLightUnits, 1);
+            break;
+        default:
+            break;
     }
 }
 
 void Task::SetRepaired(UnitState kind) {
     AdvanceCyclic(TaskCyclicState::RepaireUnits, 1);
     switch (kind) {
-        case UnitState::Engine: AdvanceCyclic(TaskCyclicState::RepaireEngineUnits, 1); break;
-        case UnitState::Chassis: AdvanceCyclic(TaskCyclicState::RepaireChassisUnits, 1); break;
-        case UnitState::Wheel: AdvanceCyclic(TaskCyclicState::RepaireWheelUnits, 1); break;
-        case UnitState::Dashboard: AdvanceCyclic(TaskCyclicState::RepaireDashboardUnits, 1); break;
-        case UnitState::Light: AdvanceCyclic(TaskCyclicState::RepaireLightUnits, 1); break;
-        default: break;
+        case UnitState::Engine:
+            AdvanceCyclic(TaskCyclicState::RepaireEngineUnits, 1);
+            break;
+        case UnitState::Chassis:
+            AdvanceCyclic(TaskCyclicState::RepaireChassisUnits, 1);
+            break;
+        case UnitState::Wheel:
+            AdvanceCyclic(TaskCyclicState::RepaireWheelUnits, 1);
+            break;
+        case UnitState::Dashboard:
+            AdvanceCyclic(TaskCyclicState::RepaireDashboardUnits, 1);
+            break;
+        case UnitState::Light:
+            AdvanceCyclic(TaskCyclicState::RepaireLightUnits, 1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -189,8 +220,7 @@ void Task::SetTool(const Tool* tool) {
 
 void Task::SetBuilding(const Building* building) {
     if (building == nullptr) return;
-    Advance([building](const TaskData& row) { return row.mType == TaskState::Career && row.mBuilding == building; },
-            1);
+    Advance([building](const TaskData& row) { return row.mType == TaskState::Career && row.mBuilding == building; }, 1);
 }
 
 void Task::SetLevel(int level) {

@@ -136,8 +136,10 @@ void TaskData::Load() {
                 if (TaskData* row = Get(name)) row->mLevel = item.GetInt(0);
             } else if (group.mName == "Levels") {
                 // A negative index would read before the career rows.
-                if (name == "Career") mLevelCareer = std::max(0, item.GetInt(0));
-                else if (name == "Master") mLevelMaster = item.GetInt(0);
+                if (name == "Career")
+                    mLevelCareer = std::max(0, item.GetInt(0));
+                else if (name == "Master")
+                    mLevelMaster = item.GetInt(0);
             }
         }
     }

@@ -26,9 +26,7 @@ auto To(Adverts* self, void (Adverts::*handler)(Args...)) {
 
 }  // namespace
 
-std::string AdvertError::ToString() const {
-    return "Code: " + std::to_string(code) + ", Message: " + message;
-}
+std::string AdvertError::ToString() const { return "Code: " + std::to_string(code) + ", Message: " + message; }
 
 void Adverts::SetSdk(std::shared_ptr<AdvertSdk> sdk) { SdkSlot() = std::move(sdk); }
 std::shared_ptr<AdvertSdk> Adverts::Sdk() { return SdkSlot(); }
@@ -67,8 +65,7 @@ void Adverts::Write(const std::string& text) const {
 
 void Adverts::OnSdkInitializedEvent(bool success, const AdvertError& error) {
     // The user's age is neither asked for nor logged: nothing here needs it.
-    Write("OnSdkInitializedEvent, success:" + std::string(success ? "True" : "False") + ", error: " +
-          error.ToString());
+    Write("OnSdkInitializedEvent, success:" + std::string(success ? "True" : "False") + ", error: " + error.ToString());
     if (!success) return;
     InitializeInterstitialAds();
     InitializeRewardedAds();
@@ -83,22 +80,25 @@ void Adverts::InitializeInterstitialAds() {
 
 void Adverts::InitializeRewardedAds() {
     if (const auto sdk = Sdk())
-        sdk->SetRewardedListeners(To(this, &Adverts::OnRewardedAdOpenedEvent),
-                                  To(this, &Adverts::OnRewardedAdClosedEvent),
-                                  To(this, &Adverts::OnAdReceivedRewardEvent),
-                                  To(this, &Adverts::OnRewardedAdErorEvent));
+        sdk->SetRewardedListeners(
+            To(this, &Adverts::OnRewardedAdOpenedEvent), To(this, &Adverts::OnRewardedAdClosedEvent),
+            To(this, &Adverts::OnAdReceivedRewardEvent), To(this, &Adverts::OnRewardedAdErorEvent));
 }
 
 void Adverts::ShowRewardBasedVideo() {
     const auto sdk = Sdk();
-    if (sdk && sdk->IsRewardedVideoLoaded()) sdk->ShowRewardedVideo();
-    else Write("Reward video ad has not been cached.");
+    if (sdk && sdk->IsRewardedVideoLoaded())
+        sdk->ShowRewardedVideo();
+    else
+        Write("Reward video ad has not been cached.");
 }
 
 void Adverts::ShowInterstitial() {
     const auto sdk = Sdk();
-    if (sdk && sdk->IsInterstitialLoaded()) sdk->ShowInterstitial();
-    else Write("Interstitial ad has not been cached.");
+    if (sdk && sdk->IsInterstitialLoaded())
+        sdk->ShowInterstitial();
+    else
+        Write("Interstitial ad has not been cached.");
 }
 
 void Adverts::OnInterstitialAdOpenedEvent() { Write("Interstitial ad opened"); }

@@ -11,7 +11,8 @@
 namespace game {
 
 float LocalAdvertProvider::VideoSeconds() {
-    return static_cast<float>(std::clamp(engine::Settings::GetInt(settings::kVideoSeconds, kDefaultVideoSeconds), 0, 600));
+    return static_cast<float>(
+        std::clamp(engine::Settings::GetInt(settings::kVideoSeconds, kDefaultVideoSeconds), 0, 600));
 }
 
 void LocalAdvertProvider::Raise(const Listener& listener) {

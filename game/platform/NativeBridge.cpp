@@ -52,13 +52,20 @@ void NativeBridge::Start() {
 }
 
 void NativeBridge::OnMessage(std::string_view message, std::string_view argument) {
-    if (message == "onInternalPath") onInternalPath(argument);
-    else if (message == "onExternalPath") onExternalPath(argument);
-    else if (message == "onAd") onAd(argument);
-    else if (message == "onGooglePlay") onGooglePlay(argument);
-    else if (message == "onGameCenter") onGameCenter(argument);
-    else if (message == "onRank") onRank(argument);
-    else if (message == "onMessage") onMessage(argument);
+    if (message == "onInternalPath")
+        onInternalPath(argument);
+    else if (message == "onExternalPath")
+        onExternalPath(argument);
+    else if (message == "onAd")
+        onAd(argument);
+    else if (message == "onGooglePlay")
+        onGooglePlay(argument);
+    else if (message == "onGameCenter")
+        onGameCenter(argument);
+    else if (message == "onRank")
+        onRank(argument);
+    else if (message == "onMessage")
+        onMessage(argument);
 }
 
 void NativeBridge::Bridge(const std::string& methodName, std::vector<std::string> args) {
@@ -173,10 +180,18 @@ std::string NativeBridge::LogSafe(std::string_view text, std::size_t limit) {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\\': out += "\\\\"; break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
             default:
                 if (c < 0x20 || c == 0x7F) {
                     char buffer[8];

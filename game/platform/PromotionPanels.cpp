@@ -1,5 +1,3 @@
-#include "game/screens/PanelOptions.h"
-#include "game/ui/Interface.h"
 #include "game/platform/PromotionPanels.h"
 
 #include "engine/core/Platform.h"
@@ -7,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/Audio.h"
 #include "game/platform/PlatformSettings.h"
+#include "game/screens/PanelOptions.h"
+#include "game/ui/Interface.h"
 
 namespace game {
 
@@ -33,12 +33,14 @@ std::string PanelMoreGames::RowAddress(int row) {
     if (row < 2 || row > 6) return {};
     const std::string product(kRowProducts[row - 2]);
     switch (engine::Platform::Kind()) {
-        case engine::PlatformKind::IPhone: return engine::Settings::Get(product + "_iphone_page");
+        case engine::PlatformKind::IPhone:
+            return engine::Settings::Get(product + "_iphone_page");
         case engine::PlatformKind::Android: {
             const std::string package = engine::Settings::Get(product + "_package");
             return package.empty() ? std::string() : "market://details?id=" + package;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -49,9 +51,7 @@ void PanelMoreGames::onVanteroq() { Open(RowAddress(4)); }
 void PanelMoreGames::onMiravost() { Open(RowAddress(5)); }
 void PanelMoreGames::onQuellbrin() { Open(RowAddress(6)); }
 
-void PanelMoreGames::Back() {
-    SelectChildPanelNoHome(Interface::mPanelOptionsMain.Get());
-}
+void PanelMoreGames::Back() { SelectChildPanelNoHome(Interface::mPanelOptionsMain.Get()); }
 
 void PanelZarnholt::Update() {
     for (const auto& entry : blockPanels) {

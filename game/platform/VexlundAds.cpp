@@ -74,13 +74,13 @@ engine::Coroutine VexlundAds::DownloadPicture() {
     const std::string url = engine::Settings::Get(settings::kPromoPictureUrl);
     if (url.empty()) co_return;
     const DownloadLimits& limits = Limits();
-    mPictureRequest.request = engine::net::WebRequest::Get(
-        url, {limits.pictureBytes, limits.connectTimeoutMs, limits.totalTimeoutMs, 3});
+    mPictureRequest.request =
+        engine::net::WebRequest::Get(url, {limits.pictureBytes, limits.connectTimeoutMs, limits.totalTimeoutMs, 3});
     co_await engine::WaitUntil{[this] { return mPictureRequest->IsDone(); }};
     if (!mPictureRequest->Succeeded()) co_return;
     std::string error;
-    auto sprite = engine::DecodeSprite(mPictureRequest->Bytes(), "VexlundAd", {limits.maxPixels, limits.maxPixels},
-                                       &error);
+    auto sprite =
+        engine::DecodeSprite(mPictureRequest->Bytes(), "VexlundAd", {limits.maxPixels, limits.maxPixels}, &error);
     mPictureRequest.request.reset();
     if (!sprite) {
         engine::Log::Info("VexlundAds: the banner picture is not used: " + error);
@@ -95,8 +95,8 @@ engine::Coroutine VexlundAds::DownloadConfig() {
     const std::string url = engine::Settings::Get(settings::kPromoConfigUrl);
     if (url.empty()) co_return;
     const DownloadLimits& limits = Limits();
-    mConfigRequest.request = engine::net::WebRequest::Get(
-        url, {limits.configBytes, limits.connectTimeoutMs, limits.totalTimeoutMs, 3});
+    mConfigRequest.request =
+        engine::net::WebRequest::Get(url, {limits.configBytes, limits.connectTimeoutMs, limits.totalTimeoutMs, 3});
     co_await engine::WaitUntil{[this] { return mConfigRequest->IsDone(); }};
     if (mConfigRequest->Succeeded()) ApplyConfig(mConfigRequest->Text());
     mConfigRequest.request.reset();
@@ -104,13 +104,14 @@ engine::Coroutine VexlundAds::DownloadConfig() {
 
 void VexlundAds::ApplyConfig(std::string_view text) {
     const std::vector<std::string_view> fields = Split(text);
-    if (fields[0] == "1") IsReady = true;
-    else if (fields[0] == "0") IsReady = false;
+    if (fields[0] == "1")
+        IsReady = true;
+    else if (fields[0] == "0")
+        IsReady = false;
     std::string* targets[] = {&AdOrder, &linkIOS, &linkANDROID};
     for (std::size_t i = 0; i < 3; ++i) {
         if (fields.size() < i + 2) {
-            engine::Log::Error("VexlundAds: the config has " + std::to_string(fields.size()) +
-                               " fields, 4 are needed");
+            engine::Log::Error("VexlundAds: the config has " + std::to_string(fields.size()) + " fields, 4 are needed");
             return;
         }
         *targets[i] = std::string(fields[i + 1]);

@@ -44,8 +44,7 @@ struct EquipmentParts {
     void FindParts(const engine::Transform* row);
     // Writes the prices and the level, then the owned or not-owned look.
     // `picture` is the owned picture's name; a row not owned shows `locked`.
-    void Draw(bool owned, const std::string& picture, const std::string& locked, int price, int level,
-              bool nativeSize);
+    void Draw(bool owned, const std::string& picture, const std::string& locked, int price, int level, bool nativeSize);
     void SetTint(const engine::Color& color);
     // The price group "Cash" and the coin group "Coins" (the texts' parents).
     engine::GameObject* CashGroup() const;
@@ -83,8 +82,10 @@ std::vector<Row*> ChildRows(const engine::Transform* parent, std::string_view ex
     for (int i = 0; i < parent->ChildCount(); ++i) {
         engine::GameObject* child = parent->GetChild(i)->gameObject();
         if (!except.empty() && child->Name() == except) continue;
-        if (Row* row = child->GetComponent<Row>()) rows.push_back(row);
-        else engine::Log::Warning("\"" + child->Name() + "\" carries no row");
+        if (Row* row = child->GetComponent<Row>())
+            rows.push_back(row);
+        else
+            engine::Log::Warning("\"" + child->Name() + "\" carries no row");
     }
     return rows;
 }

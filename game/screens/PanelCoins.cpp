@@ -3,9 +3,9 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Audio.h"
+#include "game/orders/PanelAuctions.h"
 #include "game/platform/Adverts.h"
 #include "game/screens/PanelOptions.h"
-#include "game/orders/PanelAuctions.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
 

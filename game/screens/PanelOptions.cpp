@@ -35,7 +35,8 @@ void Tint(const engine::Ref<engine::Image>& image, const engine::Color& color) {
 }  // namespace
 
 TranslateState RankQuestion(bool connected) {
-    if (IsAndroid()) return connected ? TranslateState::QuestionGooglePlayDisable : TranslateState::QuestionGooglePlayEnable;
+    if (IsAndroid())
+        return connected ? TranslateState::QuestionGooglePlayDisable : TranslateState::QuestionGooglePlayEnable;
     return connected ? TranslateState::QuestionGameCenterDisable : TranslateState::QuestionGameCenterEnable;
 }
 
@@ -140,9 +141,15 @@ void PanelRank::Back() { BackToOptionsMenu(); }
 void PanelRank::SetState(RankConnectionState type) {
     engine::Color color = engine::Color::White();
     switch (type) {
-        case RankConnectionState::Connected: color = Content::mColorGreen; break;
-        case RankConnectionState::Connecting: color = Content::mColorYellow; break;
-        case RankConnectionState::Disconnected: color = Content::mColorRed; break;
+        case RankConnectionState::Connected:
+            color = Content::mColorGreen;
+            break;
+        case RankConnectionState::Connecting:
+            color = Content::mColorYellow;
+            break;
+        case RankConnectionState::Disconnected:
+            color = Content::mColorRed;
+            break;
     }
     if (auto* menu = Interface::mPanelOptionsMain.Get()) {
         Tint(menu->mRank, color);
@@ -182,11 +189,9 @@ void PanelCredits::ShowSilent() {
 
 void PanelCredits::Update() {
     if (!mInfoRect || !mPanelRect) return;
-    const engine::Vector2 position =
-        mInfoRect->AnchoredPosition() + mMovement * (engine::Time::DeltaTime() * kSpeed);
+    const engine::Vector2 position = mInfoRect->AnchoredPosition() + mMovement * (engine::Time::DeltaTime() * kSpeed);
     mInfoRect->SetAnchoredPosition(position);
-    if (position.y > mInfoRect->GetRect().height)
-        mInfoRect->SetAnchoredPosition({0.0f, -mPanelRect->GetRect().height});
+    if (position.y > mInfoRect->GetRect().height) mInfoRect->SetAnchoredPosition({0.0f, -mPanelRect->GetRect().height});
 }
 
 void PanelCredits::Back() { BackToOptionsMenu(); }

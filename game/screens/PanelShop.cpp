@@ -84,7 +84,8 @@ void ShopGroupItem::onLight() { Open(UnitState::Light); }
 void ShopGroupItem::SetBaseColor() {
     for (const auto* button : {&mShopWheels, &mShopEngine, &mShopChassis, &mShopWindow, &mShopDashboard, &mShopLight})
         if (*button)
-            if (auto* image = (*button)->gameObject()->GetComponent<engine::Image>()) image->color = engine::Color::White();
+            if (auto* image = (*button)->gameObject()->GetComponent<engine::Image>())
+                image->color = engine::Color::White();
 }
 
 // Catalogue root ------------------------------------------------------------
@@ -218,7 +219,8 @@ void PanelShopGrid::Set() {
         // Columns begun before this tile: 2610 wide after the last.
         mItems->SetSizeDelta({90.0f + 210.0f * static_cast<float>((i + 2) / 3), 0.0f});
         if (auto* rect = RectOf(tile->transform()))
-            rect->SetAnchoredPosition({50.0f + 210.0f * static_cast<float>(column), -80.0f - 130.0f * static_cast<float>(i % 3)});
+            rect->SetAnchoredPosition(
+                {50.0f + 210.0f * static_cast<float>(column), -80.0f - 130.0f * static_cast<float>(i % 3)});
     }
 }
 

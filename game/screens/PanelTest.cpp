@@ -75,7 +75,8 @@ void PanelTest::onTestVulcanization() {
         name += std::to_string(static_cast<int>(car->mOrder->mCar) + 1);
         name += "_K2_Kolo";
         for (const auto& unit : car->mUnits)
-            if (unit && unit->gameObject()->Name() == name && unit->gameObject()->ActiveInHierarchy()) wheel = unit.Get();
+            if (unit && unit->gameObject()->Name() == name && unit->gameObject()->ActiveInHierarchy())
+                wheel = unit.Get();
     }
     if (wheel == nullptr) {
         engine::Log::Info("PanelTest: no car with its wheel K2 in the workshop; the tyre test needs one");
@@ -100,9 +101,7 @@ void Snap::Update() {
 
 void FPS::Awake() { mFps = gameObject()->GetComponent<engine::Text>(); }
 
-void FPS::Update() {
-    Step(engine::Time::DeltaTime(), engine::Time::TimeScale(), engine::Time::TimeSinceStart());
-}
+void FPS::Update() { Step(engine::Time::DeltaTime(), engine::Time::TimeScale(), engine::Time::TimeSinceStart()); }
 
 void FPS::Step(float deltaTime, float timeScale, double gameTime) {
     timeleft -= deltaTime;

@@ -16,7 +16,9 @@ namespace game {
 namespace {
 
 int Installed(ToolType type) {
-    return type == ToolType::Toolbox ? Career::mToolboxSet : type == ToolType::Vulcanization ? Career::mVulcanizationSet : 0;
+    return type == ToolType::Toolbox         ? Career::mToolboxSet
+           : type == ToolType::Vulcanization ? Career::mVulcanizationSet
+                                             : 0;
 }
 
 }  // namespace
@@ -36,8 +38,9 @@ void ToolItem::OnClick() {
         PanelBuy* buy = Interface::mPanelBuy.Get();
         if (mTool->mBought && line && data.mIndex + 1 != Installed(data.mType)) {
             if (Interface::mPanelQuestion) {
-                Interface::mPanelQuestion->Set(data.mType == ToolType::Toolbox ? TranslateState::CareerToolboxChange
-                                                                               : TranslateState::CareerVulcanizationChange,
+                Interface::mPanelQuestion->Set(data.mType == ToolType::Toolbox
+                                                   ? TranslateState::CareerToolboxChange
+                                                   : TranslateState::CareerVulcanizationChange,
                                                ui::Bind(this, &ToolItem::onYes), ui::Bind(this, &ToolItem::onNo));
                 Interface::mPanelQuestion->Show();
             }

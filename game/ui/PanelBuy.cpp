@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/catalogues/Equipment.h"
 #include "game/core/Audio.h"
@@ -109,7 +109,8 @@ void PanelBuy::SetInfo(int requiredLevel, int bonus) {
 void PanelBuy::SetRequiredLevel(int requiredLevel) {
     std::string info;
     if (Player::mLevel < requiredLevel)
-        info += "\n" + Localization::Get(TranslateState::RequiredPlayerLevel) + "  " + std::to_string(requiredLevel) + "\n";
+        info +=
+            "\n" + Localization::Get(TranslateState::RequiredPlayerLevel) + "  " + std::to_string(requiredLevel) + "\n";
     ui::Write(mInfo, info);
 }
 

@@ -4,32 +4,31 @@
 #include <string>
 
 #include "engine/ui/Animator.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
-#include "game/orders/PanelService.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
 #include "game/orders/PanelParking.h"
+#include "game/orders/PanelService.h"
 #include "game/orders/PanelTasks.h"
-#include "game/ui/Interface.h"
-#include "game/ui/UiUtil.h"
 #include "game/screens/PanelOptions.h"
 #include "game/screens/PanelWorkshop.h"
 #include "game/ui/Interface.h"
+#include "game/ui/UiUtil.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::array<std::string_view, PanelTop::kButtonCount> kButtonNames = {
-    "ButtonOptions", "ButtonWorkshop", "ButtonTasks", "ButtonOrders",
-    "ButtonAuctions", "ButtonParking", "ButtonService"};
+    "ButtonOptions",  "ButtonWorkshop", "ButtonTasks",  "ButtonOrders",
+    "ButtonAuctions", "ButtonParking",  "ButtonService"};
 
 constexpr engine::Color kNewTint{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kServiceOff{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
@@ -75,7 +74,8 @@ void PanelTop::Refresh() {
 
 void PanelTop::SetNew() {
     auto tint = [this](int index, bool isNew) {
-        if (auto& icon = mButtonIcon[static_cast<std::size_t>(index)]) icon->color = isNew ? kNewTint : engine::Color::White();
+        if (auto& icon = mButtonIcon[static_cast<std::size_t>(index)])
+            icon->color = isNew ? kNewTint : engine::Color::White();
     };
     tint(Tasks, Player::mNewTasks);
     tint(Orders, Player::mNewOrders);

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
-#include "game/orders/PanelDetached.h"
 #include "game/orders/OrderFlow.h"
+#include "game/orders/PanelDetached.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
@@ -122,7 +122,8 @@ void PanelRightSingle::onClick(EventClick func) {
 
 void PanelRightSingle::ToParking() {
     if (!Interface::mPanelQuestion) return;
-    Interface::mPanelQuestion->Set(TranslateState::CarToParking, ui::Bind(this, &PanelRightSingle::onYes), ui::Bind(this, &PanelRightSingle::onNo));
+    Interface::mPanelQuestion->Set(TranslateState::CarToParking, ui::Bind(this, &PanelRightSingle::onYes),
+                                   ui::Bind(this, &PanelRightSingle::onNo));
     Interface::mPanelQuestion->Show();
 }
 

@@ -73,26 +73,40 @@ Building::Building(const BuildingData* data) : mData(data), mBought(data->mLevel
 
 Building::ElementList* Building::Elements(BuildingElementType type) {
     switch (type) {
-        case BuildingElementType::Door: return &mDoor;
-        case BuildingElementType::Floor: return &mFloor;
-        case BuildingElementType::Wall: return &mWalls;
-        case BuildingElementType::Ceiling: return &mCeiling;
-        case BuildingElementType::Cabinets: return &mCabinets;
-        case BuildingElementType::Ventilation: return &mVentilation;
-        default: return nullptr;
+        case BuildingElementType::Door:
+            return &mDoor;
+        case BuildingElementType::Floor:
+            return &mFloor;
+        case BuildingElementType::Wall:
+            return &mWalls;
+        case BuildingElementType::Ceiling:
+            return &mCeiling;
+        case BuildingElementType::Cabinets:
+            return &mCabinets;
+        case BuildingElementType::Ventilation:
+            return &mVentilation;
+        default:
+            return nullptr;
     }
 }
 
 int* Building::Selection(BuildingElementType type) {
     const bool first = Career::mWorkshopSet == 1;
     switch (type) {
-        case BuildingElementType::Door: return first ? &Career::mDoorSetW1 : &Career::mDoorSetW2;
-        case BuildingElementType::Floor: return first ? &Career::mFloorSetW1 : &Career::mFloorSetW2;
-        case BuildingElementType::Wall: return first ? &Career::mWallSetW1 : &Career::mWallSetW2;
-        case BuildingElementType::Ceiling: return first ? &Career::mCeilingSetW1 : &Career::mCeilingSetW2;
-        case BuildingElementType::Cabinets: return first ? &Career::mCabinetsSetW1 : &Career::mCabinetsSetW2;
-        case BuildingElementType::Ventilation: return first ? &Career::mVentilationSetW1 : &Career::mVentilationSetW2;
-        default: return nullptr;
+        case BuildingElementType::Door:
+            return first ? &Career::mDoorSetW1 : &Career::mDoorSetW2;
+        case BuildingElementType::Floor:
+            return first ? &Career::mFloorSetW1 : &Career::mFloorSetW2;
+        case BuildingElementType::Wall:
+            return first ? &Career::mWallSetW1 : &Career::mWallSetW2;
+        case BuildingElementType::Ceiling:
+            return first ? &Career::mCeilingSetW1 : &Career::mCeilingSetW2;
+        case BuildingElementType::Cabinets:
+            return first ? &Career::mCabinetsSetW1 : &Career::mCabinetsSetW2;
+        case BuildingElementType::Ventilation:
+            return first ? &Career::mVentilationSetW1 : &Career::mVentilationSetW2;
+        default:
+            return nullptr;
     }
 }
 
@@ -100,14 +114,22 @@ int* Building::Selection(BuildingElementType type) {
 
 std::string_view Building::Word(BuildingElementType type) {
     switch (type) {
-        case BuildingElementType::Door: return "Brama";
-        case BuildingElementType::Floor: return "Podloga";
-        case BuildingElementType::Wall: return "Sciana";
-        case BuildingElementType::Ceiling: return "Sufit";
-        case BuildingElementType::Cabinets: return "Szafy";
-        case BuildingElementType::Ventilation: return "Wentylacja";
-        case BuildingElementType::Details: return "Detale";
-        default: return {};
+        case BuildingElementType::Door:
+            return "Brama";
+        case BuildingElementType::Floor:
+            return "Podloga";
+        case BuildingElementType::Wall:
+            return "Sciana";
+        case BuildingElementType::Ceiling:
+            return "Sufit";
+        case BuildingElementType::Cabinets:
+            return "Szafy";
+        case BuildingElementType::Ventilation:
+            return "Wentylacja";
+        case BuildingElementType::Details:
+            return "Detale";
+        default:
+            return {};
     }
 }
 
@@ -124,9 +146,12 @@ std::string Building::MarkerName(int building) { return Prefix(building) + "Mark
 
 std::string Building::ToolName(ToolType type, int index) {
     switch (type) {
-        case ToolType::Toolbox: return "Narzedzia" + std::to_string(index);
-        case ToolType::Vulcanization: return "Wulkanizacja" + std::to_string(index);
-        default: return {};
+        case ToolType::Toolbox:
+            return "Narzedzia" + std::to_string(index);
+        case ToolType::Vulcanization:
+            return "Wulkanizacja" + std::to_string(index);
+        default:
+            return {};
     }
 }
 
@@ -172,8 +197,10 @@ void Building::SetElement(BuildingElementType type, int index) {
         PoolManager::DestroyBuildingElement(workshop->ElementActive(type));
     }
     const std::vector<std::string> names = PlacedNames(Career::mWorkshopSet, type, index);
-    if (int* selection = Selection(type)) *selection = index;
-    else if (type != BuildingElementType::Details) return;
+    if (int* selection = Selection(type))
+        *selection = index;
+    else if (type != BuildingElementType::Details)
+        return;
     if (workshop == nullptr) {
         engine::Log::Info("Can't find the workshop: no piece is placed");
         return;
@@ -197,8 +224,10 @@ void Building::SetTool(ToolType type, int index, Transform* marker) {
     const std::string name = ToolName(type, index);
     if (workshop == nullptr || name.empty()) return;
     PoolManager::DestroyBuildingElement(workshop->ToolActive(type));
-    if (type == ToolType::Toolbox) Career::mToolboxSet = index;
-    else Career::mVulcanizationSet = index;
+    if (type == ToolType::Toolbox)
+        Career::mToolboxSet = index;
+    else
+        Career::mVulcanizationSet = index;
     if (marker == nullptr) {
         engine::Log::Info("No marker to stand " + name + " at: nothing is placed");
         return;
@@ -235,8 +264,7 @@ void BuildingElement::SetSelected(const BuildingElement* element) {
 
 std::vector<BuildingElement*>& Building::GetElementsAvailable() {
     mAvailable.clear();
-    for (const ElementList* list : {&mDoor, &mFloor, &mWalls, &mCeiling, &mCabinets, &mVentilation})
-        AddElements(*list);
+    for (const ElementList* list : {&mDoor, &mFloor, &mWalls, &mCeiling, &mCabinets, &mVentilation}) AddElements(*list);
     return mAvailable;
 }
 

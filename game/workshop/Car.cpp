@@ -13,10 +13,10 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/orders/OrderFlow.h"
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelService.h"
-#include "game/orders/OrderFlow.h"
 #include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
@@ -139,8 +139,10 @@ void Car::SetOrder(std::unique_ptr<Order> order) {
 
     // The parts that were off when the order was saved; each code is used once.
     for (const std::string& code : mOrder->mUnitsDetachedCode) {
-        if (Unit* unit = GetUnitByCode(code)) mOrder->AddDetached(unit);
-        else engine::Log::Info("Can't find unit by code: " + code);
+        if (Unit* unit = GetUnitByCode(code))
+            mOrder->AddDetached(unit);
+        else
+            engine::Log::Info("Can't find unit by code: " + code);
     }
     mOrder->mUnitsDetachedCode.clear();
 
@@ -201,8 +203,10 @@ void Car::ShowBody() {
 
     for (Unit* unit : mUnits) {
         if (unit == nullptr) continue;
-        if (unit->mAttached) unit->SetAttached();
-        else unit->SetDetached();
+        if (unit->mAttached)
+            unit->SetAttached();
+        else
+            unit->SetDetached();
         const bool inGroupOnly = unit->mCollision && unit->mCollision->CompareTag("Collision");
         const bool shown = !inGroupOnly || unit->HasName("Tarcza") || unit->HasName("Szczeki") ||
                            unit->HasName("KlocekA") || unit->HasName("Kolo");
@@ -460,8 +464,10 @@ void Car::ShowUnitsEngineWheelChassis() {
     for (Unit* unit : mUnits) {
         if (unit == nullptr) continue;
         const UnitState type = unit->GetType();
-        if (type == UnitState::Engine || type == UnitState::Chassis || type == UnitState::Wheel) unit->SetVisibility(true);
-        else if (type == UnitState::Light || type == UnitState::Window) unit->SetVisibility(false);
+        if (type == UnitState::Engine || type == UnitState::Chassis || type == UnitState::Wheel)
+            unit->SetVisibility(true);
+        else if (type == UnitState::Light || type == UnitState::Window)
+            unit->SetVisibility(false);
     }
     for (GameObject* piece : mNeutrals)
         if (piece != nullptr) piece->SetActive(false);

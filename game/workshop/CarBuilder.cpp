@@ -44,7 +44,8 @@ private:
 
 CarBuilder::Placement CarBuilder::ParseName(std::string_view markerName) {
     std::string_view name = markerName.substr(0, markerName.find(':'));
-    if (const auto x = name.find("_X"); x != std::string_view::npos) return {std::string(name.substr(0, x)), std::string(name.substr(0, x))};
+    if (const auto x = name.find("_X"); x != std::string_view::npos)
+        return {std::string(name.substr(0, x)), std::string(name.substr(0, x))};
     if (const auto y = name.find("_Y"); y != std::string_view::npos) {
         const std::string key(name.substr(0, y));
         return {key + std::string(name.substr(y + 2)), key};
@@ -55,7 +56,8 @@ CarBuilder::Placement CarBuilder::ParseName(std::string_view markerName) {
 std::string CarBuilder::NumberInGroup(const std::string& name, std::string_view parentName) {
     // Only a wheel group ("K" and its number) numbers its parts; a "K_" in a
     // name under any other parent would otherwise take a letter that is no number.
-    const bool wheelGroup = parentName.size() >= 2 && parentName[0] == 'K' && parentName[1] >= '0' && parentName[1] <= '9';
+    const bool wheelGroup =
+        parentName.size() >= 2 && parentName[0] == 'K' && parentName[1] >= '0' && parentName[1] <= '9';
     if (!wheelGroup || !Contains(name, "K_")) return name;
     const auto last = name.rfind('_');
     return name.substr(0, last) + parentName[1] + name.substr(last);
@@ -85,11 +87,13 @@ engine::GameObject* CarBuilder::Build() {
     // anything they hang under.
     if (world != nullptr) {
         std::vector<engine::Ref<GameObject>> earlier;
-        world->ForEachObject([&](GameObject& go) {
-            if (go.Name() == model && &go != self && !self->transform()->IsChildOf(go.transform()) &&
-                !go.transform()->IsChildOf(self->transform()))
-                earlier.emplace_back(&go);
-        }, true);
+        world->ForEachObject(
+            [&](GameObject& go) {
+                if (go.Name() == model && &go != self && !self->transform()->IsChildOf(go.transform()) &&
+                    !go.transform()->IsChildOf(self->transform()))
+                    earlier.emplace_back(&go);
+            },
+            true);
         // A nested one may have gone with its parent already; its handle reads null then.
         for (const auto& go : earlier) engine::DestroyImmediate(go.Get());
     }
@@ -115,8 +119,10 @@ engine::GameObject* CarBuilder::Build() {
         GameObject* group = GameObject::Create(name.substr(1), body->transform());
         group->transform()->SetLocalPosition(t->LocalPosition());
         groups.push_back(group);
-        if (name == "_D") BuildDoor(*car, marker, *group);
-        else BuildParts(*car, marker, *group);
+        if (name == "_D")
+            BuildDoor(*car, marker, *group);
+        else
+            BuildParts(*car, marker, *group);
         if (name == "_P" || name == "_S") group->SetActive(false);
         if (name == "_P" || name == "_S" || Contains(name, "_K")) group->SetTag("Group");
     }
@@ -226,8 +232,10 @@ void CarBuilder::LinkUnits(Car& car) {
         for (const std::string& childName : entry->mDetached) {
             // A link to a part the car lacks is left out: an empty entry
             // would reach the detach rules.
-            if (Unit* child = GetUnit(car.mUnits, childName)) unit->mChilds.emplace_back(child);
-            else engine::Log::Info("Child is null in unit: " + unit->gameObject()->Name());
+            if (Unit* child = GetUnit(car.mUnits, childName))
+                unit->mChilds.emplace_back(child);
+            else
+                engine::Log::Info("Child is null in unit: " + unit->gameObject()->Name());
         }
     }
     for (const auto& ref : car.mUnits) {

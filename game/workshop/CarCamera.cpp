@@ -120,8 +120,8 @@ void Car::UpdateTouching() {
     if (GameInput::IsPhone() && Input::TouchCount() == 2) {
         const engine::Touch a = Input::GetTouch(0);
         const engine::Touch b = Input::GetTouch(1);
-        const float earlier = glm::length((a.position - GameInput::FixedTouchDelta(a)) -
-                                          (b.position - GameInput::FixedTouchDelta(b)));
+        const float earlier =
+            glm::length((a.position - GameInput::FixedTouchDelta(a)) - (b.position - GameInput::FixedTouchDelta(b)));
         const float current = glm::length(a.position - b.position);
         const float height = static_cast<float>(std::max(1, engine::Screen::Height()));
         mZoom = math::Clamp(mZoom + (earlier - current) / height * engine::Time::DeltaTime() * mZoomSpeed, mMaxZoom,

@@ -36,8 +36,10 @@ bool GameInput::IsPhone() {
     switch (engine::Platform::Kind()) {
         case engine::PlatformKind::Android:
         case engine::PlatformKind::IPhone:
-        case engine::PlatformKind::WindowsPhone: return true;
-        default: return false;
+        case engine::PlatformKind::WindowsPhone:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -148,16 +150,18 @@ void GameInput::RotateStep() {
     if (RotateGesture.Empty()) return;
     const float step = pcRotationSpeed * engine::Time::DeltaTime();
     float delta = 0.0f;
-    if (Input::GetKey(rotateLeftKey)) delta = -step;
-    else if (Input::GetKey(rotateRightKey)) delta = step;
+    if (Input::GetKey(rotateLeftKey))
+        delta = -step;
+    else if (Input::GetKey(rotateRightKey))
+        delta = step;
     RotateGesture.Invoke(delta);
 }
 
 void GameInput::ZoomStep() {
     if (IsPhone()) {
-        TwoFingerStep(previousZoom, ZoomGesture,
-                      [](Vector2 a, Vector2 b) { return engine::math::Distance(a, b); },
-                      [](float before, float now) { return now - before; });
+        TwoFingerStep(
+            previousZoom, ZoomGesture, [](Vector2 a, Vector2 b) { return engine::math::Distance(a, b); },
+            [](float before, float now) { return now - before; });
         return;
     }
     if (ZoomGesture.Empty()) return;

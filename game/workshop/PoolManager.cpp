@@ -74,8 +74,8 @@ GameObject* PoolManager::Create(List& list, const GameObject* original, Transfor
 
 GameObject* PoolManager::Create(List& list, const GameObject* original, Transform* parent, std::string_view name) {
     DropDestroyed(list);
-    const auto found =
-        std::find_if(list.begin(), list.end(), [name](const engine::Ref<GameObject>& go) { return go->Name() == name; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [name](const engine::Ref<GameObject>& go) { return go->Name() == name; });
     return Hand(list, found, original, parent);
 }
 
@@ -83,19 +83,22 @@ void PoolManager::Destroy(List& list, GameObject* object) {
     if (object == nullptr) return;
     DropDestroyed(list);
     if (!mPool) {
-        if (GameObject* pool = GameObject::Find("Pool")) mPool = pool->transform();
-        else engine::Log::Info("Pool: the scene has no object \"Pool\"");
+        if (GameObject* pool = GameObject::Find("Pool"))
+            mPool = pool->transform();
+        else
+            engine::Log::Info("Pool: the scene has no object \"Pool\"");
     }
     if (mPool) object->transform()->SetParent(mPool.Get(), true);
     object->SetActive(false);
-    if (std::none_of(list.begin(), list.end(), [object](const engine::Ref<GameObject>& go) { return go.Get() == object; }))
+    if (std::none_of(list.begin(), list.end(),
+                     [object](const engine::Ref<GameObject>& go) { return go.Get() == object; }))
         list.emplace_back(object);
 }
 
-#define BH_POOL_ROW(Kind, Registry)                                                               \
-    GameObject* PoolManager::Create##Kind(Transform* parent) {                                    \
-        return Create(m##Kind, Root(Content::Registry), parent);                                  \
-    }                                                                                             \
+#define BH_POOL_ROW(Kind, Registry)                              \
+    GameObject* PoolManager::Create##Kind(Transform* parent) {   \
+        return Create(m##Kind, Root(Content::Registry), parent); \
+    }                                                            \
     void PoolManager::Destroy##Kind(GameObject* item) { Destroy(m##Kind, item); }
 
 BH_POOL_ROW(OrderItem, mOrderItem)

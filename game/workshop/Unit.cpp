@@ -112,8 +112,10 @@ void UnitObject::SetReflection(bool state, const Unit* unit) {
     // Wheel groups shine only on a sound part; lights always do.
     const bool shines = Contains(groupName, "K") ? good : Contains(groupName, "R");
     if (!shines) return;
-    if (!state) mMaterial->SetShader(FindShader("Diffuse"));
-    else mMaterial->SetShader(FindShader(Player::mQuality == 2 ? "Reflective/Specular" : "Reflective/Diffuse"));
+    if (!state)
+        mMaterial->SetShader(FindShader("Diffuse"));
+    else
+        mMaterial->SetShader(FindShader(Player::mQuality == 2 ? "Reflective/Specular" : "Reflective/Diffuse"));
     mMaterial->SetCubeMap(engine::prop::Cube, Content::mReflection);
     const std::string& name = mRenderer->gameObject()->Name();
     if (Contains(name, "Kolo")) {
@@ -188,13 +190,20 @@ void Unit::Set(const UnitData* data) {
     const std::string_view dir = data != nullptr ? std::string_view(data->mDetachDir) : std::string_view();
     Vector3 direction(0.0f);
     bool known = true;
-    if (dir == "X") direction = transform()->Right();
-    else if (dir == "-X") direction = -transform()->Right();
-    else if (dir == "Y") direction = transform()->Up();
-    else if (dir == "-Y") direction = -transform()->Up();
-    else if (dir == "Z") direction = transform()->Forward();
-    else if (dir == "-Z") direction = -transform()->Forward();
-    else known = false;
+    if (dir == "X")
+        direction = transform()->Right();
+    else if (dir == "-X")
+        direction = -transform()->Right();
+    else if (dir == "Y")
+        direction = transform()->Up();
+    else if (dir == "-Y")
+        direction = -transform()->Up();
+    else if (dir == "Z")
+        direction = transform()->Forward();
+    else if (dir == "-Z")
+        direction = -transform()->Forward();
+    else
+        known = false;
     // Any other direction keeps the detached position it had.
     if (known) mDetachedPosition = local + direction * kDetachDistance;
     mPosition = local;
@@ -263,10 +272,17 @@ void Unit::SetColorSelection(bool state) {
     Color lighter, darker;
     switch (GetStatus()) {
         case UnitStatus::None:
-        case UnitStatus::Green: lighter = mColorGreenLighter, darker = mColorGreenDarker; break;
-        case UnitStatus::Red: lighter = mColorRedLighter, darker = mColorRedDarker; break;
-        case UnitStatus::Yellow: lighter = mColorYellowLighter, darker = mColorYellowDarker; break;
-        default: return;
+        case UnitStatus::Green:
+            lighter = mColorGreenLighter, darker = mColorGreenDarker;
+            break;
+        case UnitStatus::Red:
+            lighter = mColorRedLighter, darker = mColorRedDarker;
+            break;
+        case UnitStatus::Yellow:
+            lighter = mColorYellowLighter, darker = mColorYellowDarker;
+            break;
+        default:
+            return;
     }
     mColorFrom = state ? darker : lighter;
     mColorTo = state ? lighter : darker;
@@ -281,8 +297,10 @@ void Unit::Update() {
         SetMainColor(Content::mMaterialDetachAttach, Lerp(mColorFrom, mColorTo, t));
         SetMainColor(Content::mMaterialDetachAttachGlass, Lerp(mColorGlassFrom, mColorGlassTo, t));
         transform()->SetLocalPosition(engine::math::Lerp(mPositionFrom, mPositionTo, t));
-        if (mDetachTime < 1.0f) mDetachTime += engine::Time::DeltaTime() / mDetachDuration;
-        else EndSlide();
+        if (mDetachTime < 1.0f)
+            mDetachTime += engine::Time::DeltaTime() / mDetachDuration;
+        else
+            EndSlide();
         return;
     }
     if (mSelected) Pulse();
@@ -291,8 +309,10 @@ void Unit::Update() {
 void Unit::Pulse() {
     SetMainColor(Content::mMaterialSelected, Lerp(mColorFrom, mColorTo, mColorTime));
     SetMainColor(Content::mMaterialSelectedGlass, Lerp(mColorGlassFrom, mColorGlassTo, mColorTime));
-    if (mColorTime >= 1.0f) SetColorSelection(!mColorState);
-    else mColorTime += engine::Time::DeltaTime() / mColorFade;
+    if (mColorTime >= 1.0f)
+        SetColorSelection(!mColorState);
+    else
+        mColorTime += engine::Time::DeltaTime() / mColorFade;
 }
 
 void Unit::EndSlide() {
@@ -389,8 +409,7 @@ void Unit::SelectOwnGroup() {
     if (car == nullptr) return;
     const UnitState type = GetType();
     if (type != UnitState::Light && type != UnitState::Window) {
-        const engine::Collider* collider =
-            mCollision ? mCollision->GetComponent<engine::Collider>() : nullptr;
+        const engine::Collider* collider = mCollision ? mCollision->GetComponent<engine::Collider>() : nullptr;
         if (collider != nullptr) car->SelectGroup(collider);
     } else if (car->mSelectedGroup) {
         car->ShowBody();
@@ -449,10 +468,17 @@ void Unit::SetAttachDetach(bool attach) {
     Color c = Color::White();
     switch (GetStatus()) {
         case UnitStatus::None:
-        case UnitStatus::Green: c = mColorGreenLighter; break;
-        case UnitStatus::Yellow: c = mColorYellowLighter; break;
-        case UnitStatus::Red: c = mColorRedLighter; break;
-        default: break;
+        case UnitStatus::Green:
+            c = mColorGreenLighter;
+            break;
+        case UnitStatus::Yellow:
+            c = mColorYellowLighter;
+            break;
+        case UnitStatus::Red:
+            c = mColorRedLighter;
+            break;
+        default:
+            break;
     }
     const Color shown = c;
     const Color gone = Glass(c, 0.0f);
@@ -564,7 +590,8 @@ void Unit::SetObjectsBase() {
                 object.mRenderer->SetSharedMaterial(glass);
         if (!damaged) continue;
         switch (type) {
-            case UnitState::Light: break;
+            case UnitState::Light:
+                break;
             case UnitState::Wheel:
                 // The tyre keeps its rubber; the rim and the rest look worn.
                 if (object.mObject && !Contains(object.mObject->Name(), "Opona")) object.SetDestroyed();
@@ -573,7 +600,9 @@ void Unit::SetObjectsBase() {
                 if (auto broken = Content::GetCarWindowMaterial(model, true); broken && object.mRenderer)
                     object.mRenderer->SetSharedMaterial(broken);
                 break;
-            default: object.SetDestroyed(); break;
+            default:
+                object.SetDestroyed();
+                break;
         }
     }
 }

@@ -247,9 +247,12 @@ GameObject* Workshop::MarkerActive() const { return FirstChild("Marker"); }
 
 GameObject* Workshop::ToolActive(ToolType type) const {
     switch (type) {
-        case ToolType::Toolbox: return FirstChild("Narzedzia");
-        case ToolType::Vulcanization: return FirstChild("Wulkanizacja");
-        default: return nullptr;
+        case ToolType::Toolbox:
+            return FirstChild("Narzedzia");
+        case ToolType::Vulcanization:
+            return FirstChild("Wulkanizacja");
+        default:
+            return nullptr;
     }
 }
 

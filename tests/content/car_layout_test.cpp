@@ -18,9 +18,12 @@ using engine::Vector3;
 Vector3 Axis(const std::string& dir) {
     const float sign = dir[0] == '-' ? -1.0f : 1.0f;
     switch (dir.back()) {
-        case 'X': return {sign, 0, 0};
-        case 'Y': return {0, sign, 0};
-        default: return {0, 0, sign};
+        case 'X':
+            return {sign, 0, 0};
+        case 'Y':
+            return {0, sign, 0};
+        default:
+            return {0, 0, sign};
     }
 }
 
@@ -39,7 +42,9 @@ std::multimap<std::string, Placed> Placements(const CarLayout& layout) {
         for (const Marker& m : g.children) {
             if (group == "D") {
                 for (const Marker& p : m.children)
-                    out.insert({p.name, {group, m.name, g.position + m.position + p.position, engine::math::Euler(p.rotation)}});
+                    out.insert(
+                        {p.name,
+                         {group, m.name, g.position + m.position + p.position, engine::math::Euler(p.rotation)}});
                 continue;
             }
             out.insert({m.name, {group, "", g.position + m.position, engine::math::Euler(m.rotation)}});
@@ -65,10 +70,14 @@ TEST(CarLayout, EveryWindowAndLampRowIsPlacedOnceAndFacesOut) {
             // Outward: away from the centre line for side glass, along the
             // roof's normal or out of the nearer end for the rest.
             Vector3 away(0.0f);
-            if (row.mType == UnitState::Light) away = {0, 0, p.position.z < 0 ? -1.0f : 1.0f};
-            else if (row.mDetachDir.back() == 'X') away = {p.position.x > 0 ? 1.0f : -1.0f, 0, 0};
-            else if (row.mDetachDir.back() == 'Y') away = {0, 1, 0};
-            else away = {0, 0, 1};
+            if (row.mType == UnitState::Light)
+                away = {0, 0, p.position.z < 0 ? -1.0f : 1.0f};
+            else if (row.mDetachDir.back() == 'X')
+                away = {p.position.x > 0 ? 1.0f : -1.0f, 0, 0};
+            else if (row.mDetachDir.back() == 'Y')
+                away = {0, 1, 0};
+            else
+                away = {0, 0, 1};
             EXPECT_GT(glm::dot(out, away), 0.99f) << row.mDetachDir;
             // Odd side windows on the left (+x), even ones on the right.
             if (row.mDetachDir.back() == 'X') {

@@ -35,9 +35,12 @@ constexpr std::size_t kTriangleBudget = 60000;
 Vector3 Axis(const std::string& dir) {
     const float sign = dir[0] == '-' ? -1.0f : 1.0f;
     switch (dir.back()) {
-        case 'X': return {sign, 0, 0};
-        case 'Y': return {0, sign, 0};
-        default: return {0, 0, sign};
+        case 'X':
+            return {sign, 0, 0};
+        case 'Y':
+            return {0, sign, 0};
+        default:
+            return {0, 0, sign};
     }
 }
 
@@ -59,7 +62,8 @@ protected:
         content::cars::RegisterCars();
         data = CarData::Get(model);
         world.BuildScene("s", [&](engine::Scene&) {
-            root = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Cars/" + std::string(ToString(model))));
+            root = engine::Instantiate(
+                engine::Resources::Load<engine::Prefab>("Prefabs/Cars/" + std::string(ToString(model))));
         });
         ASSERT_NE(root, nullptr);
         root->SetName(std::string(ToString(model)));
@@ -83,7 +87,8 @@ protected:
     GameObject* Collider(const std::string& name) const {
         GameObject* found = nullptr;
         Walk(root, [&](GameObject& go) {
-            if (found == nullptr && go.Name() == name && go.GetComponent<engine::MeshCollider>() != nullptr) found = &go;
+            if (found == nullptr && go.Name() == name && go.GetComponent<engine::MeshCollider>() != nullptr)
+                found = &go;
         });
         return found;
     }
@@ -124,7 +129,9 @@ TEST_P(CarModel, EveryPlacedRowIsAPartUnderItsGroupWithACollider) {
                              row.mName.find("Kolo") != std::string::npos;
         EXPECT_EQ(collision->Tag(), outside ? "CollisionGroup" : "Collision");
         // The model by the repair bench's path too.
-        EXPECT_NE(engine::Resources::Load<engine::Prefab>(Lower("parts/" + std::string(ToString(model)) + "/" + row.mPart)), nullptr);
+        EXPECT_NE(
+            engine::Resources::Load<engine::Prefab>(Lower("parts/" + std::string(ToString(model)) + "/" + row.mPart)),
+            nullptr);
     }
     EXPECT_GT(placed, 0u);
     if (model == CarState::Car_1) {
@@ -134,7 +141,10 @@ TEST_P(CarModel, EveryPlacedRowIsAPartUnderItsGroupWithACollider) {
     // Every variant of a placed row loads, to be swapped in.
     for (const UnitData& row : data->mUnits)
         if (row.mPremium == PremiumState::Part && Placed(row)) {
-            EXPECT_NE(engine::Resources::Load<engine::Prefab>("Parts/" + std::string(ToString(model)) + "/" + row.mPart), nullptr) << row.mPart;
+            EXPECT_NE(
+                engine::Resources::Load<engine::Prefab>("Parts/" + std::string(ToString(model)) + "/" + row.mPart),
+                nullptr)
+                << row.mPart;
         }
 }
 
@@ -152,13 +162,14 @@ TEST_P(CarModel, LinksResolveBothWaysWithoutCycles) {
         }
     }
     // No part sits, through others, on itself.
-    std::function<bool(const game::Unit*, std::set<const game::Unit*>&)> cyclic = [&](const game::Unit* u, std::set<const game::Unit*>& path) {
-        if (!path.insert(u).second) return true;
-        for (const auto& c : u->mChilds)
-            if (cyclic(c.Get(), path)) return true;
-        path.erase(u);
-        return false;
-    };
+    std::function<bool(const game::Unit*, std::set<const game::Unit*>&)> cyclic =
+        [&](const game::Unit* u, std::set<const game::Unit*>& path) {
+            if (!path.insert(u).second) return true;
+            for (const auto& c : u->mChilds)
+                if (cyclic(c.Get(), path)) return true;
+            path.erase(u);
+            return false;
+        };
     for (const auto& ref : car->mUnits) {
         std::set<const game::Unit*> path;
         EXPECT_FALSE(cyclic(ref.Get(), path)) << ref.Get()->gameObject()->Name();
@@ -171,14 +182,16 @@ TEST_P(CarModel, BodyCollidersAreThereAndShownInTheWholeCarView) {
         const char* name;
         const char* tag;
     };
-    for (const Named n : {Named{"Karoseria", "CollisionBody"}, Named{"Silnik", "CollisionGroup"},
-                          Named{"Podwozie", "CollisionGroup"}, Named{"Wnetrze", "CollisionGroup"},
-                          Named{"Drzwi", "CollisionGroup"}}) {
+    for (const Named n :
+         {Named{"Karoseria", "CollisionBody"}, Named{"Silnik", "CollisionGroup"}, Named{"Podwozie", "CollisionGroup"},
+          Named{"Wnetrze", "CollisionGroup"}, Named{"Drzwi", "CollisionGroup"}}) {
         GameObject* c = Collider(n.name);
         ASSERT_NE(c, nullptr) << n.name;
         EXPECT_EQ(c->Tag(), n.tag);
         const GameObject* piece = c->transform()->Parent()->gameObject();
-        EXPECT_TRUE(std::any_of(car->mNeutrals.begin(), car->mNeutrals.end(), [&](const auto& r) { return r.Get() == piece; })) << n.name;
+        EXPECT_TRUE(std::any_of(car->mNeutrals.begin(), car->mNeutrals.end(), [&](const auto& r) {
+            return r.Get() == piece;
+        })) << n.name;
     }
     int doors = 0;
     for (auto* d : root->GetComponentsInChildren<game::Door>(true)) {
@@ -208,7 +221,10 @@ TEST_P(CarModel, RaysFromOutsideHitThePartTheyAimAt) {
         const Vector3 centre = u->mCollision.Get()->GetComponent<engine::MeshCollider>()->GetBounds().center;
         const Vector3 out = u->transform()->Rotation() * Axis(row->mDetachDir);
         const GameObject* first = FirstHit(centre + out * 4.0f, centre);
-        EXPECT_EQ(first, u->mCollision.Get()) << row->mName << " hits " << (first != nullptr ? first->transform()->Parent()->gameObject()->Name() + "/" + first->Name() : "nothing");
+        EXPECT_EQ(first, u->mCollision.Get())
+            << row->mName << " hits "
+            << (first != nullptr ? first->transform()->Parent()->gameObject()->Name() + "/" + first->Name()
+                                 : "nothing");
     }
     auto hitName = [&](Vector3 from, Vector3 to) {
         GameObject* g = FirstHit(from, to);
@@ -217,7 +233,8 @@ TEST_P(CarModel, RaysFromOutsideHitThePartTheyAimAt) {
     const float bonnetZ = (proportions.NoseZ() + proportions.windscreenBase) * 0.5f;
     EXPECT_EQ(hitName({0, 4, bonnetZ}, {0, 0, bonnetZ}), "Silnik");
     EXPECT_EQ(hitName({0, -3, 0.2f}, {0, 1, 0.2f}), "Podwozie");
-    const float doorZ = (proportions.doorFront + (proportions.doorsPerSide == 2 ? proportions.doorSplit : proportions.doorRear)) * 0.5f;
+    const float doorZ =
+        (proportions.doorFront + (proportions.doorsPerSide == 2 ? proportions.doorSplit : proportions.doorRear)) * 0.5f;
     const float doorY = (proportions.rideHeight + proportions.beltHeight) * 0.5f + 0.05f;
     EXPECT_EQ(hitName({4, doorY, doorZ}, {0, doorY, doorZ}), "Drzwi");
     EXPECT_EQ(hitName({-4, doorY, doorZ}, {0, doorY, doorZ}), "Drzwi");
@@ -237,7 +254,8 @@ TEST_P(CarModel, MeshesAreCleanHullsClosedTagsKnownAndWithinBudget) {
         const auto report = content::mesh::Inspect(*filter->SharedMesh());
         EXPECT_EQ(report.degenerate, 0u) << go.Name();
         if (go.GetComponent<engine::MeshCollider>() != nullptr) {
-            EXPECT_TRUE(report.Closed()) << go.Name() << " open " << report.openEdges << " flipped " << report.misorientedEdges;
+            EXPECT_TRUE(report.Closed()) << go.Name() << " open " << report.openEdges << " flipped "
+                                         << report.misorientedEdges;
             EXPECT_TRUE(report.Outward()) << go.Name();
             EXPECT_LE(report.triangles, 200u) << go.Name();
             return;

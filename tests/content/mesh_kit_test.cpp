@@ -55,16 +55,29 @@ std::vector<ShapeCase> Shapes() {
          },
          0.0f, 0.0f},
         {"extrude_plain_square", [] { return Extrude(RoundedRect(0.2f, 0.1f, 0.0f), 0.5f); }, 0.01f, 1e-4f},
-        {"rounded_box", [] { return RoundedBox({0.4f, 0.2f, 0.3f}, 0.03f, 4); }, 0.0f, 0.0f},
-        {"rounded_box_as_sphere", [] { return RoundedBox({0.2f, 0.2f, 0.2f}, 0.1f, 8); }, 4.0f / 3.0f * kPi * 0.001f, 0.04f},
-        {"box", [] { return Box({1, 2, 3}); }, 6.0f, 1e-4f},
+        {"rounded_box",
+         [] {
+             return RoundedBox({0.4f, 0.2f, 0.3f}, 0.03f, 4);
+         },
+         0.0f, 0.0f},
+        {"rounded_box_as_sphere",
+         [] {
+             return RoundedBox({0.2f, 0.2f, 0.2f}, 0.1f, 8);
+         },
+         4.0f / 3.0f * kPi * 0.001f, 0.04f},
+        {"box",
+         [] {
+             return Box({1, 2, 3});
+         },
+         6.0f, 1e-4f},
         {"tube_on_spline",
          [] {
              const std::vector<Vector3> c{{0, 0, 0}, {0.2f, 0.1f, 0}, {0.4f, 0.1f, 0.2f}, {0.5f, 0.3f, 0.4f}};
              return Tube(CatmullRom(c, 8), 0.02f);
          },
          0.0f, 0.0f},
-        {"tube_tapered", [] {
+        {"tube_tapered",
+         [] {
              const std::vector<Vector3> c{{0, 0, 0}, {0, 0.5f, 0}};
              return Tube(c, 0.05f, {.sides = 24, .endRadius = 0.02f});
          },
@@ -90,8 +103,16 @@ std::vector<ShapeCase> Shapes() {
          },
          0.0f, 0.0f},
         {"hull_of_a_lathe", [] { return HullOf(Cylinder(0.3f, 0.2f, 64), 32); }, 0.0f, 0.0f},
-        {"hull_cylinder_between_points", [] { return HullCylinder({0, 0, 0}, {1, 1, 0}, 0.1f, 8); }, 0.0f, 0.0f},
-        {"hull_box_turned", [] { return HullBox({1, 0, 0}, {0.2f, 0.3f, 0.4f}, {0, 45, 10}); }, 0.024f, 1e-3f},
+        {"hull_cylinder_between_points",
+         [] {
+             return HullCylinder({0, 0, 0}, {1, 1, 0}, 0.1f, 8);
+         },
+         0.0f, 0.0f},
+        {"hull_box_turned",
+         [] {
+             return HullBox({1, 0, 0}, {0.2f, 0.3f, 0.4f}, {0, 45, 10});
+         },
+         0.024f, 1e-3f},
         {"shell_of_a_panel",
          [] {
              std::vector<std::vector<Vector3>> rows;
@@ -179,8 +200,8 @@ TEST(MeshKit, MirroringKeepsFacesOutward) {
 }
 
 TEST(MeshKit, HullHoldsEveryPointAndStaysLowPoly) {
-    const MeshData tyre = Lathe(std::vector<Vector2>{{0.2f, -0.1f}, {0.3f, -0.1f}, {0.32f, 0}, {0.3f, 0.1f}, {0.2f, 0.1f}},
-                                {.segments = 64});
+    const MeshData tyre = Lathe(
+        std::vector<Vector2>{{0.2f, -0.1f}, {0.3f, -0.1f}, {0.32f, 0}, {0.3f, 0.1f}, {0.2f, 0.1f}}, {.segments = 64});
     const MeshData hull = HullOf(tyre, 26);
     EXPECT_LE(hull.TriangleCount(), 2u * 26u);
     const MeshData full = ConvexHull(tyre.positions);

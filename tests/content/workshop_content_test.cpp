@@ -65,18 +65,20 @@ TEST_F(WorkshopContent, EveryPlacedNameLoadsWithThatRootName) {
 
 TEST_F(WorkshopContent, NoNameHoldsAnotherKindsWord) {
     const std::vector<std::pair<std::string_view, BuildingElementType>> words = {
-        {"Brama", BuildingElementType::Door},       {"Podloga", BuildingElementType::Floor},
-        {"Sciana", BuildingElementType::Wall},      {"Sufit", BuildingElementType::Ceiling},
-        {"Szafy", BuildingElementType::Cabinets},   {"Wentylacja", BuildingElementType::Ventilation},
-        {"Detale", BuildingElementType::Details},   {"Marker", BuildingElementType::None}};
+        {"Brama", BuildingElementType::Door},     {"Podloga", BuildingElementType::Floor},
+        {"Sciana", BuildingElementType::Wall},    {"Sufit", BuildingElementType::Ceiling},
+        {"Szafy", BuildingElementType::Cabinets}, {"Wentylacja", BuildingElementType::Ventilation},
+        {"Detale", BuildingElementType::Details}, {"Marker", BuildingElementType::None}};
     auto names = AllPlacedNames();
-    for (const char* tool : {"Narzedzia1", "Narzedzia2", "Narzedzia3", "Wulkanizacja1", "Wulkanizacja2", "Wulkanizacja3"})
+    for (const char* tool :
+         {"Narzedzia1", "Narzedzia2", "Narzedzia3", "Wulkanizacja1", "Wulkanizacja2", "Wulkanizacja3"})
         names.push_back({0, tool, BuildingElementType::Count});
     for (const PieceName& p : names) {
         for (const auto& [word, type] : words)
             EXPECT_EQ(p.name.find(word) != std::string::npos, type == p.type) << p.name << " / " << word;
         const bool tool = p.type == BuildingElementType::Count;
-        EXPECT_EQ(p.name.find("Narzedzia") != std::string::npos || p.name.find("Wulkanizacja") != std::string::npos, tool)
+        EXPECT_EQ(p.name.find("Narzedzia") != std::string::npos || p.name.find("Wulkanizacja") != std::string::npos,
+                  tool)
             << p.name;
     }
 }

@@ -180,14 +180,15 @@ TEST_P(WorkshopCircle, TheCarStaysInSight) {
     EXPECT_LT(image.Share(kBelowBar, Clear), 0.0002f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Workshop, WorkshopCircle,
-                         ::testing::Values(Shot{"workshop_w1_orbit_quarter", 1, 1, 1, false, CarState::Car_4, 1, 9.0f},
-                                           Shot{"workshop_w1_orbit_half", 1, 2, 2, false, CarState::Car_6, 1, 18.0f},
-                                           Shot{"workshop_w1_orbit_three_quarters", 1, 3, 3, false, CarState::Car_2, 1, 27.0f},
-                                           Shot{"workshop_w2_orbit_quarter", 2, 1, 1, false, CarState::Car_5, 1, 9.0f},
-                                           Shot{"workshop_w2_orbit_half", 2, 3, 3, false, CarState::Car_7, 1, 18.0f},
-                                           Shot{"workshop_w2_orbit_three_quarters", 2, 2, 2, false, CarState::Car_3, 1, 27.0f}),
-                         [](const ::testing::TestParamInfo<Shot>& row) { return std::string(row.param.name).substr(9); });
+INSTANTIATE_TEST_SUITE_P(
+    Workshop, WorkshopCircle,
+    ::testing::Values(Shot{"workshop_w1_orbit_quarter", 1, 1, 1, false, CarState::Car_4, 1, 9.0f},
+                      Shot{"workshop_w1_orbit_half", 1, 2, 2, false, CarState::Car_6, 1, 18.0f},
+                      Shot{"workshop_w1_orbit_three_quarters", 1, 3, 3, false, CarState::Car_2, 1, 27.0f},
+                      Shot{"workshop_w2_orbit_quarter", 2, 1, 1, false, CarState::Car_5, 1, 9.0f},
+                      Shot{"workshop_w2_orbit_half", 2, 3, 3, false, CarState::Car_7, 1, 18.0f},
+                      Shot{"workshop_w2_orbit_three_quarters", 2, 2, 2, false, CarState::Car_3, 1, 27.0f}),
+    [](const ::testing::TestParamInfo<Shot>& row) { return std::string(row.param.name).substr(9); });
 
 }  // namespace
 }  // namespace bhtest

@@ -115,7 +115,8 @@ protected:
     void Look(float yaw, float elevation) {
         const float y = yaw * engine::math::kDeg2Rad, e = elevation * engine::math::kDeg2Rad;
         const Vector3 pivot = car->mPivot->Position();
-        const Vector3 at = pivot + Vector3(std::sin(y) * std::cos(e), std::sin(e), std::cos(y) * std::cos(e)) * car->mZoom;
+        const Vector3 at =
+            pivot + Vector3(std::sin(y) * std::cos(e), std::sin(e), std::cos(y) * std::cos(e)) * car->mZoom;
         car->mCamera->SetPosition(at);
         car->mCameraTargetPos = at;
         world->StepFrames(2);
@@ -162,7 +163,8 @@ TEST_F(CarViewE2E, AWheelIsTappedDiagnosedAndDetached) {
     world->StepFrames(40);
     ASSERT_TRUE(bh::testing::TapWidget(*world, "Canvas/PanelLeft/ButtonRemove"));
     EXPECT_FALSE(wheel->mAttached);
-    EXPECT_TRUE(bhtest::StepUntil(*world, [&] { return !wheel->gameObject()->ActiveSelf(); }, 60));
+    EXPECT_TRUE(bhtest::StepUntil(
+        *world, [&] { return !wheel->gameObject()->ActiveSelf(); }, 60));
     ASSERT_EQ(car->mOrder->mUnitsDetached.size(), 2u) << "the missing lamp and the wheel";
 }
 
@@ -192,7 +194,8 @@ TEST_F(CarViewE2E, ADoorOpens) {
     ASSERT_TRUE(point) << "no view of a door";
     bhtest::Tap(*world, *point);
     EXPECT_TRUE(door->mOpening);
-    EXPECT_TRUE(bhtest::StepUntil(*world, [&] { return door->mAngle >= 80.0f; }, 120));
+    EXPECT_TRUE(bhtest::StepUntil(
+        *world, [&] { return door->mAngle >= 80.0f; }, 120));
 }
 
 TEST_F(CarViewE2E, TheBonnetOpensTheEngineGroup) {

@@ -1,8 +1,8 @@
 // The car view drawn for real (offscreen GL) on Car_1: the whole car at the
 // start of a service, the same view with a window selected and a door open,
-// and a front wheel's group with its worn wheel selected. The pictures stay in this folder's "screens" for a person to look
-// at; the checks read back that the car fills the middle of the view and
-// that the selection shows in its pulse colour.
+// and a front wheel's group with its worn wheel selected. The pictures stay in this folder's "screens" for a person to
+// look at; the checks read back that the car fills the middle of the view and that the selection shows in its pulse
+// colour.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>

@@ -86,7 +86,9 @@ protected:
         ASSERT_TRUE(tap) << go->Name() << ": the press landed on \"" << tap.hitName << "\"";
         mWorld->StepFrames(60);
     }
-    void Tap(std::string_view path) { Tap(bh::testing::FindWidget(*mWorld, std::string("Canvas/") + std::string(path))); }
+    void Tap(std::string_view path) {
+        Tap(bh::testing::FindWidget(*mWorld, std::string("Canvas/") + std::string(path)));
+    }
 
     std::unique_ptr<engine::World> mWorld;
 };

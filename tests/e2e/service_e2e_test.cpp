@@ -16,13 +16,13 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Helper.h"
 #include "game/core/Level.h"
-#include "engine/input/Input.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelDetached.h"
@@ -141,8 +141,10 @@ protected:
     static Order* List(std::unique_ptr<Order> order) {
         Order* listed = order.get();
         Order::mList.push_back(std::move(order));
-        if (listed->mType == OrderState::Auction) Interface::mPanelAuctions->Add(listed);
-        else Interface::mPanelOrders->Add(listed);
+        if (listed->mType == OrderState::Auction)
+            Interface::mPanelAuctions->Add(listed);
+        else
+            Interface::mPanelOrders->Add(listed);
         return listed;
     }
     // The summary counted to its end.
@@ -152,8 +154,7 @@ protected:
     }
     // No lookup of the game missed its picture, template or path.
     static void ExpectNothingMissing(const engine::LogCapture& log) {
-        for (const auto& line : log.Lines())
-            EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
     }
 
     engine::World mWorld;

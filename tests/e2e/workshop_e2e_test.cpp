@@ -12,9 +12,9 @@
 
 #include "content/scenes/Scenes.h"
 #include "content/workshop/Workshop.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/Level.h"
 #include "game/orders/Order.h"
@@ -75,11 +75,14 @@ protected:
     // 3, and both tiers 3.
     void WriteTopCareer() const {
         const std::string all = ":1:1:1";
-        WritePlain("Career.dat", "|Licences^L1:1|Workshop^Main:2^Toolbox:3^Vulcanization:3"
-                                 "|W1^Bought:1^Set:1:1:1:1:1:1"
-                                 "|W2^Bought:1^Doors" + all + "^Floors" + all + "^Walls" + all + "^Ceilings" + all +
-                                     "^Cabinets" + all + "^Ventilations" + all + "^Set:3:3:3:3:3:3"
-                                 "|Tools^T1:1^T2:1^T3:1^V1:1^V2:1^V3:1|X");
+        WritePlain("Career.dat",
+                   "|Licences^L1:1|Workshop^Main:2^Toolbox:3^Vulcanization:3"
+                   "|W1^Bought:1^Set:1:1:1:1:1:1"
+                   "|W2^Bought:1^Doors" +
+                       all + "^Floors" + all + "^Walls" + all + "^Ceilings" + all + "^Cabinets" + all +
+                       "^Ventilations" + all +
+                       "^Set:3:3:3:3:3:3"
+                       "|Tools^T1:1^T2:1^T3:1^V1:1^V2:1^V3:1|X");
     }
 
     static engine::Transform* Named(std::string_view path) {
@@ -267,7 +270,8 @@ protected:
             const engine::Matrix4x4& world = renderer->transform()->LocalToWorldMatrix();
             const auto& vertices = filter->SharedMesh()->vertices;
             for (std::size_t i = 0; i < vertices.size(); i += 3) {
-                const engine::Vector3 s = camera.WorldToScreenPoint(engine::Vector3(world * engine::Vector4(vertices[i], 1.0f)));
+                const engine::Vector3 s =
+                    camera.WorldToScreenPoint(engine::Vector3(world * engine::Vector4(vertices[i], 1.0f)));
                 if (s.z <= 0.0f) return engine::Vector4(-1e9f, -1e9f, 1e9f, 1e9f);
                 r = engine::Vector4(std::min(r.x, s.x), std::min(r.y, s.y), std::max(r.z, s.x), std::max(r.w, s.y));
             }
@@ -278,8 +282,10 @@ protected:
         engine::Bounds all;
         bool first = true;
         for (const auto* renderer : object->GetComponentsInChildren<engine::MeshRenderer>()) {
-            if (first) all = renderer->WorldBounds();
-            else all.Encapsulate(renderer->WorldBounds());
+            if (first)
+                all = renderer->WorldBounds();
+            else
+                all.Encapsulate(renderer->WorldBounds());
             first = false;
         }
         return all.center;

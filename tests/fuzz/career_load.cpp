@@ -15,12 +15,11 @@ using game::Career;
 namespace {
 
 std::vector<int> State() {
-    std::vector<int> s{Career::mWorkshopSet,    Career::mToolboxSet,     Career::mVulcanizationSet,
-                       Career::mDoorSetW1,      Career::mFloorSetW1,     Career::mWallSetW1,
-                       Career::mCeilingSetW1,   Career::mCabinetsSetW1,  Career::mVentilationSetW1,
-                       Career::mDoorSetW2,      Career::mFloorSetW2,     Career::mWallSetW2,
-                       Career::mCeilingSetW2,   Career::mCabinetsSetW2,  Career::mVentilationSetW2,
-                       game::Player::mWorkshopBonus};
+    std::vector<int> s{
+        Career::mWorkshopSet,      Career::mToolboxSet,    Career::mVulcanizationSet, Career::mDoorSetW1,
+        Career::mFloorSetW1,       Career::mWallSetW1,     Career::mCeilingSetW1,     Career::mCabinetsSetW1,
+        Career::mVentilationSetW1, Career::mDoorSetW2,     Career::mFloorSetW2,       Career::mWallSetW2,
+        Career::mCeilingSetW2,     Career::mCabinetsSetW2, Career::mVentilationSetW2, game::Player::mWorkshopBonus};
     for (auto& l : Career::mLicences) s.push_back(l->mBought);
     for (auto& t : Career::mTools) s.push_back(t->mBought);
     for (auto& b : Career::mBuildings) {

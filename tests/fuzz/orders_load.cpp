@@ -42,9 +42,20 @@ struct State {
 State Of(const Order& order) {
     State s;
     const auto byte = [](float channel) { return static_cast<long long>(std::lround(channel * 255.0f)); };
-    s.numbers = {static_cast<int>(order.mType), static_cast<int>(order.mStatus), static_cast<int>(order.mCar),
-                 byte(order.mColor.r), byte(order.mColor.g), byte(order.mColor.b), order.mClient, order.mPlayerLevel,
-                 order.mPlayerPoints, order.mCash, order.mPrice, order.mCosts, order.mNew, order.mAvailableTime};
+    s.numbers = {static_cast<int>(order.mType),
+                 static_cast<int>(order.mStatus),
+                 static_cast<int>(order.mCar),
+                 byte(order.mColor.r),
+                 byte(order.mColor.g),
+                 byte(order.mColor.b),
+                 order.mClient,
+                 order.mPlayerLevel,
+                 order.mPlayerPoints,
+                 order.mCash,
+                 order.mPrice,
+                 order.mCosts,
+                 order.mNew,
+                 order.mAvailableTime};
     for (const ServiceData* service : order.mServices) s.codes.push_back(service->mCode);
     for (const game::OrderUnit& unit : order.mUnits) {
         s.codes.push_back(unit.mData->mCode);

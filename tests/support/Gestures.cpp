@@ -23,8 +23,10 @@ void Press(engine::World& world, Vector2 at, Pointer pointer, float dt) {
 }
 
 void MoveTo(Vector2 at, Pointer pointer) {
-    if (pointer == Pointer::Mouse) Input::QueueMouseMove(at);
-    else Input::QueueTouchMove(0, at);
+    if (pointer == Pointer::Mouse)
+        Input::QueueMouseMove(at);
+    else
+        Input::QueueTouchMove(0, at);
 }
 
 void Release(Vector2 at, Pointer pointer) {
@@ -65,7 +67,8 @@ void Pinch(engine::World& world, Vector2 center, float startDistance, float endD
     Input::QueueTouchDown(1, finger(startDistance, 1.0f));
     world.Step(dt);
     for (int i = 1; i <= frames; ++i) {
-        const float d = startDistance + (endDistance - startDistance) * static_cast<float>(i) / static_cast<float>(frames);
+        const float d =
+            startDistance + (endDistance - startDistance) * static_cast<float>(i) / static_cast<float>(frames);
         Input::QueueTouchMove(0, finger(d, -1.0f));
         Input::QueueTouchMove(1, finger(d, 1.0f));
         world.Step(dt);

@@ -14,11 +14,16 @@ namespace {
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        default:
+            return "Status";
     }
 }
 
@@ -111,11 +116,14 @@ void LoopbackHttpServer::Serve(int client) {
         std::lock_guard lock(mLock);
         ++mHits[path];
         const auto it = mRoutes.find(path);
-        if (it != mRoutes.end()) response = it->second;
-        else response = Response{404, "missing", {}, 0, false};
+        if (it != mRoutes.end())
+            response = it->second;
+        else
+            response = Response{404, "missing", {}, 0, false};
     }
     const auto wakeAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(response.delayMs);
-    while (!mStop && std::chrono::steady_clock::now() < wakeAt) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!mStop && std::chrono::steady_clock::now() < wakeAt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!mStop) {
         std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
         if (!response.noLength) head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";

@@ -21,7 +21,10 @@ public:
         Response() = default;
         Response(int status_, std::string body_, std::vector<std::pair<std::string, std::string>> headers_ = {},
                  int delayMs_ = 0, bool noLength_ = false)
-            : status(status_), body(std::move(body_)), headers(std::move(headers_)), delayMs(delayMs_),
+            : status(status_),
+              body(std::move(body_)),
+              headers(std::move(headers_)),
+              delayMs(delayMs_),
               noLength(noLength_) {}
         int status = 200;
         std::string body;

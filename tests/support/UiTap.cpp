@@ -43,8 +43,10 @@ void Press(Vector2 at, TapPointer pointer) {
     }
 }
 void Release(Vector2 at, TapPointer pointer) {
-    if (pointer == TapPointer::Mouse) Input::QueueMouseButton(0, false);
-    else Input::QueueTouchUp(0, at);
+    if (pointer == TapPointer::Mouse)
+        Input::QueueMouseButton(0, false);
+    else
+        Input::QueueTouchUp(0, at);
 }
 int PointerId(TapPointer pointer) { return pointer == TapPointer::Mouse ? PointerEventData::kMouseId : 0; }
 }  // namespace

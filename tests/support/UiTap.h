@@ -16,8 +16,8 @@ class World;
 namespace bh::testing {
 
 struct TapResult {
-    bool found = false;  // the widget exists and is active
-    bool hit = false;    // the press landed on it (or on a child of it)
+    bool found = false;   // the widget exists and is active
+    bool hit = false;     // the press landed on it (or on a child of it)
     std::string hitName;  // what the press landed on ("" when nothing)
     explicit operator bool() const { return found && hit; }
 };

@@ -12,13 +12,15 @@ void BodyLayout(const CarProportions& proportions, CarLayout& layout) {
     // the glasshouse, the lamps at the middle of the car at lamp height.
     layout.Group("N", offset);
     layout.Group("D", {0.0f, proportions.beltHeight, 0.0f});
-    layout.Group("O", {0.0f, (proportions.beltHeight + proportions.roofHeight) * 0.5f, (proportions.windscreenBase + proportions.rearWindowBase) * 0.5f});
+    layout.Group("O", {0.0f, (proportions.beltHeight + proportions.roofHeight) * 0.5f,
+                       (proportions.windscreenBase + proportions.rearWindowBase) * 0.5f});
     layout.Group("R", {0.0f, (proportions.headlight.y + proportions.tailLight.y) * 0.5f, 0.0f});
     const Marker& doorGroup = *layout.FindGroup("D");
     for (const auto& [name, hinge] : plan.doors) layout.Door(name, hinge - doorGroup.position);
     for (const BodyPiece& piece : plan.pieces) {
         if (!piece.door.empty()) {
-            layout.Door(piece.door, Vector3(0.0f)).Add(piece.key, piece.anchor - plan.DoorHinge(piece.door), piece.rotation);
+            layout.Door(piece.door, Vector3(0.0f))
+                .Add(piece.key, piece.anchor - plan.DoorHinge(piece.door), piece.rotation);
             continue;
         }
         Marker& group = layout.Group(piece.group);

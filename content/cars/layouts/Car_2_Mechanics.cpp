@@ -11,6 +11,8 @@ MechanicsPlan MechanicsPlan2(const CarProportions& proportions) {
         {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, 0.26f});
 }
 
-void MechanicsLayout2(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
+void MechanicsLayout2(const CarProportions& proportions, CarLayout& layout) {
+    AddMechanicsMarkers(MechanicsOf(proportions.model), layout);
+}
 
 }  // namespace content::cars

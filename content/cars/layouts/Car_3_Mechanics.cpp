@@ -11,6 +11,8 @@ MechanicsPlan MechanicsPlan3(const CarProportions& proportions) {
                               {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f});
 }
 
-void MechanicsLayout3(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
+void MechanicsLayout3(const CarProportions& proportions, CarLayout& layout) {
+    AddMechanicsMarkers(MechanicsOf(proportions.model), layout);
+}
 
 }  // namespace content::cars

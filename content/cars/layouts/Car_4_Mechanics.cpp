@@ -41,6 +41,8 @@ MechanicsPlan MechanicsPlan4(const CarProportions& proportions) {
         });
 }
 
-void MechanicsLayout4(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
+void MechanicsLayout4(const CarProportions& proportions, CarLayout& layout) {
+    AddMechanicsMarkers(MechanicsOf(proportions.model), layout);
+}
 
 }  // namespace content::cars

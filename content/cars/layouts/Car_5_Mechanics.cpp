@@ -15,6 +15,8 @@ MechanicsPlan MechanicsPlan5(const CarProportions& proportions) {
                               {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.26f});
 }
 
-void MechanicsLayout5(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
+void MechanicsLayout5(const CarProportions& proportions, CarLayout& layout) {
+    AddMechanicsMarkers(MechanicsOf(proportions.model), layout);
+}
 
 }  // namespace content::cars

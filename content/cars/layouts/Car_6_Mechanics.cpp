@@ -74,6 +74,8 @@ MechanicsPlan MechanicsPlan6(const CarProportions& proportions) {
         });
 }
 
-void MechanicsLayout6(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
+void MechanicsLayout6(const CarProportions& proportions, CarLayout& layout) {
+    AddMechanicsMarkers(MechanicsOf(proportions.model), layout);
+}
 
 }  // namespace content::cars

@@ -16,6 +16,8 @@ MechanicsPlan MechanicsPlan7(const CarProportions& proportions) {
                               {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
 }
 
-void MechanicsLayout7(const CarProportions& proportions, CarLayout& layout) { AddMechanicsMarkers(MechanicsOf(proportions.model), layout); }
+void MechanicsLayout7(const CarProportions& proportions, CarLayout& layout) {
+    AddMechanicsMarkers(MechanicsOf(proportions.model), layout);
+}
 
 }  // namespace content::cars

@@ -190,7 +190,9 @@ void AddWheels(Builder& b) {
 
 // Engine ----------------------------------------------------------------------
 
-Bay BayOf(const CarProportions& proportions) { return {proportions.engineBay.center, proportions.engineBay.size * 0.5f}; }
+Bay BayOf(const CarProportions& proportions) {
+    return {proportions.engineBay.center, proportions.engineBay.size * 0.5f};
+}
 
 std::vector<Vector3> BeltLoop(const std::vector<std::pair<Vector3, float>>& pulleys, const Vector3& axis) {
     if (pulleys.empty()) return {};

@@ -55,13 +55,16 @@ void StandInWheels(GameObject* root, const content::cars::CarProportions& s) {
     for (float z : {s.FrontAxleZ(), s.RearAxleZ()})
         for (float side : {1.0f, -1.0f}) {
             const float track = (z < 0 ? s.trackFront : s.trackRear) * 0.5f;
-            MeshData t = Lathe(std::vector<Vector2>{{s.rimRadius, -s.tyreWidth * 0.5f}, {s.wheelRadius - 0.02f, -s.tyreWidth * 0.5f},
-                                                    {s.wheelRadius, 0.0f}, {s.wheelRadius - 0.02f, s.tyreWidth * 0.5f},
+            MeshData t = Lathe(std::vector<Vector2>{{s.rimRadius, -s.tyreWidth * 0.5f},
+                                                    {s.wheelRadius - 0.02f, -s.tyreWidth * 0.5f},
+                                                    {s.wheelRadius, 0.0f},
+                                                    {s.wheelRadius - 0.02f, s.tyreWidth * 0.5f},
                                                     {s.rimRadius, s.tyreWidth * 0.5f}},
                                {.segments = 32, .closeLoop = false});
             content::mesh::Transform(t, Placement({side * track, s.wheelRadius, z}, {0, 0, 90}));
             MeshData r = Cylinder(s.rimRadius, s.tyreWidth * 0.9f, 24);
-            content::mesh::Transform(r, Placement({side * track - side * s.tyreWidth * 0.45f * -1.0f, s.wheelRadius, z}, {0, 0, side > 0 ? -90.0f : 90.0f}));
+            content::mesh::Transform(r, Placement({side * track - side * s.tyreWidth * 0.45f * -1.0f, s.wheelRadius, z},
+                                                  {0, 0, side > 0 ? -90.0f : 90.0f}));
             GameObject* a = GameObject::Create("StandInTyre");
             a->AddComponent<MeshFilter>(ToMesh(t, "tyre"));
             a->AddComponent<MeshRenderer>(tyre);
@@ -119,7 +122,10 @@ int main(int argc, char** argv) {
             fill->transform()->SetLocalEulerAngles({30, 210, 0});
             RenderSettings::SetAmbientLight(Color(0.38f, 0.38f, 0.42f));
             GameObject* floor = GameObject::Create("Floor");
-            floor->AddComponent<MeshFilter>(content::mesh::ToMesh(content::mesh::Transformed(content::mesh::Box({12, 0.02f, 12}), content::mesh::Placement({0, -0.01f, 0})), "floor"));
+            floor->AddComponent<MeshFilter>(
+                content::mesh::ToMesh(content::mesh::Transformed(content::mesh::Box({12, 0.02f, 12}),
+                                                                 content::mesh::Placement({0, -0.01f, 0})),
+                                      "floor"));
             auto floorMat = std::make_shared<Material>(Shader::ForRole(ShaderRole::Diffuse));
             floorMat->SetMainColor(Color(0.42f, 0.43f, 0.45f));
             floor->AddComponent<MeshRenderer>(floorMat);
@@ -165,10 +171,13 @@ int main(int argc, char** argv) {
                                       {"arch", {2.6f, 0.6f, proportions.FrontAxleZ() - 0.8f}, false}};
         for (const View& v : views) {
             for (auto* door : car->gameObject()->GetComponentsInChildren<game::Door>(true))
-                door->transform()->SetLocalEulerAngles({0, v.doors ? 70.0f * (door->transform()->LocalPosition().x > 0 ? 1.0f : -1.0f) : 0.0f, 0});
+                door->transform()->SetLocalEulerAngles(
+                    {0, v.doors ? 70.0f * (door->transform()->LocalPosition().x > 0 ? 1.0f : -1.0f) : 0.0f, 0});
             cameraObject->transform()->SetLocalPosition(v.eye);
-            cameraObject->transform()->LookAt(std::string(v.name) == "arch" ? Vector3(proportions.width * 0.5f, proportions.wheelRadius, proportions.FrontAxleZ())
-                                                                               : Vector3(0, 0.6f, 0));
+            cameraObject->transform()->LookAt(
+                std::string(v.name) == "arch"
+                    ? Vector3(proportions.width * 0.5f, proportions.wheelRadius, proportions.FrontAxleZ())
+                    : Vector3(0, 0.6f, 0));
             renderer.Render(world, kWidth, kHeight);
             const std::string file = (out / (std::string(ToString(model)) + "_" + v.name + ".png")).string();
             sdl::SaveScreenshot(file, kWidth, kHeight);
@@ -192,22 +201,26 @@ int main(int argc, char** argv) {
             bool first = true;
             for (auto* r : g->GetComponentsInChildren<MeshRenderer>())
                 if (r->Enabled()) {
-                    if (first) b = r->WorldBounds();
-                    else b.Encapsulate(r->WorldBounds());
+                    if (first)
+                        b = r->WorldBounds();
+                    else
+                        b.Encapsulate(r->WorldBounds());
                     first = false;
                 }
             const float reach = std::max(0.4f, glm::length(b.extents)) * 2.6f;
             cameraObject->transform()->SetLocalPosition(b.center + glm::normalize(Vector3(0.8f, 0.55f, -0.9f)) * reach);
             cameraObject->transform()->LookAt(b.center);
             renderer.Render(world, kWidth, kHeight);
-            sdl::SaveScreenshot((out / (std::string(ToString(model)) + "_group_" + g->Name() + ".png")).string(), kWidth, kHeight);
+            sdl::SaveScreenshot((out / (std::string(ToString(model)) + "_group_" + g->Name() + ".png")).string(),
+                                kWidth, kHeight);
             window->Swap();
             g->transform()->SetLocalPosition(at);
             for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetActive(active[i]);
         }
         std::size_t triangles = 0;
         for (auto* f : car->gameObject()->GetComponentsInChildren<MeshFilter>(true))
-            if (f->SharedMesh() && f->gameObject()->GetComponent<MeshRenderer>() && f->gameObject()->GetComponent<MeshRenderer>()->Enabled())
+            if (f->SharedMesh() && f->gameObject()->GetComponent<MeshRenderer>() &&
+                f->gameObject()->GetComponent<MeshRenderer>()->Enabled())
                 triangles += f->SharedMesh()->Triangles().size() / 3;
         std::printf("%s: %zu triangles drawn\n", std::string(ToString(model)).c_str(), triangles);
     }

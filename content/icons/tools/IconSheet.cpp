@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
                 const unsigned char* from =
                     &texture.Pixels()[static_cast<std::size_t>(((texture.Height() - 1 - y) * texture.Width() + x) * 4)];
                 unsigned char* to = &sheet[static_cast<std::size_t>(((top + y) * width + left + x) * 4)];
-                for (int c = 0; c < 3; ++c) to[c] = static_cast<unsigned char>((from[c] * from[3] + to[c] * (255 - from[3])) / 255);
+                for (int c = 0; c < 3; ++c)
+                    to[c] = static_cast<unsigned char>((from[c] * from[3] + to[c] * (255 - from[3])) / 255);
             }
         std::printf("%3zu %s\n", n, names[n].c_str());
     }

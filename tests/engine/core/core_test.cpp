@@ -312,14 +312,22 @@ TEST(PlatformTest, SystemLanguageFromLocale) {
         SystemLanguage language;
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", SystemLanguage::German}, {"fr_CA", SystemLanguage::French},
-        {"zh_CN.UTF-8", SystemLanguage::Chinese}, {"zh_TW", SystemLanguage::Chinese},
-        {"zh", SystemLanguage::Chinese},          {"ja_JP.UTF-8", SystemLanguage::Japanese},
-        {"pl_PL", SystemLanguage::Polish},        {"ru_RU.KOI8-R", SystemLanguage::Russian},
-        {"es_MX", SystemLanguage::Spanish},       {"it_IT@euro", SystemLanguage::Italian},
-        {"en_GB", SystemLanguage::English},       {"pt_BR", SystemLanguage::Portuguese},
-        {"C", SystemLanguage::Unknown},           {"POSIX", SystemLanguage::Unknown},
-        {"", SystemLanguage::Unknown},            {"xx_YY", SystemLanguage::Unknown},
+        {"de_DE.UTF-8", SystemLanguage::German},
+        {"fr_CA", SystemLanguage::French},
+        {"zh_CN.UTF-8", SystemLanguage::Chinese},
+        {"zh_TW", SystemLanguage::Chinese},
+        {"zh", SystemLanguage::Chinese},
+        {"ja_JP.UTF-8", SystemLanguage::Japanese},
+        {"pl_PL", SystemLanguage::Polish},
+        {"ru_RU.KOI8-R", SystemLanguage::Russian},
+        {"es_MX", SystemLanguage::Spanish},
+        {"it_IT@euro", SystemLanguage::Italian},
+        {"en_GB", SystemLanguage::English},
+        {"pt_BR", SystemLanguage::Portuguese},
+        {"C", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+        {"xx_YY", SystemLanguage::Unknown},
     };
     for (const Case& c : cases) EXPECT_EQ(Platform::LanguageFromLocale(c.locale), c.language) << c.locale;
 }

@@ -24,7 +24,7 @@ Bytes TwoRowPng(int width) {
     const auto w = static_cast<std::size_t>(width);
     std::vector<std::uint8_t> rgba(w * 8, 255);
     for (std::size_t x = 0; x < w; ++x) {
-        rgba[x * 4 + 1] = rgba[x * 4 + 2] = 0;            // red
+        rgba[x * 4 + 1] = rgba[x * 4 + 2] = 0;          // red
         rgba[(w + x) * 4] = rgba[(w + x) * 4 + 1] = 0;  // blue
     }
     Bytes out;
@@ -43,7 +43,8 @@ Bytes GreyJpeg() {
 Bytes Claiming(int width, int height) {
     Bytes png = TwoRowPng(1);
     auto put = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
     };
     put(16, static_cast<std::uint32_t>(width));  // IHDR width and height follow the signature and chunk head
     put(20, static_cast<std::uint32_t>(height));
@@ -95,15 +96,15 @@ Bytes Cut(Bytes b, std::size_t n) {
     return b;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ImageRefusals,
-    ::testing::Values(Refusal{"empty", {}, "no picture"},
-                      Refusal{"html_error_page", Text("<html>404</html>"), "not a PNG or JPEG"},
-                      Refusal{"gif", Text("GIF89a\x01\x00\x01\x00"), "not a PNG or JPEG"},
-                      Refusal{"wider_than_allowed", Claiming(2049, 16), "larger than 2048x2048"},
-                      Refusal{"huge_header_never_decoded", Claiming(100000, 100000), "larger than"},
-                      Refusal{"truncated", Cut(TwoRowPng(64), 40), "picture"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ImageRefusals,
+                         ::testing::Values(Refusal{"empty", {}, "no picture"},
+                                           Refusal{"html_error_page", Text("<html>404</html>"), "not a PNG or JPEG"},
+                                           Refusal{"gif", Text("GIF89a\x01\x00\x01\x00"), "not a PNG or JPEG"},
+                                           Refusal{"wider_than_allowed", Claiming(2049, 16), "larger than 2048x2048"},
+                                           Refusal{"huge_header_never_decoded", Claiming(100000, 100000),
+                                                   "larger than"},
+                                           Refusal{"truncated", Cut(TwoRowPng(64), 40), "picture"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ImageDecode, TheLargestAllowedSizeDecodes) {
     std::vector<std::uint8_t> rgba(2048u * 2048u * 4u, 200);

@@ -43,12 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"http_loopback_lookalike", "http://127.0.0.1.example.com/", false},
                       AddressCase{"http_localhost_lookalike", "http://localhost.example.com/", false},
                       AddressCase{"file", "file:///etc/passwd", false},
-                      AddressCase{"ftp", "ftp://127.0.0.1/ad.png", false},
-                      AddressCase{"empty", "", false},
+                      AddressCase{"ftp", "ftp://127.0.0.1/ad.png", false}, AddressCase{"empty", "", false},
                       AddressCase{"space_inside", "https://promo.example.com/a b", false},
                       AddressCase{"line_end_inside", "https://promo.example.com/a\nb", false},
-                      AddressCase{"no_host", "https://", false},
-                      AddressCase{"not_an_address", "ad.png", false}),
+                      AddressCase{"no_host", "https://", false}, AddressCase{"not_an_address", "ad.png", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 class Downloads : public ::testing::Test {
@@ -56,7 +54,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(server.Running()); }
     // Steps frames until the request is done; false when the budget ran out.
     bool Finish(WebRequest& request, int budgetMs = 5000) {
-        return bhtest::StepUntilReal(world, [&] { return request.IsDone(); }, budgetMs);
+        return bhtest::StepUntilReal(
+            world, [&] { return request.IsDone(); }, budgetMs);
     }
     engine::World world;
     LoopbackHttpServer server;
@@ -98,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DownloadFailures,
     ::testing::Values(FailureCase{"not_found", {404, "gone"}, {}},
                       FailureCase{"larger_than_announced_cap", {200, std::string(5000, 'x')}, Small(4096)},
-                      FailureCase{"larger_than_cap_without_length", {200, std::string(5000, 'x'), {}, 0, true},
-                                  Small(4096)},
+                      FailureCase{
+                          "larger_than_cap_without_length", {200, std::string(5000, 'x'), {}, 0, true}, Small(4096)},
                       FailureCase{"slower_than_the_total_timeout", {200, "late", {}, 3000}, {1024, 1000, 300, 3}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -123,9 +122,8 @@ TEST_F(Downloads, ARedirectToPlainHttpIsNotFollowed) {
 
 TEST_F(Downloads, RefusedAndEmptyAddressesReachNoServer) {
     const std::string port = std::to_string(server.Port());
-    for (const std::string& url :
-         {std::string(), "ftp://127.0.0.1:" + port + "/file", "http://127.0.0.2:" + port + "/file",
-          std::string("file:///etc/hostname")}) {
+    for (const std::string& url : {std::string(), "ftp://127.0.0.1:" + port + "/file",
+                                   "http://127.0.0.2:" + port + "/file", std::string("file:///etc/hostname")}) {
         auto request = WebRequest::Get(url, {});
         EXPECT_TRUE(request->IsDone()) << url;
         EXPECT_FALSE(request->Succeeded()) << url;

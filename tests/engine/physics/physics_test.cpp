@@ -1,5 +1,7 @@
 // Ray casts as picking uses them, mesh colliders on moved objects, rigid-body
 // drift in the fixed step, and a tap through the player's input path.
+#include "engine/physics/Physics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
@@ -104,7 +105,7 @@ const PickCase kPickCases[] = {
 TEST_F(PhysicsTest, RaycastHitsTheNearestCastableCollider) {
     for (const auto& c : kPickCases) {
         SCOPED_TRACE(c.name);
-        World local;  // each case starts from a clean scene
+        World local;                                  // each case starts from a clean scene
         GameObject* farBox = Box("Far", {0, 0, 10});  // made first: order must not matter
         GameObject* nearBox = Box("Near", {0, 0, 5});
         c.change(nearBox, farBox);
@@ -184,7 +185,10 @@ TEST_F(PhysicsTest, MeshColliderHitsOnATurnedAndScaledObject) {
         {"down onto the top", Ray({11.5f, 5, 0.5f}, {0, -1, 0}), true, 4.5f, {0, 1, 0}},
         {"along z onto the side", Ray({9, 0.2f, -6}, {0, 0, 1}), true, 5.0f, {0, 0, -1}},
         {"slanted onto the side",
-         Ray({7, 0, -4}, glm::normalize(Vector3(1, 0, 1))), true, 3.0f * std::sqrt(2.0f), {0, 0, -1}},
+         Ray({7, 0, -4}, glm::normalize(Vector3(1, 0, 1))),
+         true,
+         3.0f * std::sqrt(2.0f),
+         {0, 0, -1}},
         {"past the scaled end", Ray({12.2f, 5, 0}, {0, -1, 0}), false, 0, {}},
         {"past the turned side", Ray({10, 5, 1.2f}, {0, -1, 0}), false, 0, {}},
         {"from inside, back faces are not hit", Ray({10, 0, 0}, {1, 0, 0}), false, 0, {}},

@@ -1,7 +1,8 @@
+#include "engine/core/Orientation.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Orientation.h"
 
 using engine::Orientation;
 using engine::ScreenOrientation;

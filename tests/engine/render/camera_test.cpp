@@ -1,11 +1,12 @@
 // Screen and world conversions of both projections, and a projection that is
 // set and reset: game code picks, drags and shifts the view with these.
+#include "engine/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
 #include "tests/engine/render/ExpectVector.h"

@@ -141,7 +141,7 @@ TEST_F(SceneData, StoppedParticlesLiveOutTheirLives) {
 TEST_F(SceneData, ParticlesFlyAlongTheConeFromTheEmitterAndClear) {
     GameObject* go = GameObject::Create("Spray");
     go->transform()->SetPosition({0, 1, 0});
-    go->transform()->SetEulerAngles({-90, 0, 0});  // forward is up
+    go->transform()->SetEulerAngles({-90, 0, 0});   // forward is up
     auto* ps = go->AddComponent<ParticleSystem>();  // plays on awake
     ps->SetConeAngle(10.0f);
     ps->SetStartSpeed(2.0f);

@@ -107,9 +107,8 @@ TEST(Find, AbsolutePathAndNameSeeActiveOnlyChildPathSeesInactive) {
         bool found;
     };
     const Case cases[] = {
-        {"/Camera", true},  {"Camera", true},           {"/Canvas", true},
-        {"/Canvas/Items", false}, {"Content", false},   {"Viewport", false},
-        {"/Nothing", false}, {"", false},
+        {"/Camera", true},  {"Camera", true},    {"/Canvas", true},   {"/Canvas/Items", false},
+        {"Content", false}, {"Viewport", false}, {"/Nothing", false}, {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(GameObject::Find(c.query) != nullptr, c.found) << c.query;
 
@@ -249,7 +248,8 @@ TEST(Systems, AddedOrRemovedFromInsideASystemIsSafe) {
         if (added < 0) {
             // Enough new systems to force the list to grow while this one runs.
             for (int i = 0; i < 32; ++i) world.AddSystem(World::SystemPhase::Early, [] {});
-            added = world.AddSystem(World::SystemPhase::Early, [&] { ran.push_back("added"); }, -5);
+            added = world.AddSystem(
+                World::SystemPhase::Early, [&] { ran.push_back("added"); }, -5);
         }
         world.RemoveSystem(self);  // removing itself mid-call must not free it
         ran.push_back("opener-after-remove");

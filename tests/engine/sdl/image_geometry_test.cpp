@@ -34,8 +34,8 @@ struct FillCase {
     int origin;
     bool clockwise;
     float amount;
-    float area;        // fraction of the rect
-    Vector2 side;      // the sign of the centroid's offset from the middle (0: centred)
+    float area;    // fraction of the rect
+    Vector2 side;  // the sign of the centroid's offset from the middle (0: centred)
 };
 
 TEST(ImageGeometry, FillsCoverTheirShareOfTheRectFromTheirOrigin) {
@@ -69,8 +69,10 @@ TEST(ImageGeometry, FillsCoverTheirShareOfTheRectFromTheirOrigin) {
         EXPECT_NEAR(s.area / (rect.width * rect.height), c.area, 1e-3f) << c.name;
         for (int axis = 0; axis < 2; ++axis) {
             const float offset = s.centroid[axis];
-            if (c.side[axis] == 0.0f) EXPECT_NEAR(offset, 0.0f, 0.5f) << c.name << " axis " << axis;
-            else EXPECT_GT(offset * c.side[axis], 1.0f) << c.name << " axis " << axis;
+            if (c.side[axis] == 0.0f)
+                EXPECT_NEAR(offset, 0.0f, 0.5f) << c.name << " axis " << axis;
+            else
+                EXPECT_GT(offset * c.side[axis], 1.0f) << c.name << " axis " << axis;
         }
         // Texture coordinates follow the positions over the whole rect.
         for (const auto& v : quads) {

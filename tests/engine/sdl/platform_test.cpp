@@ -1,3 +1,5 @@
+#include "engine/core/Platform.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -135,9 +136,15 @@ TEST_F(EventPumpTest, KeysMapToTheRuntimesCodes) {
         KeyCode key;
     };
     const Case cases[] = {
-        {SDLK_a, KeyCode::A},       {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},  {SDLK_F8, KeyCode::F8},         {SDLK_F12, KeyCode::F12},
-        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F8, KeyCode::F8},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_KP_ENTER, KeyCode::Return},
         {SDLK_PRINTSCREEN, KeyCode::None},
     };
     for (const auto& c : cases) EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);

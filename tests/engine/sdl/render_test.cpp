@@ -4,25 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/World.h"
 #include "engine/sdl/CanvasRenderer.h"
+#include "engine/sdl/Desktop.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/FreeTypeMetrics.h"
 #include "engine/sdl/Gl.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
-#include "engine/sdl/Desktop.h"
-#include "engine/render/ScreenCapture.h"
-#include <filesystem>
 #include "engine/sdl/WorldRenderer.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderScene.h"
-#include "engine/scene/World.h"
-#include "engine/sdl/FreeTypeMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
@@ -128,10 +129,9 @@ TEST_F(RenderTest, BackFacesAreCulledAndDepthSortsOpaqueMeshes) {
     ExpectColor(ReadPixel(kWidth / 2, kHeight / 2), Color::Green(), "nearer wins");
 
     // Turned round, the quad shows its back and is not drawn.
-    const DrawItem back{quad.get(), &red,
-                        glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 4)) *
-                            glm::mat4_cast(math::Euler(Vector3(0, 180, 0))),
-                        0};
+    const DrawItem back{
+        quad.get(), &red,
+        glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 4)) * glm::mat4_cast(math::Euler(Vector3(0, 180, 0))), 0};
     scene->Draw(v, kWidth, kHeight, std::span(&back, 1), {}, Color::Black(), 1);
     ExpectColor(ReadPixel(kWidth / 2, kHeight / 2), Color::Blue(), "back face");
 }
@@ -173,9 +173,9 @@ TEST_F(RenderTest, LitRolesShadeAndReflectionsFollowTheQualityLevel) {
         float expected;
     };
     const Case cases[] = {
-        {&diffuse, 1, 1.0f},      // white lit head-on
-        {&reflective, 0, 0.5f},   // grey texture, no reflection at low quality
-        {&reflective, 1, 0.9f},   // grey plus 0.4 of the white sky
+        {&diffuse, 1, 1.0f},     // white lit head-on
+        {&reflective, 0, 0.5f},  // grey texture, no reflection at low quality
+        {&reflective, 1, 0.9f},  // grey plus 0.4 of the white sky
     };
     for (const auto& c : cases) {
         const DrawItem item{quad.get(), c.material, at, 0};
@@ -217,12 +217,9 @@ TEST_F(RenderTest, ClipRectangleCutsWhatIsDrawnUnderIt) {
         const char* where;
     };
     const Probe probes[] = {
-        {120, 100, Color::Red(), "inside the clip"},
-        {100, 80, Color::Red(), "its first pixel"},
-        {99, 100, Color::Black(), "left of it"},
-        {160, 100, Color::Black(), "right of it"},
-        {120, 120, Color::Black(), "above it"},
-        {5, 5, Color::Blue(), "after the clip"},
+        {120, 100, Color::Red(), "inside the clip"}, {100, 80, Color::Red(), "its first pixel"},
+        {99, 100, Color::Black(), "left of it"},     {160, 100, Color::Black(), "right of it"},
+        {120, 120, Color::Black(), "above it"},      {5, 5, Color::Blue(), "after the clip"},
     };
     for (const auto& p : probes) ExpectColor(ReadPixel(p.x, p.y), p.expected, p.where);
 }
@@ -508,14 +505,16 @@ TEST_F(CanvasRenderTest, GroupAlphaAndFillsShapeImages) {
         dial->fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right
         dial->SetFillAmount(0.25f);
     });
-    Check({
-        {30, 30, Color(0, 0.5f, 0), "half alpha from the group"},
-        {125, 20, Color::White(), "filled part of the bar"},
-        {160, 20, Color::Black(), "empty part of the bar"},
-        {180, 160, Color::Red(), "top-right quarter of the dial"},
-        {140, 160, Color::Black(), "top-left"},
-        {180, 120, Color::Black(), "bottom-right"},
-    }, 0.05f);
+    Check(
+        {
+            {30, 30, Color(0, 0.5f, 0), "half alpha from the group"},
+            {125, 20, Color::White(), "filled part of the bar"},
+            {160, 20, Color::Black(), "empty part of the bar"},
+            {180, 160, Color::Red(), "top-right quarter of the dial"},
+            {140, 160, Color::Black(), "top-left"},
+            {180, 120, Color::Black(), "bottom-right"},
+        },
+        0.05f);
 }
 
 TEST_F(CanvasRenderTest, SlicedSpriteKeepsItsBordersWhenStretched) {
@@ -525,8 +524,8 @@ TEST_F(CanvasRenderTest, SlicedSpriteKeepsItsBordersWhenStretched) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             texture->SetPixel(x, y, x == 0 || y == 0 || x == 3 || y == 3 ? Color::Red() : Color::Green());
-    auto sprite = std::make_shared<Sprite>("frame", texture, Rect{0, 0, 4, 4}, Vector2(0.5f), Vector4(1, 1, 1, 1),
-                                           100.0f);
+    auto sprite =
+        std::make_shared<Sprite>("frame", texture, Rect{0, 0, 4, 4}, Vector2(0.5f), Vector4(1, 1, 1, 1), 100.0f);
     Draw([&](Transform* root) {
         Image* image = AddImage(root, "Panel", {50, 50, 200, 120}, Color::White());
         image->sprite = sprite;
@@ -568,12 +567,11 @@ TEST_P(CanvasTextTest, LineDrawsGlyphsInsideItsRectangle) {
     EXPECT_EQ(outside, 0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, CanvasTextTest,
-    ::testing::Values(TextCase{"Chinese", SystemLanguage::ChineseSimplified, "正在加载，请稍候"},
-                      TextCase{"Japanese", SystemLanguage::Japanese, "読み込み中です"},
-                      TextCase{"Russian", SystemLanguage::Russian, "Загрузка"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, CanvasTextTest,
+                         ::testing::Values(TextCase{"Chinese", SystemLanguage::ChineseSimplified, "正在加载，请稍候"},
+                                           TextCase{"Japanese", SystemLanguage::Japanese, "読み込み中です"},
+                                           TextCase{"Russian", SystemLanguage::Russian, "Загрузка"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CanvasRenderTest, WrappedTextStaysInItsRectangleAndTakesRunColours) {
     const Rect rect{10, 40, 120, 150};

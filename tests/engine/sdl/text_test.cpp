@@ -1,8 +1,9 @@
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/FreeTypeMetrics.h"
-#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -57,10 +58,14 @@ TEST_F(TextTest, CoverageReportsEachMissingCharacterOnceInOrder) {
 
 TEST_F(TextTest, Utf8DecodingReplacesMalformedBytes) {
     EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE4\xB8\xAD"), U"a\u00E9\u4E2D");
-    EXPECT_EQ(DecodeUtf8("\xC3"), U"\uFFFD");                 // cut short
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD");             // overlong
-    EXPECT_EQ(DecodeUtf8("\xFF" "a"), U"\uFFFDa");
-    EXPECT_EQ(DecodeUtf8("\xE4\xB8" "a"), U"\uFFFDa");        // continuation missing
+    EXPECT_EQ(DecodeUtf8("\xC3"), U"\uFFFD");      // cut short
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD");  // overlong
+    EXPECT_EQ(DecodeUtf8("\xFF"
+                         "a"),
+              U"\uFFFDa");
+    EXPECT_EQ(DecodeUtf8("\xE4\xB8"
+                         "a"),
+              U"\uFFFDa");  // continuation missing
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("¿Ё中す")), "¿Ё中す");
 }
 
@@ -74,7 +79,8 @@ TEST_F(TextTest, GlyphsAreRasterisedIntoTheAtlasOnDemand) {
     int inked = 0;
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x)
-            inked += Fonts::AtlasPixels()[static_cast<std::size_t>(g.atlasY + y) * Fonts::kAtlasSize + g.atlasX + x] > 128;
+            inked +=
+                Fonts::AtlasPixels()[static_cast<std::size_t>(g.atlasY + y) * Fonts::kAtlasSize + g.atlasX + x] > 128;
     EXPECT_GT(inked, 30);
     const auto after = Fonts::AtlasVersion();
     Fonts::GetGlyph(U'中', 32);  // cached

@@ -124,9 +124,7 @@ struct OpenCase {
 
 class Opener : public ::testing::TestWithParam<OpenCase> {};
 
-TEST_P(Opener, OnlyHttpsReachesTheBrowser) {
-    EXPECT_EQ(OpensInBrowser(GetParam().url), GetParam().opens);
-}
+TEST_P(Opener, OnlyHttpsReachesTheBrowser) { EXPECT_EQ(OpensInBrowser(GetParam().url), GetParam().opens); }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, Opener,
                          ::testing::Values(OpenCase{"https", "https://store.example.com/app", true},

@@ -1,8 +1,9 @@
 // Animators as data: the popup, side-bar and named-state controllers.
+#include "engine/ui/Animator.h"
+
 #include <string>
 #include <vector>
 
-#include "engine/ui/Animator.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace uitest {

@@ -43,14 +43,21 @@ TEST_F(HitTest, TopmostTargetFollowsTheRules) {
         {"nothing but the background", nullptr, {300, 250}, "Background"},
         {"moved to the front by sibling order", [](HitTest& t) { t.back->SetAsLastSibling(); }, {-10, 0}, "Child"},
         {"raycast target off passes through",
-         [](HitTest& t) { t.front->gameObject()->GetComponent<Image>()->raycastTarget = false; }, {10, 0}, "Back"},
+         [](HitTest& t) { t.front->gameObject()->GetComponent<Image>()->raycastTarget = false; },
+         {10, 0},
+         "Back"},
         {"inactive object is skipped", [](HitTest& t) { t.front->gameObject()->SetActive(false); }, {10, 0}, "Back"},
         {"disabled graphic is skipped",
-         [](HitTest& t) { t.front->gameObject()->GetComponent<Image>()->SetEnabled(false); }, {10, 0}, "Back"},
+         [](HitTest& t) { t.front->gameObject()->GetComponent<Image>()->SetEnabled(false); },
+         {10, 0},
+         "Back"},
         {"invisible graphic still hits",
-         [](HitTest& t) { t.front->gameObject()->GetComponent<Image>()->color = Color::Clear(); }, {10, 0}, "Front"},
+         [](HitTest& t) { t.front->gameObject()->GetComponent<Image>()->color = Color::Clear(); },
+         {10, 0},
+         "Front"},
         {"group that stops blocking lets pointers through",
-         [](HitTest& t) { t.front->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, {10, 0},
+         [](HitTest& t) { t.front->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         {10, 0},
          "Back"},
         {"transparent, non-interactable group still blocks",
          [](HitTest& t) {
@@ -58,22 +65,26 @@ TEST_F(HitTest, TopmostTargetFollowsTheRules) {
              g->alpha = 0.0f;
              g->interactable = false;
          },
-         {10, 0}, "Front"},
+         {10, 0},
+         "Front"},
         {"non-blocking group covers the children too",
-         [](HitTest& t) { t.back->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, {-30, 0},
+         [](HitTest& t) { t.back->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         {-30, 0},
          "Background"},
         {"mask clips its children",
          [](HitTest& t) {
              t.back->gameObject()->AddComponent<Mask>();
              t.child->SetAnchoredPosition({-60, 0});  // half outside Back
          },
-         {-95, 0}, "Background"},
+         {-95, 0},
+         "Background"},
         {"inside the mask the child still hits",
          [](HitTest& t) {
              t.back->gameObject()->AddComponent<Mask>();
              t.child->SetAnchoredPosition({-60, 0});
          },
-         {-70, 0}, "Child"},
+         {-70, 0},
+         "Child"},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -147,7 +158,7 @@ TEST_F(HitTest, DrawListOrderAlphaAndClip) {
 TEST_F(HitTest, RotatedWidgetsHitInsideTheirShape) {
     RectTransform* bar = Box("Bar", nullptr, {0, 200}, {200, 20});
     bar->SetLocalEulerAngles({0, 0, 90});
-    EXPECT_EQ(HitAt({0, 280}), "Bar");    // along the rotated length
+    EXPECT_EQ(HitAt({0, 280}), "Bar");          // along the rotated length
     EXPECT_EQ(HitAt({80, 200}), "Background");  // where it was before turning
 }
 

@@ -1,5 +1,6 @@
 // Layout groups and size fitters.
 #include "engine/ui/Layout.h"
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace uitest {

@@ -1,10 +1,11 @@
 // Text layout with the headless metrics (Latin half an em, CJK a full em,
 // lines 1.15 em apart).
+#include "engine/ui/Text.h"
+
 #include <string>
 #include <vector>
 
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace uitest {
@@ -47,11 +48,12 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
     const WrapCase cases[] = {
         {"hello world", 100, {"hello world"}},
         {"hello world", 40, {"hello", "world"}},
-        {"hello   world", 40, {"hello", "world"}},  // spaces at a break vanish
+        {"hello   world", 40, {"hello", "world"}},   // spaces at a break vanish
         {"abcdefghij", 20, {"abcd", "efgh", "ij"}},  // no space: breaks inside
         {"one\ntwo", 100, {"one", "two"}},
         {"a\n\nb", 100, {"a", "", "b"}},
-        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99", 30,
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7\xE3\x81\x99",
+         30,
          {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE3\x81\xA7\xE3\x81\x99"}},
         {"ok \xE6\x97\xA5\xE6\x9C\xAC", 25, {"ok \xE6\x97\xA5", "\xE6\x9C\xAC"}},
     };

@@ -2,11 +2,10 @@
 // Every core test starts from a fresh process state and its own data folder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -16,16 +15,16 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "game/catalogues/CarData.h"
+#include "game/catalogues/Equipment.h"
+#include "game/catalogues/ServiceData.h"
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
+#include "game/core/Career.h"
 #include "game/core/Content.h"
 #include "game/core/Data.h"
 #include "game/core/Level.h"
 #include "game/core/Player.h"
-#include "game/catalogues/CarData.h"
-#include "game/catalogues/Equipment.h"
-#include "game/catalogues/ServiceData.h"
-#include "game/core/Career.h"
 #include "game/orders/Task.h"
 #include "game/orders/TaskData.h"
 #include "game/texts/Localization.h"
@@ -66,9 +65,8 @@ protected:
     void SetUp() override {
         ResetCoreState();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        mDir = std::filesystem::temp_directory_path() /
-               ("bh-core-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                std::to_string(::getpid()));
+        mDir = std::filesystem::temp_directory_path() / ("bh-core-" + std::string(info->test_suite_name()) + "-" +
+                                                         info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
         engine::Files::SetPersistentDataPath(mDir);

@@ -45,7 +45,8 @@ TEST_F(AchievementTest, FileRoundTripsInTableOrder) {
 }
 
 TEST_F(AchievementTest, PartialFileLeavesTheOthersAtZero) {
-    WritePlain("Achievements.dat", "|Achievements^Achievement:S7:12:0:0^Achievement:S99:5:1:1^Other:S3:9|Else^Achievement:S3:4|X");
+    WritePlain("Achievements.dat",
+               "|Achievements^Achievement:S7:12:0:0^Achievement:S99:5:1:1^Other:S3:9|Else^Achievement:S3:4|X");
     Achievement::Load();
     EXPECT_EQ(Achievement::mServices->mCount, 12);
     EXPECT_EQ(Achievement::mTasks->mCount, 0);

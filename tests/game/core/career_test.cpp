@@ -1,6 +1,7 @@
+#include "game/core/Career.h"
+
 #include <gtest/gtest.h>
 
-#include "game/core/Career.h"
 #include "tests/game/core/CoreFixture.h"
 
 namespace game::test {
@@ -34,11 +35,17 @@ TEST_F(CareerTest, ANewGameOwnsTheFreeRowsAndSavesThem) {
     EXPECT_EQ(W(1).mWalls.size(), 3u);
     ASSERT_TRUE(Career::Save());
     ASSERT_TRUE(Data::Load("Career.dat"));
-    const std::string elements = "^Doors:1:0:0^Floors:1:0:0^Walls:1:0:0^Ceilings:1:0:0^Cabinets:1:0:0^Ventilations:1:0:0";
-    EXPECT_EQ(Data::mData, "|Licences^L1:1|Workshop^Main:1^Toolbox:1^Vulcanization:1"
-                           "|W1^Bought:1" + elements + "^Set:1:1:1:1:1:1"
-                           "|W2^Bought:0" + elements + "^Set:1:1:1:1:1:1"
-                           "|Tools^T1:1^V1:1|X");
+    const std::string elements =
+        "^Doors:1:0:0^Floors:1:0:0^Walls:1:0:0^Ceilings:1:0:0^Cabinets:1:0:0^Ventilations:1:0:0";
+    EXPECT_EQ(Data::mData,
+              "|Licences^L1:1|Workshop^Main:1^Toolbox:1^Vulcanization:1"
+              "|W1^Bought:1" +
+                  elements +
+                  "^Set:1:1:1:1:1:1"
+                  "|W2^Bought:0" +
+                  elements +
+                  "^Set:1:1:1:1:1:1"
+                  "|Tools^T1:1^V1:1|X");
 }
 
 TEST_F(CareerTest, EverythingBoughtRoundTrips) {
@@ -108,7 +115,7 @@ TEST_F(CareerTest, LoadedChoicesAreHeldToTheirRanges) {
     EXPECT_EQ(Career::mVulcanizationSet, 1);
     EXPECT_EQ(Career::mDoorSetW1, 3);
     EXPECT_EQ(Career::mFloorSetW1, 1);  // grade 2 of the floor is not owned
-    EXPECT_EQ(Career::mWallSetW1, 1);  // missing values read 0, the lowest grade is 1
+    EXPECT_EQ(Career::mWallSetW1, 1);   // missing values read 0, the lowest grade is 1
     EXPECT_EQ(Career::mVentilationSetW1, 1);
     EXPECT_EQ(Career::mDoorSetW2, 3);
     EXPECT_TRUE(W(2).mFloor[1]->mBought);
@@ -152,7 +159,6 @@ TEST_F(CareerTest, NoFileKeepsTheStartOwnership) {
     EXPECT_EQ(Career::mWorkshopSet, 1);
 }
 
-
 // A loaded choice of something not owned falls back to the highest owned
 // one; everything else the file says stays.
 struct OwnedChoiceCase {
@@ -177,16 +183,15 @@ TEST_P(LoadedChoices, NameOnlyWhatIsOwned) {
 
 INSTANTIATE_TEST_SUITE_P(
     Career, LoadedChoices,
-    ::testing::Values(
-        OwnedChoiceCase{"SecondBuildingNotBought", "|Workshop^Main:2|W2^Bought:0^Set:2:1:1:1:1:1^Doors:1:1:0|X", 1, 1,
-                        1, 2, 1, 1},
-        OwnedChoiceCase{"SecondBuildingBought", "|Workshop^Main:2|W2^Bought:1|X", 2, 1, 1, 1, 1, 1},
-        OwnedChoiceCase{"GradeAboveTheBoughtOnes", "|W1^Doors:1:1:0^Ceilings:1:0:1^Set:3:1:1:2:1:1|X", 1, 2, 3, 1, 1,
-                        1},
-        OwnedChoiceCase{"OwnedGradeStays", "|W1^Doors:1:1:1^Set:3:1:1:1:1:1|X", 1, 3, 1, 1, 1, 1},
-        OwnedChoiceCase{"TierAboveTheBoughtOnes", "|Workshop^Toolbox:3^Vulcanization:3|Tools^T1:1^T2:1^V1:1|X", 1, 1,
-                        1, 1, 2, 1},
-        OwnedChoiceCase{"BoughtTierStays", "|Workshop^Toolbox:3|Tools^T1:1^T3:1|X", 1, 1, 1, 1, 3, 1}),
+    ::testing::Values(OwnedChoiceCase{"SecondBuildingNotBought",
+                                      "|Workshop^Main:2|W2^Bought:0^Set:2:1:1:1:1:1^Doors:1:1:0|X", 1, 1, 1, 2, 1, 1},
+                      OwnedChoiceCase{"SecondBuildingBought", "|Workshop^Main:2|W2^Bought:1|X", 2, 1, 1, 1, 1, 1},
+                      OwnedChoiceCase{"GradeAboveTheBoughtOnes", "|W1^Doors:1:1:0^Ceilings:1:0:1^Set:3:1:1:2:1:1|X", 1,
+                                      2, 3, 1, 1, 1},
+                      OwnedChoiceCase{"OwnedGradeStays", "|W1^Doors:1:1:1^Set:3:1:1:1:1:1|X", 1, 3, 1, 1, 1, 1},
+                      OwnedChoiceCase{"TierAboveTheBoughtOnes",
+                                      "|Workshop^Toolbox:3^Vulcanization:3|Tools^T1:1^T2:1^V1:1|X", 1, 1, 1, 1, 2, 1},
+                      OwnedChoiceCase{"BoughtTierStays", "|Workshop^Toolbox:3|Tools^T1:1^T3:1|X", 1, 1, 1, 1, 3, 1}),
     [](const ::testing::TestParamInfo<OwnedChoiceCase>& row) { return std::string(row.param.name); });
 
 TEST_F(CareerTest, AFallenBackChoiceKeepsTheFilesOwnership) {

@@ -45,19 +45,18 @@ TEST_P(ParseTable, SplitsAsTheStoredTextIsRead) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, ParseTable,
     ::testing::Values(
-        ParseCase{"plain", "|Main^Cash:20000:5^Level:1|X",
-                  {{"Main", {{"Cash", "20000", "5"}, {"Level", "1"}}}, {"X", {}}}},
+        ParseCase{
+            "plain", "|Main^Cash:20000:5^Level:1|X", {{"Main", {{"Cash", "20000", "5"}, {"Level", "1"}}}, {"X", {}}}},
         ParseCase{"empty_value_moves_the_rest_up", "|Main^Cash::5|X", {{"Main", {{"Cash", "5"}}}, {"X", {}}}},
         ParseCase{"nameless_item_takes_its_first_value", "|Main^:5|X", {{"Main", {{"5"}}}, {"X", {}}}},
-        ParseCase{"nameless_group_takes_its_first_item", "|^Cash:1^Level:2|X",
-                  {{"Cash:1", {{"Level", "2"}}}, {"X", {}}}},
+        ParseCase{
+            "nameless_group_takes_its_first_item", "|^Cash:1^Level:2|X", {{"Cash:1", {{"Level", "2"}}}, {"X", {}}}},
         ParseCase{"runs_of_marks_make_nothing", "||Main^^Cash:::7||X", {{"Main", {{"Cash", "7"}}}, {"X", {}}}},
         ParseCase{"item_of_marks_only_is_dropped", "|Main^:::^Level:3", {{"Main", {{"Level", "3"}}}}},
         ParseCase{"text_before_the_first_group_is_a_group", "Main^A:1|X", {{"Main", {{"A", "1"}}}, {"X", {}}}},
         ParseCase{"no_marks_at_all", "hello", {{"hello", {}}}},
         ParseCase{"value_mark_alone_names_a_group", "|^:|^:", {{":", {}}, {":", {}}}},
-        ParseCase{"only_marks", "||^^", {}},
-        ParseCase{"empty", "", {}},
+        ParseCase{"only_marks", "||^^", {}}, ParseCase{"empty", "", {}},
         ParseCase{"utf8_text_value", "|T^Name:Zażółć:東京|X", {{"T", {{"Name", "Zażółć", "東京"}}}, {"X", {}}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -206,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"plus_and_spaces", " +17 ", 17, 17.0f, false},
                       ValueCase{"smallest", "-2147483648", -2147483647 - 1, -2147483648.0f, false},
                       ValueCase{"too_big", "2147483648", 0, 2147483648.0f, false},
-                      ValueCase{"grouped", "1.000", 0, 1.0f, false},
-                      ValueCase{"point", "0.75", 0, 0.75f, false}, ValueCase{"comma", "0,75", 0, 0.75f, false},
-                      ValueCase{"exponent", "1E+07", 0, 1e7f, false}, ValueCase{"two_commas", "1,2,3", 0, 0.0f, false}),
+                      ValueCase{"grouped", "1.000", 0, 1.0f, false}, ValueCase{"point", "0.75", 0, 0.75f, false},
+                      ValueCase{"comma", "0,75", 0, 0.75f, false}, ValueCase{"exponent", "1E+07", 0, 1e7f, false},
+                      ValueCase{"two_commas", "1,2,3", 0, 0.0f, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DataTest, NumbersAreWrittenWithoutGroupingAndWithAPoint) {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
 #include <random>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "content/scenes/Scenes.h"
 #include "engine/render/Camera.h"
@@ -18,10 +17,8 @@ namespace game::test {
 namespace {
 
 // Every state file whose owner is built, in the order the level writes them.
-const std::vector<std::string> kStateFiles{"Version.dat", "Main.dat", "Achievements.dat",
-                                           "Career.dat",
-                                           "TaskData.dat", "Tasks.dat",
-                                           "Orders.dat",
+const std::vector<std::string> kStateFiles{
+    "Version.dat", "Main.dat", "Achievements.dat", "Career.dat", "TaskData.dat", "Tasks.dat", "Orders.dat",
 };
 
 class LevelTest : public CoreTest {
@@ -215,8 +212,10 @@ TEST_F(LevelTest, AFileThatCannotBeReadIsNeverSavedOver) {
         engine::Files::SetReadFault(c.file);
         content::StartGame(world);
         ASSERT_TRUE(world.StepUntil(
-            [&] { return world.FindObjectOfType<game::Level>() != nullptr &&
-                         world.FindObjectOfType<game::Level>()->IsStarted(); },
+            [&] {
+                return world.FindObjectOfType<game::Level>() != nullptr &&
+                       world.FindObjectOfType<game::Level>()->IsStarted();
+            },
             20));
         EXPECT_TRUE(Data::IsUnreadable(c.file));
         EXPECT_TRUE(log.Contains(std::string("Couldn't read ") + c.file));
@@ -253,8 +252,12 @@ TEST_F(LevelTest, AStartRemovesTheTemporariesOfKilledSaves) {
     const std::string alive = std::to_string(getppid());
     const std::vector<std::string> stale{"Main.dat.tmp" + gone + "-0", "Career.dat.tmp" + gone + "-12"};
     const std::vector<std::string> kept{"Main.dat.tmp" + alive + "-3",  // a save running elsewhere
-                                        "notes.tmp",  "Main.dat.tmp", "Main.dat.tmp" + gone,
-                                        "Main.dat.tmpx-1", "settings.ini", "Main.dat.tmp" + gone + "-1b"};
+                                        "notes.tmp",
+                                        "Main.dat.tmp",
+                                        "Main.dat.tmp" + gone,
+                                        "Main.dat.tmpx-1",
+                                        "settings.ini",
+                                        "Main.dat.tmp" + gone + "-1b"};
     for (const auto& name : stale) WriteRaw(name, "torn");
     for (const auto& name : kept) WriteRaw(name, "mine");
     StartGame();
@@ -274,10 +277,12 @@ TEST_F(LevelTest, SavedStateComesBackAfterARestart) {
     engine::Files::SetPersistentDataPath(mDir);
     engine::World second;
     content::StartGame(second);
-    ASSERT_TRUE(second.StepUntil([&] {
-        auto* level = second.FindObjectOfType<game::Level>();
-        return level != nullptr && level->IsStarted();
-    }, 20));
+    ASSERT_TRUE(second.StepUntil(
+        [&] {
+            auto* level = second.FindObjectOfType<game::Level>();
+            return level != nullptr && level->IsStarted();
+        },
+        20));
     EXPECT_EQ(Player::mCash, cash);
     EXPECT_EQ(Player::mLevel, 2);
     EXPECT_EQ(Achievement::mCash->mCount, 500);

@@ -40,15 +40,22 @@ TEST_P(LevelRule, GainsAtMostOneLevelPerCall) {
     EXPECT_EQ(Player::mInfoLevel, c.expectPopup);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Player, LevelRule,
-    ::testing::Values(LevelCase{"just_enough", 1, 0, 50, {50}, 2, 0, 100, true},
-                      LevelCase{"one_short", 1, 0, 50, {49}, 1, 49, 50, false},
-                      LevelCase{"several_levels_one_call", 1, 0, 50, {200}, 2, 150, 100, true},
-                      LevelCase{"next_call_takes_the_next_level", 1, 0, 50, {200, 0}, 3, 50, 150, true},
-                      LevelCase{"points_saturate", 1, 0, std::numeric_limits<int>::max(),
-                                {std::numeric_limits<int>::max(), 5}, 2, 5, 100, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Player, LevelRule,
+                         ::testing::Values(LevelCase{"just_enough", 1, 0, 50, {50}, 2, 0, 100, true},
+                                           LevelCase{"one_short", 1, 0, 50, {49}, 1, 49, 50, false},
+                                           LevelCase{"several_levels_one_call", 1, 0, 50, {200}, 2, 150, 100, true},
+                                           LevelCase{
+                                               "next_call_takes_the_next_level", 1, 0, 50, {200, 0}, 3, 50, 150, true},
+                                           LevelCase{"points_saturate",
+                                                     1,
+                                                     0,
+                                                     std::numeric_limits<int>::max(),
+                                                     {std::numeric_limits<int>::max(), 5},
+                                                     2,
+                                                     5,
+                                                     100,
+                                                     true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlayerTest, InitChangesNothingWithTheDefaults) {
     Player::Init();
@@ -89,7 +96,8 @@ TEST_F(PlayerTest, BuyByCoinsSpendsOnlyWhatIsThere) {
     int bought = 0;
     int refused = 0;
     Player::mCoins = 9;
-    Player::BuyByCoins(10, [&] { ++bought; }, [&] { ++refused; });
+    Player::BuyByCoins(
+        10, [&] { ++bought; }, [&] { ++refused; });
     EXPECT_EQ(Player::mCoins, 9);
     EXPECT_EQ(bought, 0);
     Player::OnBuyMoreCoinsResignation();  // the player answered no

@@ -12,9 +12,9 @@
 #include "content/canvas/OrderScreens.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Selectable.h"
-#include "game/catalogues/ServiceData.h"
 #include "engine/ui/Text.h"
 #include "game/catalogues/Equipment.h"
+#include "game/catalogues/ServiceData.h"
 #include "game/core/Achievement.h"
 #include "game/core/Level.h"
 #include "game/orders/Order.h"
@@ -90,8 +90,10 @@ protected:
     game::Order* Offer(int seconds, CarState car = CarState::Car_1, game::OrderState type = game::OrderState::Client) {
         game::Order* order = game::Order::GenerateTest(car, type);
         order->mAvailableTime = seconds;
-        if (type == game::OrderState::Auction) Auctions()->Add(order);
-        else Orders()->Add(order);
+        if (type == game::OrderState::Auction)
+            Auctions()->Add(order);
+        else
+            Orders()->Add(order);
         return order;
     }
     // The row's object of the n-th row added.

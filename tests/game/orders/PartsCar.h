@@ -44,8 +44,9 @@ inline void RegisterPartsCar() {
     engine::Resources::Register("Prefabs/Cars/Car_1", std::make_shared<engine::Prefab>(BuildPartsCar));
     // The models the disc swaps between (part keys of the base and its variant).
     for (const char* part : {"C1_K_Tarcza", "C1_K_TarczaKORVAN"})
-        engine::Resources::Register(std::string("parts/Car_1/") + part,
-                                    std::make_shared<engine::Prefab>([part] { return engine::GameObject::Create(part); }));
+        engine::Resources::Register(std::string("parts/Car_1/") + part, std::make_shared<engine::Prefab>([part] {
+                                        return engine::GameObject::Create(part);
+                                    }));
 }
 
 }  // namespace bhtest

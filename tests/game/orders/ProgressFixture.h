@@ -3,10 +3,10 @@
 // statistics and the task table in place, as the level builds them; taps
 // go through the real pointer path.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "content/canvas/OrderScreens.h"
 #include "content/icons/Icons.h"

@@ -4,16 +4,17 @@
 // statistics and the task table as the level builds them. Detaches never go
 // to the unscrewing station (the wrench counter is preset).
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "content/canvas/OrderScreens.h"
 #include "content/icons/Icons.h"
 #include "content/units/UnitPictures.h"
 #include "engine/core/Files.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Achievement.h"
@@ -29,7 +30,6 @@
 #include "game/orders/TaskData.h"
 #include "game/ui/Interface.h"
 #include "tests/game/workshop/CarFixture.h"
-#include "engine/ui/Text.h"
 #include "tests/support/UiTap.h"
 
 namespace bhtest {

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "game/orders/Order.h"
 #include "game/core/Helper.h"
+#include "game/orders/Order.h"
 #include "tests/game/orders/OrdersFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "content/orders/OrderArt.h"
-#include "engine/render/Texture.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -60,9 +60,9 @@ std::vector<Lookup> ScreenLookups() {
     for (const char* image : {"Client_1", "Client_2", "Timer"})
         rows.push_back({std::string("PanelAuction/") + image, "Image", Has<Image>()});
     rows.push_back({"PanelAuction/Car", "RectTransform", Has<RectTransform>()});
-    for (const char* text : {"PriceBase", "PriceActual", "PriceProfit", "PriceBase/Cash", "PriceActual/Cash",
-                             "PriceProfit/Cash", "Player/Price", "Client_1/Price", "Client_2/Price", "BidUp/Price",
-                             "Coins/Coins/Count"})
+    for (const char* text :
+         {"PriceBase", "PriceActual", "PriceProfit", "PriceBase/Cash", "PriceActual/Cash", "PriceProfit/Cash",
+          "Player/Price", "Client_1/Price", "Client_2/Price", "BidUp/Price", "Coins/Coins/Count"})
         rows.push_back({std::string("PanelAuction/") + text, "Text", Has<Text>()});
     for (const char* button : {"BidUp", "Coins", "Cancel"})
         rows.push_back({std::string("PanelAuction/") + button, "Button", Has<Button>()});
@@ -92,7 +92,8 @@ std::vector<Lookup> RowLookups(const std::string& row) {
     } else {
         rows.push_back({"", "ParkingItem", Has<game::ParkingItem>()});
         rows.push_back({"Client", "Image", Has<Image>()});
-        for (const char* box : {"Points", "BonusTime", "Condition"}) rows.push_back({box, "RectTransform", Has<RectTransform>()});
+        for (const char* box : {"Points", "BonusTime", "Condition"})
+            rows.push_back({box, "RectTransform", Has<RectTransform>()});
         rows.push_back({"BonusTime/Count", "Text", Has<Text>()});
         rows.push_back({"Condition/Percent", "Text", Has<Text>()});
     }
@@ -152,7 +153,8 @@ TEST_F(OrderCanvasTest, FillingEveryRowAndDialogLogsNoMiss) {
     Tap("PanelAuction/Cancel");
     Settle();
     for (const auto& line : log.Lines())
-        EXPECT_TRUE(line.text.find("Not found") == std::string::npos && line.text.find("Interface:") == std::string::npos)
+        EXPECT_TRUE(line.text.find("Not found") == std::string::npos &&
+                    line.text.find("Interface:") == std::string::npos)
             << line.text;
     // Each row shows its own model's picture, in its order's colour.
     for (const auto& item : Orders()->mItems) {

@@ -76,8 +76,9 @@ TEST_F(OrderFileTest, SaveLoadSaveGivesTheSamePlainText) {
     for (int i = 0; i < 7; ++i) Auctions()->Add(Order::Generate(OrderState::Auction));
     Order* workshop = InWorkshop({"C1K16", "C1O1"});
     workshop->mTime = 42.5f;
-    for (auto [car, type] : {std::pair{CarState::Car_3, OrderState::Client}, std::pair{CarState::Car_5, OrderState::Auction},
-                             std::pair{CarState::Car_7, OrderState::Client}})
+    for (auto [car, type] :
+         {std::pair{CarState::Car_3, OrderState::Client}, std::pair{CarState::Car_5, OrderState::Auction},
+          std::pair{CarState::Car_7, OrderState::Client}})
         Parking()->Add(Order::Take(Order::GenerateTest(car, type)));
     Order::mGenerateTimeClient = 13;
     Order::mGenerateTimeAuction = 17;
@@ -129,8 +130,9 @@ TEST_F(OrderFileTest, TheLateGameFolderOfTheProcessTestsLoadsInFull) {
 
 TEST_F(OrderFileTest, EachOrderGoesBackWhereItWas) {
     Build();
-    const std::string order = "^Car:0^Color:140:100:10^Client:3^Level:1^Player:10^Cash:100^Price:0^Costs:0^New:1"
-                              "^Time:20^Available:300^Services:K1^Unit:C1K16:17:1:1:0:2^UnitsDetached";
+    const std::string order =
+        "^Car:0^Color:140:100:10^Client:3^Level:1^Player:10^Cash:100^Price:0^Costs:0^New:1"
+        "^Time:20^Available:300^Services:K1^Unit:C1K16:17:1:1:0:2^UnitsDetached";
     struct Case {
         const char* name;
         std::string plain;
@@ -246,7 +248,9 @@ TEST_F(OrderFileTest, ADamagedOrderReadsToWhatItsSaveWrites) {
              EXPECT_EQ(o.mUnits[0].mData, o.mCarData->GetUnitCode("C1K16"));
          }},
         {"a_part_taken_off_twice", "|Order^Type:1:0^Car:0^UnitsDetached:C1K16:C1O1^UnitsDetached:C1K16|X",
-         [](const Order& o) { EXPECT_EQ(o.mUnitsDetachedCode, (std::vector<std::string>{"C1K16", "C1O1"})); }},
+         [](const Order& o) {
+             EXPECT_EQ(o.mUnitsDetachedCode, (std::vector<std::string>{"C1K16", "C1O1"}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,8 @@ TEST_F(OrderListTest, SevenRowsHoldTheCountdownAndAnExpiryResumesItOnTheSameTick
     // an auction made on the same tick may be given that very address.
     Tick();
     EXPECT_EQ(Orders()->mItems.size(), 6u);
-    for (const auto& row : Orders()->mItems) EXPECT_GE(row->mOrder->mAvailableTime, 599) << "only the long offers remain";
+    for (const auto& row : Orders()->mItems)
+        EXPECT_GE(row->mOrder->mAvailableTime, 599) << "only the long offers remain";
     EXPECT_EQ(Order::mGenerateTimeClient, 4);
 
     Offer(700);

@@ -67,7 +67,8 @@ TEST_F(OrderModelTest, ANewOrderIsWhiteNewAndEmpty) {
 
 TEST_F(OrderModelTest, FinishedOnlyWhenEveryPartIsGood) {
     EXPECT_TRUE(Make({}).CheckFinished());
-    Order& order = Make({{"C1_K1_Kolo", U::Wheel, S::Green, S::Red, true}, {"C1_O_Szyba1", U::Window, S::Yellow, S::Yellow, false}});
+    Order& order = Make(
+        {{"C1_K1_Kolo", U::Wheel, S::Green, S::Red, true}, {"C1_O_Szyba1", U::Window, S::Yellow, S::Yellow, false}});
     EXPECT_FALSE(order.CheckFinished());
     EXPECT_TRUE(order.CheckGroupFinished(U::Wheel));
     EXPECT_FALSE(order.CheckGroupFinished(U::Window));
@@ -111,8 +112,8 @@ TEST_F(OrderModelTest, ConditionOutsideTheWorkshopUsesTheGeneratedDamage) {
     // Car_5 has 66 part definitions.
     const std::string car5 = "|Order^Type:1:2^Car:4";
     const Case cases[] = {
-        {"four_of_66", car5 + "^Unit:C5K16:10:1:1:0:2^Unit:C5K28:10:3:1:0:2^Unit:C5K40:10:3:1:0:2^Unit:C5K41:10:1:1:0:2",
-         "93%"},
+        {"four_of_66",
+         car5 + "^Unit:C5K16:10:1:1:0:2^Unit:C5K28:10:3:1:0:2^Unit:C5K40:10:3:1:0:2^Unit:C5K41:10:1:1:0:2", "93%"},
         {"repaired_parts_still_count_outside_the_workshop", car5 + "^Unit:C5K16:100:3:1:1:2", "98%"},
         {"no_damage", car5, "100%"},
         {"unknown_codes_are_no_damage", car5 + "^Unit:XX1:10:1:1:0:2", "100%"},

@@ -40,11 +40,16 @@ TEST_F(OrderScreensCanvas, EveryScreenWakesWithItsPartsAndAPopupAnimator) {
         bool (*has)(const GameObject*);
     };
     const Screen screens[] = {
-        {"PanelService", Has<game::PanelService>},     {"PanelDetached", Has<game::PanelDetached>},
-        {"PanelAttachDetach", Has<game::PanelAttachDetach>}, {"PanelReplace", Has<game::PanelReplace>},
-        {"PanelMissingChoose", Has<game::PanelMissingChoose>}, {"PanelEndOrder", Has<game::PanelEndOrder>},
-        {"PanelTasks", Has<game::PanelTasks>},         {"PanelEndTask", Has<game::PanelEndTask>},
-        {"PanelStatistics", Has<game::PanelStatistics>}, {"PanelEndStatistic", Has<game::PanelEndStatistic>},
+        {"PanelService", Has<game::PanelService>},
+        {"PanelDetached", Has<game::PanelDetached>},
+        {"PanelAttachDetach", Has<game::PanelAttachDetach>},
+        {"PanelReplace", Has<game::PanelReplace>},
+        {"PanelMissingChoose", Has<game::PanelMissingChoose>},
+        {"PanelEndOrder", Has<game::PanelEndOrder>},
+        {"PanelTasks", Has<game::PanelTasks>},
+        {"PanelEndTask", Has<game::PanelEndTask>},
+        {"PanelStatistics", Has<game::PanelStatistics>},
+        {"PanelEndStatistic", Has<game::PanelEndStatistic>},
         {"PanelLevel", Has<game::PanelLevel>},
     };
     for (const Screen& s : screens) {
@@ -75,9 +80,9 @@ TEST_F(OrderScreensCanvas, EveryScreenWakesWithItsPartsAndAPopupAnimator) {
 TEST_F(OrderScreensCanvas, EveryRowTemplateWakesWithItsParts) {
     Build();
     engine::LogCapture log;
-    for (const char* path : {"Prefabs/UI/TaskItem", "Prefabs/UI/LevelItem", "Prefabs/UI/StatisticsItem",
-                             "Prefabs/UI/ServiceItem", "Prefabs/UI/DetachedItem", "Prefabs/UI/UnitItem",
-                             "Prefabs/UI/ChooseItem"}) {
+    for (const char* path :
+         {"Prefabs/UI/TaskItem", "Prefabs/UI/LevelItem", "Prefabs/UI/StatisticsItem", "Prefabs/UI/ServiceItem",
+          "Prefabs/UI/DetachedItem", "Prefabs/UI/UnitItem", "Prefabs/UI/ChooseItem"}) {
         auto prefab = engine::Resources::Load<engine::Prefab>(path);
         ASSERT_TRUE(prefab) << path;
         GameObject* copy = engine::Instantiate(prefab, mCanvas->transform());
@@ -88,9 +93,16 @@ TEST_F(OrderScreensCanvas, EveryRowTemplateWakesWithItsParts) {
 }
 
 TEST_F(OrderScreensCanvas, EveryIconTheCodeAsksForIsRegistered) {
-    std::vector<std::string> names = {"IconInvisibilityService", "Icon_Cash", "Icon_CashSmall", "W1Small",
-                                      "W2Small", "BigButton", "BigButtonPressed", "BigButtonDisabled",
-                                      "BigButtonDisabledPressed", "ButtonSimple"};
+    std::vector<std::string> names = {"IconInvisibilityService",
+                                      "Icon_Cash",
+                                      "Icon_CashSmall",
+                                      "W1Small",
+                                      "W2Small",
+                                      "BigButton",
+                                      "BigButtonPressed",
+                                      "BigButtonDisabled",
+                                      "BigButtonDisabledPressed",
+                                      "ButtonSimple"};
     for (const auto& statistic : game::Achievement::mList) {
         EXPECT_TRUE(statistic->mIcon) << statistic->mData->mCode;
         EXPECT_TRUE(statistic->mIconDisabled) << statistic->mData->mCode;
@@ -111,8 +123,8 @@ TEST_F(OrderScreensCanvas, EveryIconTheCodeAsksForIsRegistered) {
 
 TEST_F(OrderScreensCanvas, EveryPremiumChangePartHasItsKorvanVariant) {
     std::string tags;
-    for (const auto* group : {&ServiceData::mEngine, &ServiceData::mWheel, &ServiceData::mChassis, &ServiceData::mWindow,
-                              &ServiceData::mLight, &ServiceData::mDashboard})
+    for (const auto* group : {&ServiceData::mEngine, &ServiceData::mWheel, &ServiceData::mChassis,
+                              &ServiceData::mWindow, &ServiceData::mLight, &ServiceData::mDashboard})
         for (const ServiceData& s : *group)
             if (s.mChangeToPremium) tags += s.mTag;
     ASSERT_FALSE(tags.empty());

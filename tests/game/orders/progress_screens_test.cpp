@@ -63,8 +63,8 @@ TEST_F(ProgressScreens, LevelUpThenTasksInListOrderThenTrophiesInTableOrderOnePe
     first->Calculate();
     second->Calculate();
     const std::vector<std::string> taskTexts{game::TaskText(*first), game::TaskText(*second)};
-    Player::SetWorkshopRank(100);               // a trophy early in the table
-    Achievement::mVulcanized->Set(50);          // and one later
+    Player::SetWorkshopRank(100);                   // a trophy early in the table
+    Achievement::mVulcanized->Set(50);              // and one later
     Player::SetPoints(Player::mPointsLevelUpStep);  // level 2
     ASSERT_TRUE(Player::mInfoLevel && Player::mInfoTask && Player::mInfoAchievement);
 
@@ -301,8 +301,7 @@ TEST_F(LevelUp, LevelNineOffersTheSecondBuildingWhosePiecesWaitUntilItIsBought) 
     Settle();
     game::Career::GetBuilding(BuildingType::Building2)->mBought = true;
     bool anyPiece = false;
-    for (const auto& e : BuildingElementData::mList)
-        anyPiece |= e.mType == BuildingType::Building2 && e.mLevel == 9;
+    for (const auto& e : BuildingElementData::mList) anyPiece |= e.mType == BuildingType::Building2 && e.mLevel == 9;
     ShowAt(9);
     rows = Rows();
     EXPECT_EQ(std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.second.rfind("W2_", 0) == 0; }),
@@ -316,7 +315,8 @@ TEST_F(LevelUp, EachLicensedModelWithNewPartsGetsItsHeadingFollowedByItsParts) {
     for (int l = 2; l < 30 && level == 0; ++l) {
         int models = 0;
         for (const auto& car : CarData::mList)
-            models += std::any_of(car->mParts.begin(), car->mParts.end(), [l](const UnitData* u) { return u->mLevel == l; });
+            models +=
+                std::any_of(car->mParts.begin(), car->mParts.end(), [l](const UnitData* u) { return u->mLevel == l; });
         if (models >= 2) level = l;
     }
     ASSERT_NE(level, 0);

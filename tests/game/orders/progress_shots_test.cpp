@@ -58,12 +58,16 @@ public:
         Achievement::mRepaired->Set(620);
         Achievement::mWorkshopRank->Set(35);
         switch (mShot) {
-            case Shot::Tasks: Interface::mPanelTasks->Show(); break;
+            case Shot::Tasks:
+                Interface::mPanelTasks->Show();
+                break;
             case Shot::EndTask:
                 Interface::mPanelEndTask->Set(Task::mList.front().get());
                 Interface::mPanelEndTask->Show();
                 break;
-            case Shot::Statistics: Interface::mPanelStatistics->Show(); break;
+            case Shot::Statistics:
+                Interface::mPanelStatistics->Show();
+                break;
             case Shot::StatisticsInfo:
                 Interface::mPanelStatistics->Show();
                 Interface::mPanelStatistics->onClick();
@@ -83,7 +87,8 @@ public:
                     if (Interface::mPanelLevel->mItems.size() >= 18) break;
                     Interface::mPanelLevel->AddUnit(*part);
                 }
-                game::ui::CentreWideList(Interface::mPanelLevel->mItemsContent, game::ui::Width(Interface::mPanelLevel->mRect),
+                game::ui::CentreWideList(Interface::mPanelLevel->mItemsContent,
+                                         game::ui::Width(Interface::mPanelLevel->mRect),
                                          game::ui::Width(Interface::mPanelLevel->mItemsScroll));
                 break;
             }

@@ -16,8 +16,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/Helper.h"
 #include "game/texts/Localization.h"
-#include "tests/game/orders/ServiceFixture.h"
 #include "game/ui/PanelTop.h"
+#include "tests/game/orders/ServiceFixture.h"
 #include "tests/support/Gestures.h"
 
 namespace bhtest {
@@ -32,8 +32,9 @@ using game::UnitStatus;
 
 int Played(std::string_view clip) {
     const auto* mixer = engine::AudioSystem::AsNull();
-    return mixer == nullptr ? 0 : static_cast<int>(std::count_if(mixer->History().begin(), mixer->History().end(),
-                                                                   [&](const auto& p) { return p.clip == clip; }));
+    return mixer == nullptr ? 0
+                            : static_cast<int>(std::count_if(mixer->History().begin(), mixer->History().end(),
+                                                             [&](const auto& p) { return p.clip == clip; }));
 }
 
 // Payout --------------------------------------------------------------------------
@@ -434,7 +435,7 @@ TEST_F(Detached, APartWithAChildStillOnAsksToTakeTheChildOffFirst) {
     EXPECT_FALSE(Shown("PanelDetached"));
     ASSERT_TRUE(Shown("PanelAttachDetach"));
     EXPECT_EQ(TextOf("PanelAttachDetach/Info"), Localization::Get(TranslateState::CarUnitDetachedFirst) + "\n" +
-                                                      Localization::Get(U("C1_K4_Kolo")->mData->mUnitName));
+                                                    Localization::Get(U("C1_K4_Kolo")->mData->mUnitName));
     TapUi("PanelAttachDetach/ButtonCancel");
     EXPECT_TRUE(Shown("PanelDetached")) << "cancel reopens the panel";
     TapUi(Tile("C1_K4_Szczeki"));
@@ -493,7 +494,8 @@ TEST_F(Picker, AnOrdinaryPartListsItsGroupWithoutItsOwnBrandedVariants) {
         EXPECT_FALSE(r->mPremiumGroup == disc->mPremiumGroup && r->mPremiumName != disc->mPremiumName) << r->mName;
     }
     // A wrong choice only says so, counting nothing.
-    const UnitData* wrong = *std::find_if(rows.begin(), rows.end(), [&](const UnitData* r) { return r->mPart != disc->mPart; });
+    const UnitData* wrong =
+        *std::find_if(rows.begin(), rows.end(), [&](const UnitData* r) { return r->mPart != disc->mPart; });
     TapUi(Row(wrong->mPart));
     ASSERT_TRUE(Shown("PanelInfo"));
     EXPECT_EQ(TextOf("PanelInfo/Info"), Localization::Get(TranslateState::InfoUnitNotCorrect));
@@ -524,9 +526,8 @@ TEST_F(Picker, APremiumChangeListsOnlyTheBrandsVariantsAndChangesEveryPlaceToIt)
     const UnitData* variant = U("C1_K4_Tarcza")->mData->GetPremiumPart("KORVAN");
     ASSERT_NE(variant, nullptr);
     // The variant's model, which the car part takes.
-    engine::Resources::Register("parts/Car_1/" + variant->mPart, std::make_shared<engine::Prefab>([] {
-        return engine::GameObject::Create("Model");
-    }));
+    engine::Resources::Register("parts/Car_1/" + variant->mPart,
+                                std::make_shared<engine::Prefab>([] { return engine::GameObject::Create("Model"); }));
     game::DetachedItem* tile = Tile("C1_K4_Tarcza");
     for (const UnitData* r : Rows()) {
         EXPECT_NE(r->mPremium, PremiumState::Base) << r->mName;
@@ -709,9 +710,9 @@ namespace {
 TEST_F(Detached, AnAuctionCarsMissingPartBoughtNewForCashCountsAsCostsOfTheSale) {
     Order* order = Start({{"C1_R_Swiatla1", 0}});
     order->mType = game::OrderState::Auction;
-    order->mCash = 400;     // the repair's worth
-    order->mPrice = 9000;   // the car's value
-    order->mCosts = 6000;   // what the car cost at the auction
+    order->mCash = 400;    // the repair's worth
+    order->mPrice = 9000;  // the car's value
+    order->mCosts = 6000;  // what the car cost at the auction
     Achievement::mWorkshopRank->mCount = 10;
     TapUi("PanelRight/ButtonDetached");
     TapUi(Tile("C1_R_Swiatla1"));

@@ -3,7 +3,6 @@
 // an auction car, the detached parts in every colour, and the summary at the
 // end of its count. The pictures stay in the build folder's "screens".
 
-
 #include <filesystem>
 
 #include "engine/core/Platform.h"
@@ -37,8 +36,11 @@ protected:
     }
 
     game::Order* Service(game::OrderState type) {
-        game::Order* order = Prepare({{"C1_K4_Szczeki", 20}, {"C1_K4_Kolo", 55}, {"C1_S_Akumulator", 80},
-                                      {"C1_R_Swiatla1", 0}, {"C1_S_Pokrywa", 15}});
+        game::Order* order = Prepare({{"C1_K4_Szczeki", 20},
+                                      {"C1_K4_Kolo", 55},
+                                      {"C1_S_Akumulator", 80},
+                                      {"C1_R_Swiatla1", 0},
+                                      {"C1_S_Pokrywa", 15}});
         order->mType = type;
         order->mClient = 4;
         order->mCash = 2350;
@@ -64,7 +66,8 @@ protected:
         const bh::testing::Picture picture = bh::testing::LoadPicture(path);
         ASSERT_FALSE(picture.Empty());
         // Something lighter than the dimmed car view is drawn in the middle.
-        const std::uint8_t* mid = &picture.rgba[static_cast<std::size_t>(((picture.height / 2) * picture.width + picture.width / 2) * 4)];
+        const std::uint8_t* mid =
+            &picture.rgba[static_cast<std::size_t>(((picture.height / 2) * picture.width + picture.width / 2) * 4)];
         EXPECT_GT(mid[0] + mid[1] + mid[2], 60);
     }
 };

@@ -1,11 +1,12 @@
 // Tasks: the table, the timer's choices, every progress feed, completion
 // and collection, and both files read back.
 
+#include "game/orders/Task.h"
+
 #include <algorithm>
 #include <set>
 
 #include "game/core/Helper.h"
-#include "game/orders/Task.h"
 #include "game/orders/TaskData.h"
 #include "tests/game/orders/OrdersFixture.h"
 
@@ -68,8 +69,8 @@ TEST_F(TaskTest, TableHasItsRowsInBuildOrderWithFiveCoinRewards) {
 }
 
 TEST_F(TaskTest, CyclicChoiceSkipsHeldGenresAndTakesTheLeastIssued) {
-    Issue("C1");  // A
-    Issue("C3");  // B
+    Issue("C1");                      // A
+    Issue("C3");                      // B
     TaskData::Get("C4")->mLevel = 1;  // C rows other than C4 stay at 0
     std::set<std::string> seen;
     for (int pick = 0; pick < 12; ++pick) {
@@ -168,10 +169,8 @@ void PayOrder(float time, int cash, CarState car) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, TaskFeedTest,
     ::testing::Values(
-        FeedCase{"OrderInTime", [] { PayOrder(2.5f, 1200, CarState::Car_2); },
-                 {{"C1", 1}, {"C2", 1}, {"C11", 1200}}},
-        FeedCase{"OrderLate", [] { PayOrder(0.0f, 800, CarState::Car_1); },
-                 {{"C1", 1}, {"C11", 800}}},
+        FeedCase{"OrderInTime", [] { PayOrder(2.5f, 1200, CarState::Car_2); }, {{"C1", 1}, {"C2", 1}, {"C11", 1200}}},
+        FeedCase{"OrderLate", [] { PayOrder(0.0f, 800, CarState::Car_1); }, {{"C1", 1}, {"C11", 800}}},
         FeedCase{"Points", [] { Player::SetPoints(30); }, {{"C13", 30}}},
         FeedCase{"ReplacedEngine", [] { Task::SetReplaced(UnitState::Engine); }, {{"C3", 1}, {"C5", 1}}},
         FeedCase{"ReplacedChassis", [] { Task::SetReplaced(UnitState::Chassis); }, {{"C3", 1}, {"C6", 1}}},

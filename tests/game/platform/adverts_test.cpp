@@ -68,9 +68,8 @@ protected:
     }
     Adverts* Start() {
         Adverts* adverts = nullptr;
-        world.BuildScene("Main", [&](engine::Scene&) {
-            adverts = engine::GameObject::Create("Adverts")->AddComponent<Adverts>();
-        });
+        world.BuildScene(
+            "Main", [&](engine::Scene&) { adverts = engine::GameObject::Create("Adverts")->AddComponent<Adverts>(); });
         world.Step(1.0f / 60.0f);
         return adverts;
     }

@@ -69,9 +69,8 @@ protected:
     }
     // Both downloads answered (or timed out) and the routines ended.
     void Settle(VexlundAds* ads) {
-        ASSERT_TRUE(bhtest::StepUntilReal(world, [&] {
-            return ads->IsStarted() && engine::net::WebRequest::RunningCount() == 0;
-        }));
+        ASSERT_TRUE(bhtest::StepUntilReal(
+            world, [&] { return ads->IsStarted() && engine::net::WebRequest::RunningCount() == 0; }));
         world.StepFrames(2);
     }
     engine::World world;
@@ -120,14 +119,14 @@ TEST_P(BannerPictureFailures, LeaveTheBannerUnableToShowAndAreNotRetried) {
     EXPECT_EQ(server.Hits("/ad.png"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BannerPictureFailures,
-    ::testing::Values(PictureCase{"not_found", {404, "gone"}},
-                      PictureCase{"larger_than_two_mebibytes", {200, std::string(2 * 1024 * 1024 + 1, 'x')}},
-                      PictureCase{"slower_than_the_timeout", {200, "late", {}, 3000}},
-                      PictureCase{"not_an_image", {200, "<html>oops</html>"}},
-                      PictureCase{"wider_than_allowed", {200, Png(2049, 4)}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BannerPictureFailures,
+                         ::testing::Values(PictureCase{"not_found", {404, "gone"}},
+                                           PictureCase{"larger_than_two_mebibytes",
+                                                       {200, std::string(2 * 1024 * 1024 + 1, 'x')}},
+                                           PictureCase{"slower_than_the_timeout", {200, "late", {}, 3000}},
+                                           PictureCase{"not_an_image", {200, "<html>oops</html>"}},
+                                           PictureCase{"wider_than_allowed", {200, Png(2049, 4)}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BannerTest, ARedirectToPlainHttpIsNotFollowed) {
     server.Route("/elsewhere.png", {200, Png(8, 8)});
@@ -157,9 +156,8 @@ TEST_F(BannerTest, EmptyOrRefusedAddressesReachNoServer) {
     engine::Settings::Set("promo.picture_url", "http://promo.example.com/ad.png");
     engine::Settings::Set("promo.config_url", "ftp://127.0.0.1:" + std::to_string(server.Port()) + "/config.txt");
     VexlundAds* second = nullptr;
-    other.BuildScene("Main", [&](engine::Scene&) {
-        second = engine::GameObject::Create("VexlundAds")->AddComponent<VexlundAds>();
-    });
+    other.BuildScene(
+        "Main", [&](engine::Scene&) { second = engine::GameObject::Create("VexlundAds")->AddComponent<VexlundAds>(); });
     other.StepFrames(5);
     EXPECT_FALSE(second->downloadAd);
     EXPECT_EQ(server.TotalHits(), 0);
@@ -250,35 +248,33 @@ TEST_P(ClickTable, OpensOnlyAStorePageOrAnHttpsPage) {
     ads.linkANDROID = c.link;
     ads.Click();
     EXPECT_EQ(ads.linkANDROID, c.link) << "the stored field stays as it came";
-    if (std::string(c.opened).empty()) EXPECT_TRUE(opened.urls.empty());
-    else EXPECT_EQ(opened.urls, std::vector<std::string>{c.opened});
+    if (std::string(c.opened).empty())
+        EXPECT_TRUE(opened.urls.empty());
+    else
+        EXPECT_EQ(opened.urls, std::vector<std::string>{c.opened});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClickTable,
-    ::testing::Values(ClickCase{"market", "market://details?id=com.maker.game_2", "market://details?id=com.maker.game_2"},
-                      ClickCase{"market_line_end_trimmed", "market://details?id=com.maker.game\r\n",
-                                "market://details?id=com.maker.game"},
-                      ClickCase{"https", " https://store.example/app ", "https://store.example/app"},
-                      ClickCase{"empty_before_any_config", "", ""},
-                      ClickCase{"only_spaces", " \n", ""},
-                      ClickCase{"http", "http://store.example/app", ""},
-                      ClickCase{"javascript", "javascript:alert(1)", ""},
-                      ClickCase{"market_with_extra_query", "market://details?id=com.maker&referrer=x", ""},
-                      ClickCase{"market_without_id", "market://details?id=", ""},
-                      ClickCase{"intent", "intent://scan/#Intent;end", ""},
-                      ClickCase{"file", "file:///etc/passwd", ""}),
+    ::testing::Values(
+        ClickCase{"market", "market://details?id=com.maker.game_2", "market://details?id=com.maker.game_2"},
+        ClickCase{"market_line_end_trimmed", "market://details?id=com.maker.game\r\n",
+                  "market://details?id=com.maker.game"},
+        ClickCase{"https", " https://store.example/app ", "https://store.example/app"},
+        ClickCase{"empty_before_any_config", "", ""}, ClickCase{"only_spaces", " \n", ""},
+        ClickCase{"http", "http://store.example/app", ""}, ClickCase{"javascript", "javascript:alert(1)", ""},
+        ClickCase{"market_with_extra_query", "market://details?id=com.maker&referrer=x", ""},
+        ClickCase{"market_without_id", "market://details?id=", ""},
+        ClickCase{"intent", "intent://scan/#Intent;end", ""}, ClickCase{"file", "file:///etc/passwd", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlatformTest, ASecondBannerDestroysItselfAndTheFirstSurvivesSceneLoads) {
     engine::World world;
     VexlundAds* first = nullptr;
-    world.BuildScene("Main", [&](engine::Scene&) {
-        first = engine::GameObject::Create("VexlundAds")->AddComponent<VexlundAds>();
-    });
-    world.BuildScene("Other", [&](engine::Scene&) {
-        engine::GameObject::Create("VexlundAds2")->AddComponent<VexlundAds>();
-    });
+    world.BuildScene(
+        "Main", [&](engine::Scene&) { first = engine::GameObject::Create("VexlundAds")->AddComponent<VexlundAds>(); });
+    world.BuildScene("Other",
+                     [&](engine::Scene&) { engine::GameObject::Create("VexlundAds2")->AddComponent<VexlundAds>(); });
     EXPECT_EQ(world.FindByName("VexlundAds2"), nullptr);
     EXPECT_EQ(VexlundAds::Instance(), first);
     EXPECT_EQ(first->gameObject()->GetScene(), world.SurvivorScene());
@@ -310,30 +306,32 @@ TEST_P(MoreGamesRows, OpenTheStorePageOfThePlatform) {
     engine::Platform::SetKind(c.platform);
     OpenedUrls opened;
     PanelMoreGames panel;
-    void (PanelMoreGames::*rows[])() = {&PanelMoreGames::onKelmarin, &PanelMoreGames::onDrovask,
+    void (PanelMoreGames::*rows[])() = {&PanelMoreGames::onKelmarin,   &PanelMoreGames::onDrovask,
                                         &PanelMoreGames::onPellithorn, &PanelMoreGames::onVanteroq,
-                                        &PanelMoreGames::onMiravost, &PanelMoreGames::onQuellbrin};
+                                        &PanelMoreGames::onMiravost,   &PanelMoreGames::onQuellbrin};
     (panel.*rows[c.row - 1])();
-    if (std::string(c.opened).empty()) EXPECT_TRUE(opened.urls.empty());
-    else EXPECT_EQ(opened.urls, std::vector<std::string>{c.opened});
+    if (std::string(c.opened).empty())
+        EXPECT_TRUE(opened.urls.empty());
+    else
+        EXPECT_EQ(opened.urls, std::vector<std::string>{c.opened});
     engine::Platform::Reset();
 }
 
 using engine::PlatformKind;
 INSTANTIATE_TEST_SUITE_P(
     Table, MoreGamesRows,
-    ::testing::Values(RowCase{"kelmarin_iphone", PlatformKind::IPhone, 1, "https://store.example/kelmarin"},
-                      RowCase{"kelmarin_android", PlatformKind::Android, 1, "https://store.example/kelmarin"},
-                      RowCase{"kelmarin_desktop", PlatformKind::Desktop, 1, "https://store.example/kelmarin"},
-                      RowCase{"drovask_iphone", PlatformKind::IPhone, 2, "https://ios.example/drovask"},
-                      RowCase{"drovask_android", PlatformKind::Android, 2, "market://details?id=com.maker.drovask"},
-                      RowCase{"drovask_desktop", PlatformKind::Desktop, 2, ""},
-                      RowCase{"pellithorn_android", PlatformKind::Android, 3,
-                              "market://details?id=com.maker.pellithorn"},
-                      RowCase{"vanteroq_iphone", PlatformKind::IPhone, 4, "https://ios.example/vanteroq"},
-                      RowCase{"miravost_editor", PlatformKind::Editor, 5, ""},
-                      RowCase{"quellbrin_windows_phone", PlatformKind::WindowsPhone, 6, ""},
-                      RowCase{"quellbrin_android", PlatformKind::Android, 6, "market://details?id=com.maker.quellbrin"}),
+    ::testing::Values(
+        RowCase{"kelmarin_iphone", PlatformKind::IPhone, 1, "https://store.example/kelmarin"},
+        RowCase{"kelmarin_android", PlatformKind::Android, 1, "https://store.example/kelmarin"},
+        RowCase{"kelmarin_desktop", PlatformKind::Desktop, 1, "https://store.example/kelmarin"},
+        RowCase{"drovask_iphone", PlatformKind::IPhone, 2, "https://ios.example/drovask"},
+        RowCase{"drovask_android", PlatformKind::Android, 2, "market://details?id=com.maker.drovask"},
+        RowCase{"drovask_desktop", PlatformKind::Desktop, 2, ""},
+        RowCase{"pellithorn_android", PlatformKind::Android, 3, "market://details?id=com.maker.pellithorn"},
+        RowCase{"vanteroq_iphone", PlatformKind::IPhone, 4, "https://ios.example/vanteroq"},
+        RowCase{"miravost_editor", PlatformKind::Editor, 5, ""},
+        RowCase{"quellbrin_windows_phone", PlatformKind::WindowsPhone, 6, ""},
+        RowCase{"quellbrin_android", PlatformKind::Android, 6, "market://details?id=com.maker.quellbrin"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlatformTest, RowsWithoutTheirSettingsOpenNothing) {

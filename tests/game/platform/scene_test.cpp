@@ -15,10 +15,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "game/screens/PanelOptions.h"
 #include "game/core/Audio.h"
 #include "game/platform/PromotionPanels.h"
 #include "game/platform/VexlundAutorotation.h"
+#include "game/screens/PanelOptions.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
 #include "tests/game/platform/PlatformFixture.h"
@@ -101,8 +101,8 @@ TEST_F(MainScenePlatform, EveryRootAndFieldTheCodeUsesIsThere) {
         EXPECT_NE(ButtonAt(std::string(bar) + "/Button"), nullptr) << bar;
     }
     EXPECT_NE(At("Canvas/PanelOptions/PanelMoreGames")->GetComponent<PanelMoreGames>(), nullptr);
-    for (const char* row : {"ButtonKelmarin", "ButtonDrovask", "ButtonPellithorn", "ButtonVanteroq", "ButtonMiravost",
-                            "ButtonQuellbrin"})
+    for (const char* row :
+         {"ButtonKelmarin", "ButtonDrovask", "ButtonPellithorn", "ButtonVanteroq", "ButtonMiravost", "ButtonQuellbrin"})
         EXPECT_NE(ButtonAt(std::string("Canvas/PanelOptions/PanelMoreGames/") + row), nullptr) << row;
 }
 
@@ -131,8 +131,8 @@ TEST_F(MainScenePlatform, TheMoreGamesTilesOpenTheirRows) {
     world.StepFrames(2);
     ASSERT_TRUE(TapWidget(world, "Canvas/PanelOptions/PanelMoreGames/ButtonKelmarin"));
     ASSERT_TRUE(TapWidget(world, "Canvas/PanelOptions/PanelMoreGames/ButtonQuellbrin"));
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/kelmarin",
-                                                "market://details?id=com.maker.quellbrin"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://store.example/kelmarin", "market://details?id=com.maker.quellbrin"}));
     engine::Application::Reset();
 }
 

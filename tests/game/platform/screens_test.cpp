@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -18,17 +19,15 @@
 #include "engine/core/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/Desktop.h"
-#include "game/screens/PanelOptions.h"
 #include "game/platform/LocalAdvertProvider.h"
 #include "game/platform/PromotionPanels.h"
+#include "game/screens/PanelOptions.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
 #include "tests/engine/net/NetPump.h"
 #include "tests/game/platform/PlatformFixture.h"
 #include "tests/support/LoopbackHttp.h"
 #include "tests/support/UiTap.h"
-
-#include <stb/stb_image_write.h>
 
 namespace game::test {
 namespace {
@@ -177,7 +176,8 @@ TEST_F(PlatformScreens, TheGiftBarsSitOnTheLeftEdge) {
 
 TEST_F(PlatformScreens, TheStandInCoversEverythingMidCountdown) {
     const Picture p = Take(
-        "stand_in", [](engine::World& world) {
+        "stand_in",
+        [](engine::World& world) {
             world.StepFrames(61);  // a second: the video is ready
             Adverts::instance->ShowRewardBasedVideo();
         },
@@ -193,7 +193,8 @@ TEST_F(PlatformScreens, TheStandInCoversEverythingMidCountdown) {
 }
 
 TEST_F(PlatformScreens, APortraitWindowShowsTheGameBetweenBlackBars) {
-    const Picture p = Take("portrait_window", [](engine::World&) {}, 540, 960, 20);
+    const Picture p = Take(
+        "portrait_window", [](engine::World&) {}, 540, 960, 20);
     ASSERT_EQ(p.width, 540);
     ASSERT_EQ(p.height, 960);
     // 16:9 in the middle: rows 328 to 631 from the top.

@@ -116,7 +116,8 @@ protected:
     std::string Question() const { return Active("PanelQuestion") ? TextOf("PanelQuestion/Question") : "<closed>"; }
     // A long sound on the effects source: the screens' Audio::Play taps stay silent over it.
     static void Busy() {
-        game::Audio::mSound->PlayOneShot(std::make_shared<engine::AudioClip>("Long", std::vector<std::int16_t>(44100 * 30, 0)));
+        game::Audio::mSound->PlayOneShot(
+            std::make_shared<engine::AudioClip>("Long", std::vector<std::int16_t>(44100 * 30, 0)));
     }
     engine::RectTransform* Rect(const std::string& path) const {
         return static_cast<engine::RectTransform*>(Object(path)->transform());
@@ -146,8 +147,8 @@ TEST_P(RankQuestion, TheEntryNamesTheRunningPlatformsServiceAndYesAsksToConnect)
     NativeBridge::SetConnection(RankConnectionState::Connecting);
     Options();
     TapAndSettle("PanelOptions/PanelOptionsMain/Rank");
-    EXPECT_EQ(Question(), std::string("Do you want to connect to ") + c.service +
-                              " to compare your achievements with others?");
+    EXPECT_EQ(Question(),
+              std::string("Do you want to connect to ") + c.service + " to compare your achievements with others?");
     TapAndSettle("PanelQuestion/ButtonOk");
     EXPECT_EQ(mActivity->Count("GooglePlayConnect"), 1) << "another connection request";
     EXPECT_EQ(NativeBridge::mRankConnection, RankConnectionState::Connecting);
@@ -155,8 +156,8 @@ TEST_P(RankQuestion, TheEntryNamesTheRunningPlatformsServiceAndYesAsksToConnect)
     // The game settings' entry asks the same way.
     TapAndSettle("PanelOptions/PanelOptionsMain/Settings");
     TapAndSettle("PanelOptions/PanelGameSettings/Media/Rank");
-    EXPECT_EQ(Question(), std::string("Do you want to connect to ") + c.service +
-                              " to compare your achievements with others?");
+    EXPECT_EQ(Question(),
+              std::string("Do you want to connect to ") + c.service + " to compare your achievements with others?");
     NativeBridge::SetConnection(RankConnectionState::Connected);
     TapAndSettle("PanelQuestion/ButtonOk");
     EXPECT_EQ(mActivity->Count("GooglePlayDisconnect"), 1) << "the answer acts on the state at Yes";
@@ -232,10 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SettingsQuestion{"android_off", engine::PlatformKind::Android, false,
                          "Do you want to connect to Google Play to compare your achievements with others?"},
-        SettingsQuestion{"android_on", engine::PlatformKind::Android, true, "Do you want to disconnect from Google Play?"},
+        SettingsQuestion{"android_on", engine::PlatformKind::Android, true,
+                         "Do you want to disconnect from Google Play?"},
         SettingsQuestion{"desktop_off", engine::PlatformKind::Desktop, false,
                          "Do you want to connect to Game Center to compare your achievements with others?"},
-        SettingsQuestion{"desktop_on", engine::PlatformKind::Desktop, true, "Do you want to disconnect from Game Center?"}),
+        SettingsQuestion{"desktop_on", engine::PlatformKind::Desktop, true,
+                         "Do you want to disconnect from Game Center?"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Edges, TheSettingsSocialEntryAsksAndEitherAnswerOnlyCloses) {
@@ -315,7 +318,8 @@ TEST_F(Edges, TheLeaderboardPanelsButtonsActWithoutATapWhileASoundPlays) {
         const char* button;
         const char* method;
     };
-    for (const Row& row : {Row{"ButtonLeaderboard", "ShowLeaderboard"}, Row{"ButtonAchievements", "ShowAchievements"}}) {
+    for (const Row& row :
+         {Row{"ButtonLeaderboard", "ShowLeaderboard"}, Row{"ButtonAchievements", "ShowAchievements"}}) {
         Busy();
         const int taps = Taps();
         TapAndSettle(std::string("PanelOptions/PanelRank/") + row.button);
@@ -395,7 +399,8 @@ TEST_F(Edges, YesForMoreCoinsWhileTheOptionsAreOpenOpensNothingAndDecidesNothing
     Start();
     Options();
     bool bought = false, refused = false;
-    Player::BuyByCoins(500, [&] { bought = true; }, [&] { refused = true; });
+    Player::BuyByCoins(
+        500, [&] { bought = true; }, [&] { refused = true; });
     Settle();
     EXPECT_EQ(Question(), "You don't have enough Coins! Do you want to purchase more?");
     TapAndSettle("PanelQuestion/ButtonOk");
@@ -406,7 +411,8 @@ TEST_F(Edges, YesForMoreCoinsWhileTheOptionsAreOpenOpensNothingAndDecidesNothing
 TEST_F(Edges, TheInstantCoinScreensBackOverNoAuctionsOnlyClosesIt) {
     Start();
     bool bought = false, refused = false;
-    Player::BuyByCoins(500, [&] { bought = true; }, [&] { refused = true; });
+    Player::BuyByCoins(
+        500, [&] { bought = true; }, [&] { refused = true; });
     Settle();
     TapAndSettle("PanelQuestion/ButtonOk");
     ASSERT_TRUE(Active("PanelCoinsInstant"));
@@ -475,7 +481,8 @@ TEST_F(Edges, WithoutAnAdvertComponentATapDoesNothingAtAll) {
 
 TEST_F(Edges, TheRefreshAtStartChangesNothingWhateverTheChildren) {
     Start();
-    engine::GameObject* stranger = engine::GameObject::CreateWith<engine::RectTransform>("Stranger", Object("PanelCoinsInstant")->transform());
+    engine::GameObject* stranger =
+        engine::GameObject::CreateWith<engine::RectTransform>("Stranger", Object("PanelCoinsInstant")->transform());
     const std::size_t children = Object("PanelCoinsInstant")->transform()->ChildCount();
     Interface::SetCoins();
     Interface::mPanelCoinsInstant->SetCoins();
@@ -567,10 +574,11 @@ TEST_P(FrameRate, TheOverlayShowsTheRealRateInItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rates, FrameRate,
-    ::testing::Values(RateCase{"steady_60", 1.0f / 60.0f, 1.0f, "60.00 FPS", {0.0f, 1.0f, 0.0f, 1.0f}},
-                      RateCase{"at_25_yellow", 1.0f / 25.0f, 1.0f, "25.00 FPS", {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}},
-                      RateCase{"at_8_red", 1.0f / 8.0f, 1.0f, "8.00 FPS", {1.0f, 0.0f, 0.0f, 1.0f}},
-                      RateCase{"time_scale_20_still_real", 1.0f / 60.0f, 20.0f, "60.00 FPS", {0.0f, 1.0f, 0.0f, 1.0f}}),
+    ::testing::Values(
+        RateCase{"steady_60", 1.0f / 60.0f, 1.0f, "60.00 FPS", {0.0f, 1.0f, 0.0f, 1.0f}},
+        RateCase{"at_25_yellow", 1.0f / 25.0f, 1.0f, "25.00 FPS", {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}},
+        RateCase{"at_8_red", 1.0f / 8.0f, 1.0f, "8.00 FPS", {1.0f, 0.0f, 0.0f, 1.0f}},
+        RateCase{"time_scale_20_still_real", 1.0f / 60.0f, 20.0f, "60.00 FPS", {0.0f, 1.0f, 0.0f, 1.0f}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Windows Phone ----------------------------------------------------------------------

@@ -41,7 +41,7 @@ struct FlowCase {
     int level = 1;
     int cash = 20000;
     std::function<void()> career = nullptr;  // owned items before the game starts
-    std::vector<std::string> taps = {};  // after the top bar's workshop button
+    std::vector<std::string> taps = {};      // after the top bar's workshop button
     Dialog dialog = Dialog::None;
     const char* title = "";  // the buy dialog's title, or the question
     const char* info = "";   // the buy dialog's information text
@@ -115,15 +115,22 @@ TEST_P(Flows, TheRowsDialogAndItsAnswer) {
         }
     }
     switch (c.answer) {
-        case Answer::None: break;
-        case Answer::Cash: Tap("PanelBuy/ButtonCash"); break;
+        case Answer::None:
+            break;
+        case Answer::Cash:
+            Tap("PanelBuy/ButtonCash");
+            break;
         case Answer::Coins:
             Tap("PanelBuy/ButtonCoins");
             Settle();
             Tap("PanelQuestion/ButtonOk");
             break;
-        case Answer::Yes: Tap("PanelQuestion/ButtonOk"); break;
-        case Answer::No: Tap("PanelQuestion/ButtonCancel"); break;
+        case Answer::Yes:
+            Tap("PanelQuestion/ButtonOk");
+            break;
+        case Answer::No:
+            Tap("PanelQuestion/ButtonCancel");
+            break;
     }
     Settle();
     if (c.check) c.check(*this);
@@ -325,39 +332,41 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(Player::mCash, 5000);
                          EXPECT_TRUE(flow.Active("PanelBuy"));
                      }},
-        FlowCase{.name = "licence2_bought_for_cash",
-                 .level = 2,
-                 .taps = {"PanelWorkshop/PanelWorkshopMain/ButtonLicense", std::string(kLicences) + "Licence2"},
-                 .dialog = Dialog::Buy,
-                 .title = "License\nGrand Vision",
-                 .info = "Allows servicing of Grand Vision cars.",
-                 .prices = true,
-                 .answer = Answer::Cash,
-                 .check =
-                     [](Flows& flow) {
-                         EXPECT_TRUE(Career::mLicences[1]->mBought);
-                         EXPECT_EQ(Player::mCash, 10000);
-                         EXPECT_TRUE(flow.Owned(std::string(kLicences) + "Licence2"));
-                         EXPECT_EQ(flow.Get<engine::Image>(std::string(kLicences) + "Licence2/Icon")->sprite,
-                                   game::Content::GetIcon("ColorCar_2"));
-                     }},
-        FlowCase{.name = "licence2_bought_for_coins",
-                 .level = 2,
-                 .cash = 100,
-                 .career = [] { Player::mCoins = 150; },
-                 .taps = {"PanelWorkshop/PanelWorkshopMain/ButtonLicense", std::string(kLicences) + "Licence2"},
-                 .dialog = Dialog::Buy,
-                 .title = "License\nGrand Vision",
-                 .info = "Allows servicing of Grand Vision cars.",
-                 .prices = true,
-                 .affordable = false,
-                 .answer = Answer::Coins,
-                 .check =
-                     [](Flows&) {
-                         EXPECT_TRUE(Career::mLicences[1]->mBought);
-                         EXPECT_EQ(Player::mCoins, 50);
-                         EXPECT_EQ(Player::mCash, 100);
-                     }},
+        FlowCase{
+            .name = "licence2_bought_for_cash",
+            .level = 2,
+            .taps = {"PanelWorkshop/PanelWorkshopMain/ButtonLicense", std::string(kLicences) + "Licence2"},
+            .dialog = Dialog::Buy,
+            .title = "License\nGrand Vision",
+            .info = "Allows servicing of Grand Vision cars.",
+            .prices = true,
+            .answer = Answer::Cash,
+            .check =
+                [](Flows& flow) {
+                    EXPECT_TRUE(Career::mLicences[1]->mBought);
+                    EXPECT_EQ(Player::mCash, 10000);
+                    EXPECT_TRUE(flow.Owned(std::string(kLicences) + "Licence2"));
+                    EXPECT_EQ(flow.Get<engine::Image>(std::string(kLicences) + "Licence2/Icon")->sprite,
+                              game::Content::GetIcon("ColorCar_2"));
+                }},
+        FlowCase{
+            .name = "licence2_bought_for_coins",
+            .level = 2,
+            .cash = 100,
+            .career = [] { Player::mCoins = 150; },
+            .taps = {"PanelWorkshop/PanelWorkshopMain/ButtonLicense", std::string(kLicences) + "Licence2"},
+            .dialog = Dialog::Buy,
+            .title = "License\nGrand Vision",
+            .info = "Allows servicing of Grand Vision cars.",
+            .prices = true,
+            .affordable = false,
+            .answer = Answer::Coins,
+            .check =
+                [](Flows&) {
+                    EXPECT_TRUE(Career::mLicences[1]->mBought);
+                    EXPECT_EQ(Player::mCoins, 50);
+                    EXPECT_EQ(Player::mCash, 100);
+                }},
         FlowCase{.name = "licence1_owned_informs",
                  .taps = {"PanelWorkshop/PanelWorkshopMain/ButtonLicense", std::string(kLicences) + "Licence1"},
                  .dialog = Dialog::Buy,
@@ -380,16 +389,17 @@ INSTANTIATE_TEST_SUITE_P(
                  .prices = true,
                  .check = [](Flows& flow) { EXPECT_FALSE(flow.Active(kBuilding2 + "/Coins")); },
                  .platform = engine::PlatformKind::WindowsPhone},
-        FlowCase{.name = "windows_phone_floor1",
-                 .level = 3,
-                 .taps = {"PanelWorkshop/PanelWorkshopMain/ButtonWorkshop", kBuilding1,
-                          std::string(kElements) + "Floors/Grade1"},
-                 .dialog = Dialog::Buy,
-                 .title = "Floor level 2.",
-                 .info = "Additional bonus for the Workshop:  +3%",
-                 .prices = true,
-                 .check = [](Flows& flow) { EXPECT_FALSE(flow.Active(std::string(kElements) + "Floors/Grade1/Coins")); },
-                 .platform = engine::PlatformKind::WindowsPhone},
+        FlowCase{
+            .name = "windows_phone_floor1",
+            .level = 3,
+            .taps = {"PanelWorkshop/PanelWorkshopMain/ButtonWorkshop", kBuilding1,
+                     std::string(kElements) + "Floors/Grade1"},
+            .dialog = Dialog::Buy,
+            .title = "Floor level 2.",
+            .info = "Additional bonus for the Workshop:  +3%",
+            .prices = true,
+            .check = [](Flows& flow) { EXPECT_FALSE(flow.Active(std::string(kElements) + "Floors/Grade1/Coins")); },
+            .platform = engine::PlatformKind::WindowsPhone},
         FlowCase{.name = "windows_phone_toolbox2",
                  .level = 8,
                  .taps = {"PanelWorkshop/PanelWorkshopMain/ButtonTools", std::string(kTools) + "Tool2"},

@@ -15,11 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/platform/NativeBridge.h"
 #include "game/screens/PanelCoins.h"
 #include "game/screens/PanelOptions.h"
 #include "game/screens/PanelShop.h"
 #include "game/screens/PanelTest.h"
-#include "game/platform/NativeBridge.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PanelBuy.h"
 #include "tests/game/screens/MenusFixture.h"
@@ -80,15 +80,17 @@ std::vector<Finding> Check(float scale) {
             const float need = item.text->fontSize >= 24 ? 3.0f : 4.5f;
             const float ratio = Ratio(item.color, behind);
             if (ratio < need)
-                faults.push_back({item.text->gameObject()->Name() + " under " + item.text->transform()->Parent()->gameObject()->Name() +
-                                  " \"" + item.text->GetText() + "\" " + std::to_string(ratio)});
+                faults.push_back({item.text->gameObject()->Name() + " under " +
+                                  item.text->transform()->Parent()->gameObject()->Name() + " \"" +
+                                  item.text->GetText() + "\" " + std::to_string(ratio)});
         }
         if (item.image != nullptr && item.hittable && item.groupAlpha > 0.0f) {
             auto* button = item.image->gameObject()->GetComponent<engine::Button>();
             if (button == nullptr || !button->IsActiveAndEnabled()) continue;
             const float w = item.screenRect.width / scale, h = item.screenRect.height / scale;
             if (w < 63.5f || h < 63.5f)
-                faults.push_back({"button " + button->gameObject()->Name() + " " + std::to_string(w) + "x" + std::to_string(h)});
+                faults.push_back(
+                    {"button " + button->gameObject()->Name() + " " + std::to_string(w) + "x" + std::to_string(h)});
         }
     }
     return faults;
@@ -149,9 +151,10 @@ TEST_P(Legibility, TextsContrastAndButtonsAreBigEnough) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Legibility,
                          ::testing::Values("top", "workshop:", "workshop:ButtonWorkshop", "workshop:ButtonTools",
-                                           "workshop:ButtonLicense", "workshop:ButtonShop", "options:",
-                                           "options:Settings", "options:Credits", "options:Coins", "buy", "coins",
-                                           "elements", "buy_element", "buy_tool", "buy_licence", "page", "rank", "test"),
+                                           "workshop:ButtonLicense", "workshop:ButtonShop",
+                                           "options:", "options:Settings", "options:Credits", "options:Coins", "buy",
+                                           "coins", "elements", "buy_element", "buy_tool", "buy_licence", "page",
+                                           "rank", "test"),
                          [](const auto& row) {
                              std::string name = row.param;
                              for (char& ch : name)

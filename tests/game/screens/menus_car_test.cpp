@@ -39,13 +39,12 @@ TEST_F(MenusCar, EachQualityButtonSwitchesTheCarsShadersAtOnce) {
     Tap("PanelOptions/PanelOptionsMain/Settings");
     struct Row {
         const char* button;
-        const char* body;   // the painted shell
-        const char* chrome; // a sound wheel's chrome
+        const char* body;    // the painted shell
+        const char* chrome;  // a sound wheel's chrome
     };
-    for (const Row& row : {Row{"ButtonLow", "Diffuse", "Diffuse"},
-                           Row{"ButtonMedium", "Reflective/Specular", "Reflective/Diffuse"},
-                           Row{"ButtonHigh", "Reflective/Specular", "Reflective/Specular"},
-                           Row{"ButtonLow", "Diffuse", "Diffuse"}}) {
+    for (const Row& row :
+         {Row{"ButtonLow", "Diffuse", "Diffuse"}, Row{"ButtonMedium", "Reflective/Specular", "Reflective/Diffuse"},
+          Row{"ButtonHigh", "Reflective/Specular", "Reflective/Specular"}, Row{"ButtonLow", "Diffuse", "Diffuse"}}) {
         Tap(std::string("PanelOptions/PanelGameSettings/Graphic/") + row.button);
         EXPECT_EQ(ShaderOf(Object("Body/N/N_Karoseria")), row.body) << row.button;
         EXPECT_EQ(ShaderOf(U("C1_K1_Kolo")->gameObject()), row.chrome) << row.button;

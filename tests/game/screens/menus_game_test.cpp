@@ -159,7 +159,8 @@ TEST_F(MenusGame, TheSecondBuildingBoughtRebuildsTheWorkshopWithItsPieces) {
     // The elements screen now shows the second building's pieces.
     Tap("PanelWorkshop/PanelWorkshopUpgrade/Building2");
     ASSERT_TRUE(Active("PanelWorkshop/PanelItemsUpgrade"));
-    auto* icon = Object("PanelWorkshop/PanelItemsUpgrade/Panel/Items/Floors/Grade0/Icon")->GetComponent<engine::Image>();
+    auto* icon =
+        Object("PanelWorkshop/PanelItemsUpgrade/Panel/Items/Floors/Grade0/Icon")->GetComponent<engine::Image>();
     EXPECT_EQ(icon->sprite, Content::GetIcon("W2_Floor0"));
 }
 
@@ -179,8 +180,8 @@ TEST_F(MenusGame, FloorGrade1AtLevel3IsPlacedInTheWorkshop) {
 int TapsHeard() {
     const auto* mixer = engine::AudioSystem::AsNull();
     if (mixer == nullptr) return 0;
-    return static_cast<int>(std::count_if(mixer->History().begin(), mixer->History().end(),
-                                          [](const auto& p) { return p.clip == "Tap"; }));
+    return static_cast<int>(
+        std::count_if(mixer->History().begin(), mixer->History().end(), [](const auto& p) { return p.clip == "Tap"; }));
 }
 
 TEST_F(MenusGame, TheSettingsGoIntoTheNextSaveAndComeBackSilentlyAtTheNextStart) {
@@ -191,7 +192,8 @@ TEST_F(MenusGame, TheSettingsGoIntoTheNextSaveAndComeBackSilentlyAtTheNextStart)
     Tap("PanelOptions/PanelOptionsMain/Settings");
     // The music slider dragged most of the way up, the sounds down.
     for (const auto& [slider, dx] : {std::pair{"SliderMusic", 200.0f}, std::pair{"SliderSounds", -300.0f}}) {
-        const engine::Vector2 c = bh::testing::WidgetScreenCenter(Object(std::string("PanelOptions/PanelGameSettings/") + slider));
+        const engine::Vector2 c =
+            bh::testing::WidgetScreenCenter(Object(std::string("PanelOptions/PanelGameSettings/") + slider));
         engine::Input::QueueMouseMove(c);
         engine::Input::QueueMouseButton(0, true);
         mWorld->StepFrames(1);
@@ -250,7 +252,8 @@ TEST_F(MenusGame, TheSecondLicenceBoughtBringsItsModelIntoTheOrders) {
     StartGame();
     engine::Random::InitState(20240611);
     // The order list fills itself as well; these are drawn beside it.
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Order::Generate(OrderState::Client)->mCar, CarState::Car_1) << "one licence, one model";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Order::Generate(OrderState::Client)->mCar, CarState::Car_1) << "one licence, one model";
 
     Player::mLevel = 2;
     Entry("ButtonLicense");

@@ -30,9 +30,7 @@ protected:
         TestPanel()->Show();
         Settle();
     }
-    bool BarOffersParking() const {
-        return Shown(Interface::mPanelRightSingle.Get());
-    }
+    bool BarOffersParking() const { return Shown(Interface::mPanelRightSingle.Get()); }
 };
 
 struct CarButton {
@@ -112,7 +110,8 @@ TEST_F(MenusOrders, TheInstantCoinScreensCloseButtonAsksTheBuyOutAgainAndNoResum
     Settle();
     Tap("PanelAuction/Coins");
     Settle();
-    const std::string question = "Do you want to buy this car for " + std::to_string(game::Helper::ToCoinsVal(10000)) + " Coins?";
+    const std::string question =
+        "Do you want to buy this car for " + std::to_string(game::Helper::ToCoinsVal(10000)) + " Coins?";
     ASSERT_EQ(Under("PanelQuestion/Question")->GetComponent<engine::Text>()->GetText(), question);
     Answer("PanelQuestion", true);
     // Too few coins: yes for more opens the instant coin screen.

@@ -5,8 +5,8 @@
 // workshop differs between the low and the high quality while two high
 // frames agree. The pictures stay in this folder's "screens".
 
-#include <gtest/gtest.h>
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -110,7 +110,8 @@ protected:
         driver->mStep = std::move(step);
         world.DontDestroyOnLoad(driver->gameObject());
         content::StartGame(world);
-        EXPECT_EQ(bh::testing::RenderToFile(world, "screens/menus_scene_last.png", frames), 0) << "no GL context or no file";
+        EXPECT_EQ(bh::testing::RenderToFile(world, "screens/menus_scene_last.png", frames), 0)
+            << "no GL context or no file";
         game::Interface::Reset();
     }
 };
@@ -138,7 +139,9 @@ TEST_P(SnapKey, ZWritesThePictureAtTheSettingsPathEachTime) {
                 before = Player::mCash;
                 PushKey(SDLK_z, true);
                 break;
-            case 3: PushKey(SDLK_z, false); break;
+            case 3:
+                PushKey(SDLK_z, false);
+                break;
             case 6:
                 // A second press writes the same file again.
                 firstWritten = std::filesystem::exists(path);
@@ -149,7 +152,8 @@ TEST_P(SnapKey, ZWritesThePictureAtTheSettingsPathEachTime) {
                 PushKey(SDLK_z, false);
                 after = Player::mCash;
                 break;
-            default: break;
+            default:
+                break;
         }
     });
     EXPECT_TRUE(firstWritten);
@@ -183,8 +187,10 @@ ScreenBox CarOnScreen(const game::Car& car) {
     bool first = true;
     for (auto* renderer : car.gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
         const engine::Bounds b = renderer->WorldBounds();
-        if (first) all = b;
-        else all.Encapsulate(b);
+        if (first)
+            all = b;
+        else
+            all.Encapsulate(b);
         first = false;
     }
     const engine::Camera* camera = engine::Camera::main();
@@ -232,7 +238,9 @@ TEST_F(MenusScene, AWorkshopCarsFrameDiffersBetweenLowAndHighQuality) {
         if (settings == nullptr) return;
         game::Car* car = Player::mCar.Get();
         switch (frame) {
-            case 2: game::PanelTest::StartOrder(CarState::Car_1, game::OrderState::Client); break;
+            case 2:
+                game::PanelTest::StartOrder(CarState::Car_1, game::OrderState::Client);
+                break;
             case 50:
                 // Once the car stands: the camera stops, so only the quality changes the picture.
                 engine::Time::SetTimeScale(0.0f);
@@ -242,15 +250,25 @@ TEST_F(MenusScene, AWorkshopCarsFrameDiffersBetweenLowAndHighQuality) {
                 engine::ScreenCapture::CaptureScreenshot(high.string());
                 if (car != nullptr) box = CarOnScreen(*car);
                 break;
-            case 53: settings->SetLow(); break;
-            case 55: engine::ScreenCapture::CaptureScreenshot(low.string()); break;
-            case 56: settings->SetHigh(); break;
-            case 58: engine::ScreenCapture::CaptureScreenshot(again.string()); break;
-            default: break;
+            case 53:
+                settings->SetLow();
+                break;
+            case 55:
+                engine::ScreenCapture::CaptureScreenshot(low.string());
+                break;
+            case 56:
+                settings->SetHigh();
+                break;
+            case 58:
+                engine::ScreenCapture::CaptureScreenshot(again.string());
+                break;
+            default:
+                break;
         }
     });
     engine::Time::SetTimeScale(1.0f);
-    const auto a = bh::testing::LoadPicture(high), b = bh::testing::LoadPicture(low), c = bh::testing::LoadPicture(again);
+    const auto a = bh::testing::LoadPicture(high), b = bh::testing::LoadPicture(low),
+               c = bh::testing::LoadPicture(again);
     ASSERT_FALSE(a.Empty());
     ASSERT_FALSE(b.Empty());
     ASSERT_FALSE(c.Empty());

@@ -13,8 +13,8 @@
 
 #include "content/canvas/MenuScreens.h"
 #include "game/core/Career.h"
-#include "game/screens/PanelItemsUpgrade.h"
 #include "game/screens/PanelCoins.h"
+#include "game/screens/PanelItemsUpgrade.h"
 #include "game/screens/PanelLicense.h"
 #include "game/screens/PanelOptions.h"
 #include "game/screens/PanelShop.h"
@@ -128,16 +128,26 @@ public:
         MidGame();
         PanelWorkshop* root = Interface::mPanelWorkshop.Get();
         switch (mShot) {
-            case Shot::WorkshopMenu: root->Show(); break;
-            case Shot::Buildings: SelectWorkshopChild(root->mPanelWorkshop); break;
+            case Shot::WorkshopMenu:
+                root->Show();
+                break;
+            case Shot::Buildings:
+                SelectWorkshopChild(root->mPanelWorkshop);
+                break;
             case Shot::Elements:
                 SelectWorkshopChild(root->mPanelWorkshop);
                 Interface::mPanelItemsUpgrade->Set(Career::mBuildings[0].get());
                 PanelMain::SelectChildPanel(Interface::mPanelItemsUpgrade.Get());
                 break;
-            case Shot::Tools: SelectWorkshopChild(root->mPanelTools); break;
-            case Shot::Licences: SelectWorkshopChild(root->mPanelLicense); break;
-            case Shot::Catalogue: SelectWorkshopChild(root->mPanelShop); break;
+            case Shot::Tools:
+                SelectWorkshopChild(root->mPanelTools);
+                break;
+            case Shot::Licences:
+                SelectWorkshopChild(root->mPanelLicense);
+                break;
+            case Shot::Catalogue:
+                SelectWorkshopChild(root->mPanelShop);
+                break;
             case Shot::CataloguePage: {
                 SelectWorkshopChild(root->mPanelShop);
                 const auto [car, type] = LargestPage();
@@ -176,11 +186,21 @@ public:
                 SelectWorkshopChild(root->mPanelLicense);
                 Click<LicenceItem>(root->mPanelLicense->transform(), "Items/Panel/Licence7");
                 break;
-            case Shot::OptionsMenu: Interface::mPanelOptions->Show(); break;
-            case Shot::Settings: SelectOptionsChild("PanelGameSettings"); break;
-            case Shot::Rank: SelectOptionsChild("PanelRank"); break;
-            case Shot::Credits: SelectOptionsChild("PanelCredits"); break;
-            case Shot::Coins: SelectOptionsChild("PanelCoins"); break;
+            case Shot::OptionsMenu:
+                Interface::mPanelOptions->Show();
+                break;
+            case Shot::Settings:
+                SelectOptionsChild("PanelGameSettings");
+                break;
+            case Shot::Rank:
+                SelectOptionsChild("PanelRank");
+                break;
+            case Shot::Credits:
+                SelectOptionsChild("PanelCredits");
+                break;
+            case Shot::Coins:
+                SelectOptionsChild("PanelCoins");
+                break;
             case Shot::CoinsInstant:
                 root->Show();
                 PanelMain::SelectChildPanel(root->mPanelLicense.Get());
@@ -246,7 +266,8 @@ protected:
                 stage->mShot = c.shot;
                 stage->mCanvas = canvas;
             });
-            EXPECT_EQ(bh::testing::RenderToFile(world, path, 50, c.wide ? 1680 : 1280), 0) << "no GL context or no file";
+            EXPECT_EQ(bh::testing::RenderToFile(world, path, 50, c.wide ? 1680 : 1280), 0)
+                << "no GL context or no file";
             game::Interface::Reset();
         }
         return bh::testing::LoadPicture(path);
@@ -281,24 +302,33 @@ std::vector<ShotCase> Cases() {
         Shot shot;
     };
     static const Named shots[] = {
-        {"workshop_menu", Shot::WorkshopMenu}, {"buildings", Shot::Buildings},
-        {"elements", Shot::Elements},          {"tools", Shot::Tools},
-        {"licences", Shot::Licences},          {"catalogue", Shot::Catalogue},
-        {"catalogue_page", Shot::CataloguePage}, {"buy_building", Shot::BuyBuilding},
-        {"buy_element", Shot::BuyElement},     {"buy_tool", Shot::BuyTool},
+        {"workshop_menu", Shot::WorkshopMenu},
+        {"buildings", Shot::Buildings},
+        {"elements", Shot::Elements},
+        {"tools", Shot::Tools},
+        {"licences", Shot::Licences},
+        {"catalogue", Shot::Catalogue},
+        {"catalogue_page", Shot::CataloguePage},
+        {"buy_building", Shot::BuyBuilding},
+        {"buy_element", Shot::BuyElement},
+        {"buy_tool", Shot::BuyTool},
         {"info_tool", Shot::InfoTool},
-        {"buy_licence", Shot::BuyLicence},     {"info_licence", Shot::InfoLicence},
-        {"options_menu", Shot::OptionsMenu},   {"settings", Shot::Settings},
-        {"rank", Shot::Rank},                  {"credits", Shot::Credits},
-        {"coins", Shot::Coins},                {"coins_instant", Shot::CoinsInstant},
+        {"buy_licence", Shot::BuyLicence},
+        {"info_licence", Shot::InfoLicence},
+        {"options_menu", Shot::OptionsMenu},
+        {"settings", Shot::Settings},
+        {"rank", Shot::Rank},
+        {"credits", Shot::Credits},
+        {"coins", Shot::Coins},
+        {"coins_instant", Shot::CoinsInstant},
         {"test_panel", Shot::TestPanel},
     };
     static std::vector<std::string> names;
     std::vector<ShotCase> cases;
     names.reserve(std::size(shots) * 3);
     for (const Named& s : shots)
-        for (const auto& [suffix, language] : {std::pair{"_english", SystemLanguage::English},
-                                               std::pair{"_japanese", SystemLanguage::Japanese}}) {
+        for (const auto& [suffix, language] :
+             {std::pair{"_english", SystemLanguage::English}, std::pair{"_japanese", SystemLanguage::Japanese}}) {
             names.push_back(std::string(s.name) + suffix);
             cases.push_back({names.back().c_str(), language, s.shot});
         }

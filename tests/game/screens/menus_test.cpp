@@ -92,8 +92,10 @@ TEST_F(MenusTest, ALevelTwoLockOutlivesTheWorkshopScreen) {
 
 TEST_F(MenusTest, OptionsReachEveryChildAndTheCoinsButtonOpensTheCoins) {
     Start();
-    const std::pair<const char*, const char*> ways[] = {
-        {"Settings", "PanelGameSettings"}, {"Credits", "PanelCredits"}, {"MoreGames", "PanelMoreGames"}, {"Coins", "PanelCoins"}};
+    const std::pair<const char*, const char*> ways[] = {{"Settings", "PanelGameSettings"},
+                                                        {"Credits", "PanelCredits"},
+                                                        {"MoreGames", "PanelMoreGames"},
+                                                        {"Coins", "PanelCoins"}};
     for (const auto& [entry, screen] : ways) {
         Tap("PanelTop/ButtonOptions");
         Settle();
@@ -196,9 +198,9 @@ TEST_F(MenusTest, CatalogueLocksByLevelShowsEachKeyOnceAndReusesTiles) {
         ASSERT_TRUE(bh::testing::TapWidget(*mWorld, group->gameObject()));
         Settle();
     };
-    for (auto group : {&game::ShopGroupItem::mShopWheels, &game::ShopGroupItem::mShopEngine,
-                       &game::ShopGroupItem::mShopChassis, &game::ShopGroupItem::mShopWindow,
-                       &game::ShopGroupItem::mShopDashboard, &game::ShopGroupItem::mShopLight}) {
+    for (auto group :
+         {&game::ShopGroupItem::mShopWheels, &game::ShopGroupItem::mShopEngine, &game::ShopGroupItem::mShopChassis,
+          &game::ShopGroupItem::mShopWindow, &game::ShopGroupItem::mShopDashboard, &game::ShopGroupItem::mShopLight}) {
         open(row->*group);
         for (const auto& tile : Interface::mPanelParts->mItems) {
             EXPECT_TRUE(keys.insert(tile->mPart->mPart).second) << tile->mPart->mPart;
@@ -245,13 +247,15 @@ TEST_F(MenusTest, APageWiderThanItselfStartsAtItsFirstTileAndScrolls) {
         engine::Ref<engine::Button> game::ShopGroupItem::*group;
         bool wide;
     };
-    for (const Case& c : {Case{&game::ShopGroupItem::mShopEngine, true}, Case{&game::ShopGroupItem::mShopLight, false}}) {
+    for (const Case& c :
+         {Case{&game::ShopGroupItem::mShopEngine, true}, Case{&game::ShopGroupItem::mShopLight, false}}) {
         ASSERT_TRUE(bh::testing::TapWidget(*mWorld, (row->*c.group)->gameObject()));
         Settle();
         const float content = page->mItemsContent->GetRect().width;
         const float width = page->mRect->GetRect().width;
         ASSERT_EQ(content > width, c.wide) << content << " in " << width;
-        const engine::Vector2 expected = c.wide ? engine::Vector2((content - width) * 0.5f, 0.0f) : engine::Vector2(0.0f, 0.0f);
+        const engine::Vector2 expected =
+            c.wide ? engine::Vector2((content - width) * 0.5f, 0.0f) : engine::Vector2(0.0f, 0.0f);
         EXPECT_EQ(page->mItemsContent->AnchoredPosition(), expected);
         EXPECT_EQ(page->mScroll->Enabled(), c.wide);
         EXPECT_TRUE(Home()) << "a page shows Home";
@@ -277,11 +281,13 @@ TEST_F(MenusTest, ALevelGainedShowsAtTheNextFillAndUnlicensedModelsBrowse) {
     const auto openEngine = [&] {
         const engine::Vector2 at = bh::testing::WidgetScreenCenter(last->mShopEngine->gameObject());
         if (at.y < 60.0f) {
-            const engine::Vector2 from = bh::testing::WidgetScreenCenter(Interface::mPanelShop->mItems[3]->gameObject());
+            const engine::Vector2 from =
+                bh::testing::WidgetScreenCenter(Interface::mPanelShop->mItems[3]->gameObject());
             Drag(*mWorld, from, from + engine::Vector2(0.0f, 120.0f - at.y));
             Settle();
         }
-        ASSERT_TRUE(bh::testing::TapWidget(*mWorld, last->mShopEngine->gameObject())) << "the seventh row's engine button";
+        ASSERT_TRUE(bh::testing::TapWidget(*mWorld, last->mShopEngine->gameObject()))
+            << "the seventh row's engine button";
         Settle();
     };
     openEngine();

@@ -90,12 +90,16 @@ std::vector<Lookup> Lookups() {
         rows.push_back({row + "/Name", "Text", Has<Text>()});
         RowParts(rows, row);
     }
-    rows.push_back({root + "PanelShop/ScrollView/Viewport/Content", "vertical layout with a size fitter", [](const GameObject& go) {
-                        return go.GetComponent<VerticalLayoutGroup>() != nullptr && go.GetComponent<ContentSizeFitter>() != nullptr;
+    rows.push_back({root + "PanelShop/ScrollView/Viewport/Content", "vertical layout with a size fitter",
+                    [](const GameObject& go) {
+                        return go.GetComponent<VerticalLayoutGroup>() != nullptr &&
+                               go.GetComponent<ContentSizeFitter>() != nullptr;
                     }});
     rows.push_back({root + "PanelParts/ScrollView", "ScrollRect", Has<ScrollRect>()});
-    rows.push_back({root + "PanelParts/ScrollView/Viewport/Content", "horizontal layout with a size fitter", [](const GameObject& go) {
-                        return go.GetComponent<HorizontalLayoutGroup>() != nullptr && go.GetComponent<ContentSizeFitter>() != nullptr;
+    rows.push_back({root + "PanelParts/ScrollView/Viewport/Content", "horizontal layout with a size fitter",
+                    [](const GameObject& go) {
+                        return go.GetComponent<HorizontalLayoutGroup>() != nullptr &&
+                               go.GetComponent<ContentSizeFitter>() != nullptr;
                     }});
     rows.push_back({root + "PanelShopChassis", "PanelShopChassis", Has<PanelShopChassis>()});
     rows.push_back({root + "PanelShopEngine", "PanelShopEngine", Has<PanelShopEngine>()});
@@ -113,9 +117,11 @@ std::vector<Lookup> Lookups() {
     rows.push_back({options + "PanelGameSettings", "PanelGameSettings", Has<PanelGameSettings>()});
     for (const char* slider : {"SliderMusic", "SliderSounds"})
         rows.push_back({options + "PanelGameSettings/" + slider, "Slider", Has<Slider>()});
-    for (const char* button : {"Graphic/ButtonLow", "Graphic/ButtonMedium", "Graphic/ButtonHigh", "Media/Rank", "Media/Facebook"})
+    for (const char* button :
+         {"Graphic/ButtonLow", "Graphic/ButtonMedium", "Graphic/ButtonHigh", "Media/Rank", "Media/Facebook"})
         rows.push_back({options + "PanelGameSettings/" + button, "Button", Has<Button>()});
-    for (const char* image : {"Graphic/ButtonLow", "Graphic/ButtonMedium", "Graphic/ButtonHigh", "Media/Rank", "Media/Rank/Icon"})
+    for (const char* image :
+         {"Graphic/ButtonLow", "Graphic/ButtonMedium", "Graphic/ButtonHigh", "Media/Rank", "Media/Rank/Icon"})
         rows.push_back({options + "PanelGameSettings/" + image, "Image", Has<Image>()});
     for (const char* text : {"SliderMusic/Info", "SliderSounds/Info", "Graphic/Info", "Media/Info"})
         rows.push_back({options + "PanelGameSettings/" + text, "Text", Has<Text>()});
@@ -217,11 +223,14 @@ TEST_F(MenusValidation, EveryTemplateMakesThePartsItsCodeReads) {
     };
     const Template templates[] = {
         {"Prefabs/UI/ShopGroupItem",
-         {"Icon", "ButtonShopWheels", "ButtonShopEngine", "ButtonShopChassis", "ButtonShopWindow", "ButtonShopDashboard",
-          "ButtonShopLight"},
+         {"Icon", "ButtonShopWheels", "ButtonShopEngine", "ButtonShopChassis", "ButtonShopWindow",
+          "ButtonShopDashboard", "ButtonShopLight"},
          Has<game::ShopGroupItem>()},
-        {"Prefabs/UI/ShopItem", {"Icon", "Name", "Level", "Level/Count"},
-         [](const GameObject& go) { return go.GetComponent<game::ShopItem>() != nullptr && go.GetComponent<engine::Image>() != nullptr; }},
+        {"Prefabs/UI/ShopItem",
+         {"Icon", "Name", "Level", "Level/Count"},
+         [](const GameObject& go) {
+             return go.GetComponent<game::ShopItem>() != nullptr && go.GetComponent<engine::Image>() != nullptr;
+         }},
         {"Prefabs/UI/ShopItemChassis", {}, Has<engine::RectTransform>()},
         {"Prefabs/UI/ShopItemEngine", {}, Has<engine::RectTransform>()},
         {"Prefabs/UI/ShopItemWheels", {}, Has<engine::RectTransform>()},
@@ -232,7 +241,8 @@ TEST_F(MenusValidation, EveryTemplateMakesThePartsItsCodeReads) {
         engine::GameObject* copy = engine::Instantiate(prefab);
         ASSERT_NE(copy, nullptr) << t.path;
         EXPECT_TRUE(t.has(*copy)) << t.path;
-        for (const char* child : t.children) EXPECT_NE(copy->transform()->Find(child), nullptr) << t.path << "/" << child;
+        for (const char* child : t.children)
+            EXPECT_NE(copy->transform()->Find(child), nullptr) << t.path << "/" << child;
         engine::DestroyImmediate(copy);
     }
 }
@@ -299,7 +309,8 @@ TEST_F(MenusValidation, EveryScreenInEveryStateFindsAllItLooksFor) {
         }
         auto* root = Interface::mPanelWorkshop.Get();
         root->Show();
-        for (auto* child : {root->mPanelWorkshop.Get(), root->mPanelTools.Get(), root->mPanelLicense.Get(), root->mPanelShop.Get()}) {
+        for (auto* child :
+             {root->mPanelWorkshop.Get(), root->mPanelTools.Get(), root->mPanelLicense.Get(), root->mPanelShop.Get()}) {
             game::PanelMain::SelectChildPanel(child);
             Frames(2);
         }
@@ -309,15 +320,17 @@ TEST_F(MenusValidation, EveryScreenInEveryStateFindsAllItLooksFor) {
             Frames(2);
         }
         for (const auto& row : Interface::mPanelShop->mItems)
-            for (auto handler : {&game::ShopGroupItem::onWheels, &game::ShopGroupItem::onEngine, &game::ShopGroupItem::onChassis,
-                                 &game::ShopGroupItem::onWindow, &game::ShopGroupItem::onDashboard, &game::ShopGroupItem::onLight}) {
+            for (auto handler :
+                 {&game::ShopGroupItem::onWheels, &game::ShopGroupItem::onEngine, &game::ShopGroupItem::onChassis,
+                  &game::ShopGroupItem::onWindow, &game::ShopGroupItem::onDashboard, &game::ShopGroupItem::onLight}) {
                 (row.Get()->*handler)();
                 Interface::mPanelParts->Back();
             }
         root->HideSilent();
         Interface::mPanelOptions->Show();
         for (const char* child : {"PanelGameSettings", "PanelRank", "PanelCredits", "PanelCoins", "PanelMoreGames"}) {
-            game::PanelMain::SelectChildPanel(Object(std::string("PanelOptions/") + child)->GetComponent<game::PanelMain>());
+            game::PanelMain::SelectChildPanel(
+                Object(std::string("PanelOptions/") + child)->GetComponent<game::PanelMain>());
             Frames(2);
         }
         Interface::mPanelOptions->HideSilent();

@@ -41,8 +41,8 @@ TEST_P(FontCoverageTest, FacesDrawEveryCharacterOfTheTable) {
     for (int key = 1; key < Localization::kCount; ++key) {
         const std::string& text = Localization::Get(key);
         const std::u32string missing = Fonts::MissingGlyphs(text, table.language);
-        EXPECT_TRUE(missing.empty()) << table.name << " key " << key << " (" << Localization::KeyName(key)
-                                     << ") lacks" << CodePoints(missing);
+        EXPECT_TRUE(missing.empty()) << table.name << " key " << key << " (" << Localization::KeyName(key) << ") lacks"
+                                     << CodePoints(missing);
     }
 }
 

@@ -144,7 +144,8 @@ TEST_P(TextRenderTest, LongTextsWrapIntoTheirPanelWithEveryLineDrawn) {
     for (std::size_t p = 0; p < std::size(kPages); ++p) {
         const Rect area = TextRect(kPages[p]);
         const TextLayout& layout = texts[p]->Layout();
-        const std::string page = std::string(table.name) + " key " + Localization::KeyName(static_cast<int>(kPages[p].key));
+        const std::string page =
+            std::string(table.name) + " key " + Localization::KeyName(static_cast<int>(kPages[p].key));
         EXPECT_FALSE(layout.truncated) << page << " does not fit its panel";
         EXPECT_GE(layout.lines.size(), 2u) << page;
         for (std::size_t l = 0; l < layout.lines.size(); ++l) {
@@ -153,11 +154,10 @@ TEST_P(TextRenderTest, LongTextsWrapIntoTheirPanelWithEveryLineDrawn) {
             ASSERT_GT(line.runCount, 0u) << page << " line " << l << " is empty";
             const TextRun& first = layout.runs[line.firstRun];
             const TextRun& last = layout.runs[line.firstRun + line.runCount - 1];
-            const std::u32string chars = DecodeUtf8(std::string_view(layout.visible).substr(first.begin, last.end - first.begin));
-            EXPECT_FALSE(Holds(kNoLineStart, chars.front()))
-                << page << " line " << l << " starts with a closing mark";
-            EXPECT_FALSE(Holds(kNoLineEnd, chars.back()))
-                << page << " line " << l << " ends with an opening mark";
+            const std::u32string chars =
+                DecodeUtf8(std::string_view(layout.visible).substr(first.begin, last.end - first.begin));
+            EXPECT_FALSE(Holds(kNoLineStart, chars.front())) << page << " line " << l << " starts with a closing mark";
+            EXPECT_FALSE(Holds(kNoLineEnd, chars.back())) << page << " line " << l << " ends with an opening mark";
             // The ink of a line lies in its band and reaches from near its
             // first pen position to within an em of its last (a full-width full
             // stop inks only the left of its cell).
@@ -174,8 +174,7 @@ TEST_P(TextRenderTest, LongTextsWrapIntoTheirPanelWithEveryLineDrawn) {
             ASSERT_GE(right, 0) << page << " line " << l << " drew nothing";
             const float start = area.x + line.x;
             EXPECT_NEAR(static_cast<float>(left), start, layout.fontSize * 0.5f) << page << " line " << l;
-            EXPECT_NEAR(static_cast<float>(right), start + line.width, layout.fontSize)
-                << page << " line " << l;
+            EXPECT_NEAR(static_cast<float>(right), start + line.width, layout.fontSize) << page << " line " << l;
         }
     }
     // No glyph pixel outside the text rectangles, but for a sliver at the

@@ -90,8 +90,8 @@ bool UiFixture::BlockPanelActive() const { return game::Interface::mRaycastBlock
 int UiFixture::Taps() const {
     const auto* mixer = engine::AudioSystem::AsNull();
     if (mixer == nullptr) return 0;
-    return static_cast<int>(std::count_if(mixer->History().begin(), mixer->History().end(),
-                                          [](const auto& p) { return p.clip == "Tap"; }));
+    return static_cast<int>(
+        std::count_if(mixer->History().begin(), mixer->History().end(), [](const auto& p) { return p.clip == "Tap"; }));
 }
 
 }  // namespace bhtest

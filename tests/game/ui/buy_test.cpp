@@ -97,7 +97,8 @@ TEST_P(CoinPrice, ShowsAndChargesTheSameCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, CoinPrice,
-                         ::testing::Values(CoinCase{"highest_licence", 150000, 1500}, CoinCase{"rounded_down", 1299, 12},
+                         ::testing::Values(CoinCase{"highest_licence", 150000, 1500},
+                                           CoinCase{"rounded_down", 1299, 12},
                                            CoinCase{"cheap_item_still_costs_a_coin", 50, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
 

@@ -1,12 +1,13 @@
 // The built canvas holds every object the interface code looks up, with
 // the component it expects, in the draw order the screens rely on.
 
+#include "engine/ui/Canvas.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/Dialogs.h"
@@ -48,7 +49,8 @@ std::vector<Lookup> Lookups() {
         {"PanelLeft", "PanelLeft", Has<PanelLeft>()},
         {"PanelLeft/Percent/Count", "Text", Has<Text>()},
         {"PanelLeft/ButtonRemove", "Button", Has<Button>()},
-        {"PanelTop", "PanelTop and Button", [](const GameObject& go) {
+        {"PanelTop", "PanelTop and Button",
+         [](const GameObject& go) {
              return go.GetComponent<PanelTop>() != nullptr && go.GetComponent<Button>() != nullptr;
          }},
         {"PanelTop/Cash/Count", "Text", Has<Text>()},
@@ -68,7 +70,8 @@ std::vector<Lookup> Lookups() {
         {"PanelBuy", "PanelBuy", Has<PanelBuy>()},
         {"PanelBuy/Title", "Text", Has<Text>()},
         {"PanelBuy/Info", "Text", Has<Text>()},
-        {"PanelBuy/ButtonCash", "Button and Image", [](const GameObject& go) {
+        {"PanelBuy/ButtonCash", "Button and Image",
+         [](const GameObject& go) {
              return go.GetComponent<Button>() != nullptr && go.GetComponent<Image>() != nullptr;
          }},
         {"PanelBuy/ButtonCash/Icon", "Image", Has<Image>()},
@@ -137,10 +140,10 @@ TEST_F(CanvasTest, HubHoldsItsScreensAndStartsWithBlockersAndArrowOff) {
 TEST_F(CanvasTest, DrawsBackToFrontInTheFixedOrder) {
     Build();
     const std::vector<std::string> expected = {
-        "TextDown",     "PanelLeft",   "PanelRight",        "PanelRightSingle", "PanelLeftGift",
-        "PanelZarnholt", "RaycastBlockPanel", "PanelOptions", "PanelCoinsInstant",
-        "PanelBottom",  "PanelTop",    "RaycastBlock",      "PanelBuy",         "PanelQuestionGift",
-        "PanelQuestion", "PanelInfo",  "PanelTutorial",     "TutorialArrow"};
+        "TextDown",      "PanelLeft",         "PanelRight",   "PanelRightSingle",  "PanelLeftGift",
+        "PanelZarnholt", "RaycastBlockPanel", "PanelOptions", "PanelCoinsInstant", "PanelBottom",
+        "PanelTop",      "RaycastBlock",      "PanelBuy",     "PanelQuestionGift", "PanelQuestion",
+        "PanelInfo",     "PanelTutorial",     "TutorialArrow"};
     // The screens built elsewhere sit in their layers between these.
     std::vector<std::string> order;
     for (engine::Transform* child : mCanvas->transform()->Children())

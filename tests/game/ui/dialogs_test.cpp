@@ -2,11 +2,12 @@
 // caller's callback, then the tap sound; a callback may show the dialog
 // again; the coin payment asks for more coins through the question.
 
+#include "game/ui/Dialogs.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "game/ui/Dialogs.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace bhtest {
@@ -160,7 +161,8 @@ TEST_F(DialogsTest, NotEnoughCoinsAsksForMoreAndNoRunsTheRefusal) {
     Player::mCoins = 9;
     int bought = 0;
     int refused = 0;
-    Player::BuyByCoins(10, [&] { ++bought; }, [&] { ++refused; });
+    Player::BuyByCoins(
+        10, [&] { ++bought; }, [&] { ++refused; });
     EXPECT_TRUE(Question()->gameObject()->ActiveSelf());
     EXPECT_EQ(TextOf("PanelQuestion/Question"), Localization::Get(TranslateState::CoinsNotEnought));
     Settle();

@@ -126,8 +126,7 @@ TEST_P(TextsFit, QuestionsInformationTutorialStepsAndPartNamesFitTheirBoxes) {
     ExpectKeyFits("PanelQuestionGift/Question", static_cast<int>(TranslateState::AdvertisingMore));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TextsFit, ::testing::ValuesIn(texttest::kTableLanguages),
-                         texttest::TableLanguageName);
+INSTANTIATE_TEST_SUITE_P(Tables, TextsFit, ::testing::ValuesIn(texttest::kTableLanguages), texttest::TableLanguageName);
 
 }  // namespace
 }  // namespace bhtest

@@ -56,7 +56,8 @@ public:
             Interface::mPanelTutorial->Show();
         } else {
             Interface::mPanelTop->ShowBonusTimer(95.0f);
-            Interface::mPanelQuestion->Set(TranslateState::CoinsBuyItem, [] {}, [] {}, 12);
+            Interface::mPanelQuestion->Set(
+                TranslateState::CoinsBuyItem, [] {}, [] {}, 12);
             Interface::mPanelQuestion->Show();
         }
     }

@@ -1,11 +1,12 @@
 // The car-view side bars: single installed actions, the parking and
 // delete questions, the condition text.
 
+#include "game/ui/SideBars.h"
+
 #include <string>
 #include <vector>
 
 #include "game/ui/Dialogs.h"
-#include "game/ui/SideBars.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace bhtest {

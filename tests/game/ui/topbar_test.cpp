@@ -12,11 +12,11 @@ namespace bhtest {
 namespace {
 
 using game::Interface;
-using game::Player;
 using game::PanelTop;
+using game::Player;
 
-constexpr const char* kNav[] = {"ButtonOptions", "ButtonWorkshop", "ButtonTasks", "ButtonOrders",
-                                "ButtonAuctions", "ButtonParking", "ButtonService"};
+constexpr const char* kNav[] = {"ButtonOptions",  "ButtonWorkshop", "ButtonTasks",  "ButtonOrders",
+                                "ButtonAuctions", "ButtonParking",  "ButtonService"};
 
 class TopBarTest : public UiFixture {
 protected:
@@ -65,13 +65,12 @@ TEST_P(LockTable, RequestsBelowTheCurrentLevelAreIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LockTable,
-    ::testing::Values(LockCase{"start_is_released", {}, 0, true},
-                      LockCase{"screen_locks", {{false, 1}}, 1, false},
+    ::testing::Values(LockCase{"start_is_released", {}, 0, true}, LockCase{"screen_locks", {{false, 1}}, 1, false},
                       LockCase{"screen_releases", {{false, 1}, {true, 1}}, 0, true},
                       LockCase{"station_lock_survives_screen_release", {{false, 2}, {true, 1}}, 2, false},
                       LockCase{"station_release_undoes_it", {{false, 2}, {true, 1}, {true, 2}}, 0, true},
-                      LockCase{"station_over_screen_then_screen_release", {{false, 1}, {false, 2}, {true, 1}}, 2,
-                               false},
+                      LockCase{
+                          "station_over_screen_then_screen_release", {{false, 1}, {false, 2}, {true, 1}}, 2, false},
                       LockCase{"screen_lock_under_station_is_ignored", {{false, 2}, {false, 1}}, 2, false},
                       LockCase{"release_without_lock", {{true, 1}}, 0, true},
                       LockCase{"station_release_undoes_any_lock", {{false, 1}, {true, 2}}, 0, true}),
@@ -115,8 +114,10 @@ TEST_F(TopBarTest, EveryNavigationButtonIsWired) {
         // A screen that opened locks the bar until it closes again.
         if (game::PanelMain::mPanelSelected) {
             // As the bottom bar's Back does: the child screen's, else the screen's.
-            if (game::PanelMain::mPanelChildSelected) game::PanelMain::mPanelChildSelected->Back();
-            else game::PanelMain::mPanelSelected->Back();
+            if (game::PanelMain::mPanelChildSelected)
+                game::PanelMain::mPanelChildSelected->Back();
+            else
+                game::PanelMain::mPanelSelected->Back();
             Settle();
         }
     }

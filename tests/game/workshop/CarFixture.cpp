@@ -15,7 +15,6 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/PanelEndOrder.h"
-#include "game/ui/Interface.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
@@ -44,15 +43,15 @@ std::shared_ptr<engine::Mesh> Cube() {
 }
 
 std::shared_ptr<engine::Material> StateMaterial(const char* name, bool glass = false) {
-    return std::make_shared<engine::Material>(
-        engine::Shader::Find(glass ? "Transparent/Diffuse" : "Diffuse"), name);
+    return std::make_shared<engine::Material>(engine::Shader::Find(glass ? "Transparent/Diffuse" : "Diffuse"), name);
 }
 
 GameObject* Piece(std::string name, engine::Transform* parent, Vector3 at, const char* material = "Metal_mat") {
     GameObject* go = GameObject::Create(std::move(name), parent);
     go->transform()->SetLocalPosition(at);
     go->AddComponent<engine::MeshFilter>(Cube());
-    go->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>(engine::Shader::Find("Diffuse"), material));
+    go->AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Material>(engine::Shader::Find("Diffuse"), material));
     return go;
 }
 
@@ -93,9 +92,8 @@ struct FixtureGroup {
     Vector3 at;
 };
 const FixtureGroup kGroups[] = {
-    {"N", {0.0f, 0.0f, 0.0f}},          {"D", {0.0f, 0.0f, 0.0f}},        {"P", {0.0f, 0.2f, 0.0f}},
-    {"S", {0.0f, 0.8f, -1.3f}},         {"W", {0.0f, 0.9f, -0.4f}},       {"R", {0.0f, 0.8f, -1.85f}},
-    {"K4", {0.8f, 0.35f, 1.3f}},        {"K1", {0.8f, 0.35f, -1.3f}},
+    {"N", {0.0f, 0.0f, 0.0f}},  {"D", {0.0f, 0.0f, 0.0f}},   {"P", {0.0f, 0.2f, 0.0f}},   {"S", {0.0f, 0.8f, -1.3f}},
+    {"W", {0.0f, 0.9f, -0.4f}}, {"R", {0.0f, 0.8f, -1.85f}}, {"K4", {0.8f, 0.35f, 1.3f}}, {"K1", {0.8f, 0.35f, -1.3f}},
 };
 
 GameObject* BuildCar() {
@@ -129,13 +127,14 @@ GameObject* BuildCar() {
     auto* car = root->AddComponent<game::Car>();
     std::vector<game::Unit*> units;
     const auto add = [&](const char* name, engine::Transform* parent, Vector3 at, Vector3 size, const char* word) {
-        GameObject* part = Piece(name, parent, at, std::string_view(name).find("Kolo") != std::string_view::npos
-                                                       ? "Chrom_mat"
-                                                       : "Metal_mat");
+        GameObject* part =
+            Piece(name, parent, at,
+                  std::string_view(name).find("Kolo") != std::string_view::npos ? "Chrom_mat" : "Metal_mat");
         GameObject* tyre = Piece(std::string(name) + "_Opona", part->transform(), {0.0f, 0.0f, 0.0f}, "Guma_mat");
         (void)tyre;
         const std::string_view w(word);
-        GameObject* hit = Collision(std::string(w), w == "Kolizja" ? "Collision" : "CollisionGroup", part->transform(), size);
+        GameObject* hit =
+            Collision(std::string(w), w == "Kolizja" ? "Collision" : "CollisionGroup", part->transform(), size);
         auto* unit = part->AddComponent<game::Unit>();
         unit->mCollision = hit;
         unit->mBasePosition = at;

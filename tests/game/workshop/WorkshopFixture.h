@@ -7,14 +7,13 @@
 // before its SetUp gets the real car models and their catalogue instead.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "content/canvas/MainCanvas.h"
 #include "content/cars/CarModels.h"
@@ -72,8 +71,8 @@ protected:
     void SetUp() override {
         ResetAll();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        mDir = std::filesystem::temp_directory_path() /
-               ("bh-workshop-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
+        mDir = std::filesystem::temp_directory_path() / ("bh-workshop-" + std::string(info->test_suite_name()) + "-" +
+                                                         info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
         engine::Files::SetPersistentDataPath(mDir);
@@ -144,9 +143,8 @@ protected:
             game::Audio::mSound = sound;
             game::Audio::mSounds.assign(static_cast<std::size_t>(game::SoundType::Count), nullptr);
             for (auto type : {game::SoundType::Tap, game::SoundType::Popup})
-                game::Audio::mSounds[static_cast<std::size_t>(type)] =
-                    std::make_shared<engine::AudioClip>(type == game::SoundType::Tap ? "Tap" : "Popup",
-                                                        std::vector<std::int16_t>(441, 0));
+                game::Audio::mSounds[static_cast<std::size_t>(type)] = std::make_shared<engine::AudioClip>(
+                    type == game::SoundType::Tap ? "Tap" : "Popup", std::vector<std::int16_t>(441, 0));
             game::Audio::mInit = true;
         });
         if (load) game::Career::Load();

@@ -165,23 +165,24 @@ TEST_P(ElementsAvailable, AreThePiecesOfExactlyThePlayersLevel) {
     EXPECT_EQ(W(c.building).GetElementsAvailable().size(), c.codes.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Workshop, ElementsAvailable,
-    ::testing::Values(AvailableCase{"FirstAtLevel3", 1, 3, {"W1E2", "W1E5"}},
-                      AvailableCase{"FirstAtLevel4", 1, 4, {"W1E11", "W1E14"}},
-                      AvailableCase{"FirstAtLevel10", 1, 10, {}},
-                      AvailableCase{"SecondAtLevel10", 2, 10, {"W2E2", "W2E5"}},
-                      AvailableCase{"SecondAtLevel3", 2, 3, {}}),
-    [](const ::testing::TestParamInfo<AvailableCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Workshop, ElementsAvailable,
+                         ::testing::Values(AvailableCase{"FirstAtLevel3", 1, 3, {"W1E2", "W1E5"}},
+                                           AvailableCase{"FirstAtLevel4", 1, 4, {"W1E11", "W1E14"}},
+                                           AvailableCase{"FirstAtLevel10", 1, 10, {}},
+                                           AvailableCase{"SecondAtLevel10", 2, 10, {"W2E2", "W2E5"}},
+                                           AvailableCase{"SecondAtLevel3", 2, 3, {}}),
+                         [](const ::testing::TestParamInfo<AvailableCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(Buildings, TheSelectedGradeOfEachKind) {
     Career::mWorkshopSet = 2;
     Career::mDoorSetW2 = 3;
     Career::mVentilationSetW2 = 2;
     Career::mDoorSetW1 = 2;
-    const std::pair<Type, int> rows[] = {{Type::Door, 2},    {Type::Floor, 0},       {Type::Wall, 0},
-                                         {Type::Ceiling, 0}, {Type::Cabinets, 0},    {Type::Ventilation, 1},
-                                         {Type::Details, -1}, {Type::None, -1},      {Type::Count, -1}};
+    const std::pair<Type, int> rows[] = {{Type::Door, 2},     {Type::Floor, 0},    {Type::Wall, 0},
+                                         {Type::Ceiling, 0},  {Type::Cabinets, 0}, {Type::Ventilation, 1},
+                                         {Type::Details, -1}, {Type::None, -1},    {Type::Count, -1}};
     for (const auto& [type, grade] : rows)
         EXPECT_EQ(BuildingElement::GetSelectedGroupElement(type), grade) << static_cast<int>(type);
 }

@@ -29,12 +29,9 @@ TEST(CarBuilderNames, PlacementGrammar) {
         const char* name;
         const char* key;
     } cases[] = {
-        {"C1_K_Kolo", "C1_K_Kolo", "C1_K_Kolo"},
-        {"C1_K_Kolo:front", "C1_K_Kolo", "C1_K_Kolo"},
-        {"N_Listwa_X2", "N_Listwa", "N_Listwa"},
-        {"N_Listwa_X2:b", "N_Listwa", "N_Listwa"},
-        {"C1_O_SzybaP_YL", "C1_O_SzybaPL", "C1_O_SzybaP"},
-        {"C_Piasta_Y_Lewa:1", "C_Piasta_Lewa", "C_Piasta"},
+        {"C1_K_Kolo", "C1_K_Kolo", "C1_K_Kolo"},           {"C1_K_Kolo:front", "C1_K_Kolo", "C1_K_Kolo"},
+        {"N_Listwa_X2", "N_Listwa", "N_Listwa"},           {"N_Listwa_X2:b", "N_Listwa", "N_Listwa"},
+        {"C1_O_SzybaP_YL", "C1_O_SzybaPL", "C1_O_SzybaP"}, {"C_Piasta_Y_Lewa:1", "C_Piasta_Lewa", "C_Piasta"},
     };
     for (const auto& c : cases) {
         const auto p = CarBuilder::ParseName(c.marker);
@@ -64,7 +61,8 @@ std::shared_ptr<engine::Mesh> Cube() {
     auto m = std::make_shared<engine::Mesh>("cube");
     m->vertices = {{-0.1f, -0.1f, -0.1f}, {0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, -0.1f}, {-0.1f, 0.1f, -0.1f},
                    {-0.1f, -0.1f, 0.1f},  {0.1f, -0.1f, 0.1f},  {0.1f, 0.1f, 0.1f},  {-0.1f, 0.1f, 0.1f}};
-    m->Triangles() = {0, 3, 2, 0, 2, 1, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+    m->Triangles() = {0, 3, 2, 0, 2, 1, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                      3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
     m->RecalculateBounds();
     return m;
 }
@@ -115,7 +113,8 @@ protected:
             GameObject* d1 = place(d, "D1", {0.85f, 0, -0.8f});
             place(d1, "D_Drzwi1");
             place(d1, "C1_O_Szyba1", {0, 0.3f, 0.4f});
-            for (auto [name, at] : {std::pair{"_K1", Vector3(0.75f, 0.3f, -1.3f)}, std::pair{"_K2", Vector3(-0.75f, 0.3f, -1.3f)}}) {
+            for (auto [name, at] :
+                 {std::pair{"_K1", Vector3(0.75f, 0.3f, -1.3f)}, std::pair{"_K2", Vector3(-0.75f, 0.3f, -1.3f)}}) {
                 GameObject* k = group(name, at);
                 place(k, "C1_K_Kolo");
                 place(k, "C1_K_Szczeki:caliper", {0, 0, 0.1f});
@@ -153,7 +152,8 @@ TEST_F(CarBuilderTest, BuildsTheTreeTheGameReads) {
     GameObject* root = car->gameObject();
     EXPECT_EQ(root->Name(), "Car_1");
     EXPECT_EQ(root->Tag(), "Car");
-    for (const char* g : {"Body/N", "Body/D", "Body/K1", "Body/K2", "Body/S", "Body/P"}) ASSERT_NE(Find(root, g), nullptr) << g;
+    for (const char* g : {"Body/N", "Body/D", "Body/K1", "Body/K2", "Body/S", "Body/P"})
+        ASSERT_NE(Find(root, g), nullptr) << g;
     EXPECT_FALSE(Find(root, "Body/P")->ActiveSelf());
     EXPECT_FALSE(Find(root, "Body/S")->ActiveSelf());
     for (const char* g : {"Body/K1", "Body/K2", "Body/S", "Body/P"}) EXPECT_EQ(Find(root, g)->Tag(), "Group") << g;
@@ -221,8 +221,10 @@ TEST_F(CarBuilderTest, LinksResolveBothWaysAndSkipMissingParts) {
         for (const auto& b : car->mUnits) {
             const auto& childs = a.Get()->mChilds;
             const auto& parents = b.Get()->mParents;
-            const bool forward = std::any_of(childs.begin(), childs.end(), [&](const auto& c) { return c.Get() == b.Get(); });
-            const bool back = std::any_of(parents.begin(), parents.end(), [&](const auto& p) { return p.Get() == a.Get(); });
+            const bool forward =
+                std::any_of(childs.begin(), childs.end(), [&](const auto& c) { return c.Get() == b.Get(); });
+            const bool back =
+                std::any_of(parents.begin(), parents.end(), [&](const auto& p) { return p.Get() == a.Get(); });
             EXPECT_EQ(forward, back) << a.Get()->gameObject()->Name() << " / " << b.Get()->gameObject()->Name();
         }
 }

@@ -199,7 +199,8 @@ TEST_F(CarTest, DetachButtonSlidesTheSelectedWheelOff) {
     EXPECT_EQ(Sounds("Detach"), 1);
     EXPECT_EQ(Sounds("Tap"), 1);
     ASSERT_EQ(order->mUnitsDetached.size(), 1u);
-    EXPECT_TRUE(bhtest::StepUntil(*mWorld, [&] { return !U("C1_K4_Kolo")->gameObject()->ActiveSelf(); }, 60));
+    EXPECT_TRUE(bhtest::StepUntil(
+        *mWorld, [&] { return !U("C1_K4_Kolo")->gameObject()->ActiveSelf(); }, 60));
 }
 
 TEST_F(CarTest, DetachedPartsButtonFollowsDetachedAndMissingParts) {

@@ -48,8 +48,11 @@ TEST_F(GameInputTest, PhonePlatformsReadTouchesAndTheOthersTheMouse) {
     const struct {
         PlatformKind kind;
         bool phone;
-    } cases[] = {{PlatformKind::Android, true},   {PlatformKind::IPhone, true}, {PlatformKind::WindowsPhone, true},
-                 {PlatformKind::Desktop, false}, {PlatformKind::Editor, false}};
+    } cases[] = {{PlatformKind::Android, true},
+                 {PlatformKind::IPhone, true},
+                 {PlatformKind::WindowsPhone, true},
+                 {PlatformKind::Desktop, false},
+                 {PlatformKind::Editor, false}};
     for (const auto& c : cases) {
         engine::Platform::SetKind(c.kind);
         EXPECT_EQ(GameInput::IsPhone(), c.phone) << static_cast<int>(c.kind);
@@ -75,20 +78,27 @@ TEST_F(GameInputTest, DownHeldAndUpFrameByFrameOnBothPlatforms) {
     for (const bool phone : {true, false}) {
         engine::Platform::SetKind(phone ? PlatformKind::Android : PlatformKind::Desktop);
         const auto press = [&] {
-            if (phone) Input::QueueTouchDown(0, {100, 100});
-            else Input::QueueMouseMove({100, 100}), Input::QueueMouseButton(0, true);
+            if (phone)
+                Input::QueueTouchDown(0, {100, 100});
+            else
+                Input::QueueMouseMove({100, 100}), Input::QueueMouseButton(0, true);
         };
         const auto move = [&] {
-            if (phone) Input::QueueTouchMove(0, {110, 100});
-            else Input::QueueMouseMove({110, 100});
+            if (phone)
+                Input::QueueTouchMove(0, {110, 100});
+            else
+                Input::QueueMouseMove({110, 100});
         };
         const auto lift = [&] {
-            if (phone) Input::QueueTouchUp(0, {110, 100});
-            else Input::QueueMouseButton(0, false);
+            if (phone)
+                Input::QueueTouchUp(0, {110, 100});
+            else
+                Input::QueueMouseButton(0, false);
         };
         const std::function<void()> steps[] = {press, move, [] {}, lift};
         // A touch is not "held" in the frame it begins or ends; the mouse is held until released.
-        const Frame expected[] = {{true, !phone, false}, {false, true, false}, {false, true, false}, {false, false, true}};
+        const Frame expected[] = {
+            {true, !phone, false}, {false, true, false}, {false, true, false}, {false, false, true}};
         for (int i = 0; i < 4; ++i) {
             steps[i]();
             world->Step(kDt);

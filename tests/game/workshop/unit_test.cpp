@@ -51,9 +51,8 @@ TEST_F(UnitTest, StatusTypeBounds) {
     const struct {
         int value;
         UnitStatus status;
-    } cases[] = {{0, UnitStatus::Miss},    {1, UnitStatus::Red},     {33, UnitStatus::Red},
-                 {34, UnitStatus::Yellow}, {66, UnitStatus::Yellow}, {67, UnitStatus::Green},
-                 {100, UnitStatus::Green}};
+    } cases[] = {{0, UnitStatus::Miss},    {1, UnitStatus::Red},    {33, UnitStatus::Red},   {34, UnitStatus::Yellow},
+                 {66, UnitStatus::Yellow}, {67, UnitStatus::Green}, {100, UnitStatus::Green}};
     for (const auto& c : cases) EXPECT_EQ(Unit::GetStatusType(c.value), c.status) << c.value;
 }
 
@@ -131,8 +130,7 @@ TEST_F(UnitTest, SelectingMarksTheChainAndReselectingClearsTheMarks) {
 TEST_F(UnitTest, SelectingDiagnosesOnlyDamagedParts) {
     game::Order* order = Prepare({{"C1_K4_Kolo", 20}, {"C1_K4_Tarcza", 50}, {"C1_K4_Szczeki", 90}});
     mCar->SelectGroup(Object("Body/K4")->transform());
-    for (const char* name : {"C1_K4_Kolo", "C1_K4_Tarcza", "C1_K4_Szczeki", "C1_K4_KlocekA"})
-        mCar->SelectUnit(U(name));
+    for (const char* name : {"C1_K4_Kolo", "C1_K4_Tarcza", "C1_K4_Szczeki", "C1_K4_KlocekA"}) mCar->SelectUnit(U(name));
     EXPECT_TRUE(order->mUnits[0].mDetected);
     EXPECT_TRUE(order->mUnits[1].mDetected);
     EXPECT_FALSE(order->mUnits[2].mDetected) << "a green entry is not a finding";
@@ -149,7 +147,7 @@ TEST_F(UnitTest, MissingPartsAreNoticedInTheWholeCarViewAndEndHidden) {
 TEST_F(UnitTest, WrenchGateWithASeededGenerator) {
     engine::Random::SetSource(std::make_unique<Scripted>(14));
     Prepare({});
-    Unit* wheel = U("C1_K4_Kolo");  // Socket_17
+    Unit* wheel = U("C1_K4_Kolo");   // Socket_17
     Unit* disc = U("C1_K4_Tarcza");  // no wrench
     ASSERT_EQ(game::Player::mDetachByWrench, 0);
     wheel->SetDetachedByWrench();

@@ -179,9 +179,11 @@ TEST_F(WorkshopView, YesStartsTheServiceInTheCarViewAndTheOverviewComesBack) {
     const engine::Matrix4x4 view = camera->ProjectionMatrix();
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
-            EXPECT_FLOAT_EQ(view[c][r], own[c][r] + (c == 2 && r == 1 ? 0.05f : 0.0f)) << "row " << r << ", column " << c;
+            EXPECT_FLOAT_EQ(view[c][r], own[c][r] + (c == 2 && r == 1 ? 0.05f : 0.0f))
+                << "row " << r << ", column " << c;
     // The whole-car view starts where the overview left the camera: 3..5 from the car's pivot.
-    const float distance = glm::distance(CameraOf()->Position(), engine::GameObject::Find("/CarPivot")->transform()->Position());
+    const float distance =
+        glm::distance(CameraOf()->Position(), engine::GameObject::Find("/CarPivot")->transform()->Position());
     EXPECT_GE(distance, 3.0f);
     EXPECT_LE(distance, 5.0f);
     EXPECT_NEAR(car->mZoom, distance, 0.05f);
