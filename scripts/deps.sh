@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when some are missing.
-# Usage: scripts/deps.sh [build|desktop|all|fuzz]
+# Usage: scripts/deps.sh [build|desktop|all|fuzz|format]
 set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev)
@@ -8,14 +8,15 @@ desktop_pkgs=(libsdl2-dev libsdl2-mixer-dev libepoxy-dev libfreetype-dev libfont
               fonts-noto-cjk fonts-dejavu-core libstb-dev libgl1-mesa-dri libegl-mesa0 libcurl4-openssl-dev)
 
 # clang++ for the second compiler of the test script and for libFuzzer.
-clang_pkgs=(clang libclang-rt-14-dev)
+clang_pkgs=(clang libclang-rt-14-dev clang-format)
 
 case "${1:-all}" in
   build) wanted=("${build_pkgs[@]}") ;;
   desktop) wanted=("${build_pkgs[@]}" "${desktop_pkgs[@]}") ;;
   all) wanted=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${clang_pkgs[@]}") ;;
   fuzz) wanted=("${build_pkgs[@]}" "${clang_pkgs[@]}") ;;
-  *) echo "usage: $0 [build|desktop|all|fuzz]" >&2; exit 2 ;;
+  format) wanted=(clang-format) ;;
+  *) echo "usage: $0 [build|desktop|all|fuzz|format]" >&2; exit 2 ;;
 esac
 
 missing=()
