@@ -222,6 +222,19 @@ void Detached(Painter& p) {
     p.Fill(Polygon({{6, 30}, {90, 30}, {80, 8}, {16, 8}}), kWhite);
 }
 
+// Two arrows chasing each other round a nut: a part swapped for another,
+// unlike the detached parts' tray.
+void Replace(Painter& p) {
+    const Vector2 c(48, 48);
+    p.Fill(Sector(c, 26, 36, 20, 160), kWhite);
+    p.Fill(Sector(c, 26, 36, 200, 340), kWhite);
+    p.Fill(Polygon({Polar(c, 16, 20), Polar(c, 46, 20), Polar(c, 31, -8)}), kWhite);
+    p.Fill(Polygon({Polar(c, 16, 200), Polar(c, 46, 200), Polar(c, 31, 172)}), kWhite);
+    Sdf nut = Polygon({Polar(c, 15, 0), Polar(c, 15, 60), Polar(c, 15, 120), Polar(c, 15, 180), Polar(c, 15, 240),
+                       Polar(c, 15, 300)});
+    p.Fill(Subtract(nut, Circle(c, 6)), kWhite);
+}
+
 void Remove(Painter& p) {
     p.Fill(Outline(Polygon({{14, 44}, {14, 12}, {82, 12}, {82, 44}}), 8), kWhite);
     p.Erase(Box({48, 44}, {18, 10}, 1));
@@ -401,6 +414,7 @@ void RegisterCanvasArt() {
     Register(art::kButtonGold, [] { return ButtonArt("ButtonGold", Color(0.96f, 0.66f, 0.1f, 1)); });
     Register(art::kButtonRed, [] { return ButtonArt("ButtonRed", Color(0.88f, 0.28f, 0.26f, 1)); });
     Register(art::kButtonOrange, [] { return ButtonArt("ButtonOrange", Color(0.96f, 0.52f, 0.14f, 1)); });
+    Register(art::kButtonDeepGreen, [] { return ButtonArt("ButtonDeepGreen", Color(0.08f, 0.36f, 0.2f, 1)); });
     Register(art::kPill, PillArt);
     Register(art::kWhite, WhiteArt);
     Register(art::kCircle, CircleArt);
@@ -423,6 +437,7 @@ void RegisterCanvasArt() {
     RegisterIcon(art::kHome, Home);
     RegisterIcon(art::kDelete, Trash);
     RegisterIcon(art::kDetached, Detached);
+    RegisterIcon(art::kReplace, Replace);
     RegisterIcon(art::kRemove, Remove);
     RegisterIcon(art::kExit, Exit);
     RegisterIcon(art::kClose, Close);

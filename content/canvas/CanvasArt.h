@@ -26,6 +26,8 @@ inline constexpr std::string_view kButtonGreen = "ButtonGreen";
 inline constexpr std::string_view kButtonGold = "ButtonGold";
 inline constexpr std::string_view kButtonRed = "ButtonRed";
 inline constexpr std::string_view kButtonOrange = "ButtonOrange";
+// A deep green for a confirm button that carries pale figures.
+inline constexpr std::string_view kButtonDeepGreen = "ButtonDeepGreen";
 inline constexpr std::string_view kPill = "Pill";
 inline constexpr std::string_view kWhite = "White";
 inline constexpr std::string_view kCircle = "Circle";
@@ -48,6 +50,7 @@ inline constexpr std::string_view kBack = "IconBack";
 inline constexpr std::string_view kHome = "IconHome";
 inline constexpr std::string_view kDelete = "IconDelete";
 inline constexpr std::string_view kDetached = "IconDetached";
+inline constexpr std::string_view kReplace = "IconReplace";
 inline constexpr std::string_view kRemove = "IconRemove";
 inline constexpr std::string_view kExit = "IconExit";
 inline constexpr std::string_view kClose = "IconClose";

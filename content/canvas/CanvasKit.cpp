@@ -16,6 +16,55 @@ namespace content::kit {
 using engine::RectTransform;
 namespace animators = engine::animators;
 
+namespace {
+
+// Keeps a plate round its text's ink; the text's layout is cached, so a
+// steady frame measures nothing.
+class PlateFollower final : public engine::Behaviour {
+    BH_COMPONENT(PlateFollower)
+
+public:
+    engine::Ref<engine::Text> mText;
+    Vector2 mPadding{0.0f};
+
+    void LateUpdate() override {
+        auto* image = gameObject()->GetComponent<engine::Image>();
+        if (image == nullptr) return;
+        engine::Text* text = mText.Get();
+        const bool shown = text != nullptr && text->IsActiveAndEnabled() && !text->GetText().empty();
+        image->SetEnabled(shown);
+        if (!shown) return;
+        const engine::TextLayout& layout = text->Layout();
+        float width = 0.0f;
+        for (const engine::TextLine& line : layout.lines) width = std::max(width, line.width);
+        const float lines = static_cast<float>(std::max<std::size_t>(1, layout.lines.size()));
+        // In the world: the plate may stand under another parent, scaled otherwise.
+        const auto* source = static_cast<const RectTransform*>(text->transform());
+        const engine::Matrix4x4& m = source->LocalToWorldMatrix();
+        const engine::Rect r = source->GetRect();
+        transform()->SetPosition(
+            engine::math::MultiplyPoint3x4(m, {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f}));
+        const float textScale = glm::length(engine::Vector3(m[0]));
+        const float plateScale = std::max(1e-4f, glm::length(engine::Vector3(transform()->LocalToWorldMatrix()[0])));
+        auto* rect = static_cast<RectTransform*>(transform());
+        rect->SetSizeDelta(Vector2(width, lines * layout.lineHeight) * (textScale / plateScale) + 2.0f * mPadding);
+    }
+};
+
+}  // namespace
+
+GameObject* TextPlate(std::string name, Transform* parent, Color color, Vector2 padding) {
+    GameObject* go = Node(std::move(name), parent, kCentre, kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Picture(go, art::kPill, color)->raycastTarget = false;
+    go->AddComponent<PlateFollower>()->mPadding = padding;
+    return go;
+}
+
+void PlateText(GameObject* plate, engine::Text* text) {
+    if (plate == nullptr || text == nullptr) return;
+    if (auto* follower = plate->GetComponent<PlateFollower>()) follower->mText = text;
+}
+
 GameObject* Node(std::string name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::CreateWith<RectTransform>(std::move(name), parent);
     auto* rect = static_cast<RectTransform*>(go->transform());
@@ -63,6 +112,8 @@ engine::Image* Icon(Transform* parent, std::string_view sprite, Vector2 position
 
 engine::Button* Press(GameObject* go, std::function<void()> action) {
     auto* button = go->AddComponent<engine::Button>();
+    // A locked button stays the button it is, dimmed: not a ghost of it.
+    button->colors.disabledColor = Color(0.52f, 0.56f, 0.64f, 0.92f);
     if (action) button->onClick.AddListener(std::move(action));
     return button;
 }
@@ -93,6 +144,31 @@ GameObject* Dialog(std::string name, Transform* canvas, Vector2 size) {
     Picture(go, art::kPanel, Color::White());
     PopupAnimator(go);
     return go;
+}
+
+void DisabledLook(engine::Button* button) {
+    if (button == nullptr) return;
+    auto* face = static_cast<RectTransform*>(button->transform());
+    GameObject* socket = GameObject::CreateWith<RectTransform>(button->gameObject()->Name() + "Socket", face->Parent());
+    auto* rect = static_cast<RectTransform*>(socket->transform());
+    rect->SetAnchors(face->AnchorMin(), face->AnchorMax());
+    rect->SetPivot(face->Pivot());
+    rect->SetSizeDelta(face->SizeDelta() - Vector2(4.0f, 4.0f));
+    rect->SetAnchoredPosition(face->AnchoredPosition() + Vector2(0.0f, 2.0f));
+    socket->transform()->SetSiblingIndex(face->GetSiblingIndex());
+    Picture(socket, art::kPill, Color(0.56f, 0.6f, 0.68f, 1.0f))->raycastTarget = false;
+    if (engine::Transform* icon = face->Find("Icon")) {
+        auto* source = icon->gameObject()->GetComponent<engine::Image>();
+        auto* iconRect = static_cast<RectTransform*>(icon);
+        GameObject* shade = Centred("IconShade", face, iconRect->AnchoredPosition(), iconRect->SizeDelta());
+        shade->transform()->SetSiblingIndex(icon->GetSiblingIndex());
+        auto* image = Picture(shade, "", Color(0.32f, 0.36f, 0.44f, 1.0f));
+        if (source != nullptr) {
+            image->sprite = source->sprite;
+            image->preserveAspect = source->preserveAspect;
+        }
+        image->raycastTarget = false;
+    }
 }
 
 void AnswerButtons(GameObject* dialog, std::function<void()> yes, std::function<void()> no, float y) {

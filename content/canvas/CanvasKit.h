@@ -78,6 +78,19 @@ ScrollList Scroller(std::string name, Transform* parent, Vector2 position, Vecto
 // grows with its rows; the rows keep their own size.
 void RowLayout(engine::RectTransform* content, bool horizontal, float spacing, int padding);
 
+// A plate behind a text (a hint over the 3D view, a figure whose colour the
+// game gives): a pill named `name` under `parent`, made before the text so it
+// draws first, that follows the text's lines wherever the text stands and
+// hides while the text is hidden or empty.
+GameObject* TextPlate(std::string name, Transform* parent, Color color, Vector2 padding);
+// Binds a plate made by TextPlate to its text once the text exists.
+void PlateText(GameObject* plate, engine::Text* text);
+
+// A button that cannot be used still reads as that button: a socket under
+// its faint face, and a dark copy of its icon under the faint icon. Made as
+// the button's earlier sibling (the socket) and its icon's (the shade).
+void DisabledLook(engine::Button* button);
+
 // OK alone in the middle, or OK and Cancel side by side.
 void AnswerButtons(GameObject* dialog, std::function<void()> yes, std::function<void()> no, float y);
 

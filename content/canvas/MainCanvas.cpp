@@ -42,9 +42,12 @@ using namespace kit;
 
 // Chrome ----------------------------------------------------------------------
 
+// The selected part's name under the 3D view, on a plate: over the moving
+// scene white alone does not read.
 void BuildTextDown(Transform* canvas) {
+    GameObject* plate = TextPlate("TextDownPlate", canvas, kChrome, {24.0f, 4.0f});
     GameObject* go = Node("TextDown", canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {820.0f, 52.0f});
-    Label(go, 30, Color::White());
+    PlateText(plate, Label(go, 30, Color::White()));
 }
 
 void BuildPanelLeft(Transform* canvas) {
@@ -118,7 +121,8 @@ GameObject* Counter(std::string name, Transform* bar, float x, float width, std:
     Picture(go, art::kPill, kChromeLight)->raycastTarget = false;
     Picture(Node("Icon", go->transform(), {0.0f, 0.5f}, kCentre, {10.0f, 0.0f}, {62.0f, 62.0f}), icon, Color::White())
         ->raycastTarget = false;
-    Label(Node("Count", go->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {46.0f, 0.0f}, {width - 56.0f, 50.0f}), 28,
+    // The figures end short of the pill's round end, clear of the next counter's icon.
+    Label(Node("Count", go->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {46.0f, 0.0f}, {width - 64.0f, 50.0f}), 28,
           Color::White(), TextAnchor::MiddleRight);
     return go;
 }
@@ -147,7 +151,7 @@ void BuildPanelTop(Transform* canvas) {
     // The statistics screen wires itself to this button.
 
     Counter("Cash", bar, 232.0f, 188.0f, art::kCash);
-    Counter("Coins", bar, 428.0f, 138.0f, art::kCoin);
+    Counter("Coins", bar, 440.0f, 128.0f, art::kCoin);
     // A full-size target, clear of the navigation buttons and of the bar's
     // middle, where a tap opens the statistics.
     auto* coinsButton = Node("ButtonCoins", bar, {0.0f, 0.5f}, kCentre, {604.0f, 0.0f}, {64.0f, 64.0f});
@@ -170,8 +174,9 @@ void BuildPanelTop(Transform* canvas) {
         {"ButtonParking", art::kParking, &game::PanelTop::OnParking},
         {"ButtonService", art::kService, &game::PanelTop::OnService},
     };
-    const Vector2 size{76.0f, 68.0f};
-    const float gap = 6.0f;
+    // Their faces (the sprite's lip aside) stand 68 units tall: a finger's width.
+    const Vector2 size{78.0f, 74.0f};
+    const float gap = 5.0f;
     for (int i = 0; i < game::PanelTop::kButtonCount; ++i) {
         const float x = -12.0f - static_cast<float>(game::PanelTop::kButtonCount - 1 - i) * (size.x + gap);
         GameObject* button = Node(nav[i].name, bar, {1.0f, 0.5f}, {1.0f, 0.5f}, {x, 0.0f}, size);
@@ -268,8 +273,10 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = kReferenceResolution;
-    // Landscape: the top bar needs the full width, so width decides the scale.
-    canvas->matchWidthOrHeight = 0.0f;
+    // The canvas is at least the reference in both directions: a 4:3 window
+    // gains height, a 21:9 one width, and a screen laid out for 1280 x 720
+    // fits whole at every landscape shape (the top bar stretches across).
+    canvas->matchMode = engine::ScreenMatchMode::Expand;
     Transform* root = go->transform();
 
     // Back to front.

@@ -268,9 +268,12 @@ void BuildTestPanel(GameObject* canvas) {
         if (ref) ref->Show();
     });
     AddToCanvas(canvas, opener, CanvasLayer::SideBar);
+    // Over the 3D view the figures need a plate of their own.
+    GameObject* plate = TextPlate("FPSPlate", canvas->transform(), kChrome, {10.0f, 4.0f});
     GameObject* fps = Node("FPS", canvas->transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {16.0f, 116.0f}, {220.0f, 70.0f});
-    Label(fps, 24, Color(0.0f, 1.0f, 0.0f, 1.0f), engine::TextAnchor::MiddleLeft);
+    PlateText(plate, Label(fps, 24, Color(0.0f, 1.0f, 0.0f, 1.0f), engine::TextAnchor::MiddleLeft));
     fps->AddComponent<game::FPS>();
+    AddToCanvas(canvas, plate, CanvasLayer::SideBar);
     AddToCanvas(canvas, fps, CanvasLayer::SideBar);
 }
 

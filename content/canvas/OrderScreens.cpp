@@ -332,15 +332,18 @@ void BuildAuction(GameObject* canvas) {
     Picture(coins, kCoins, Color::White());
     GameObject* coin = Centred("Coins", coins->transform(), {-80.0f, 2.0f}, {64.0f, 64.0f});
     Picture(coin, art::kCoin, Color::White())->raycastTarget = false;
-    Label(Node("Count", coin->transform(), {1.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 60.0f}), 34,
-          Color::White(), TextAnchor::MiddleLeft);
-    Press(coins, Bind(dialog, &game::PanelAuction::onCoins));
+    // Dark figures: white does not read on the gold face.
+    Label(Node("Count", coin->transform(), {1.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 60.0f}), 34, kInk,
+          TextAnchor::MiddleLeft);
+    DisabledLook(Press(coins, Bind(dialog, &game::PanelAuction::onCoins)));
 
+    // The bid's price comes in the pale colours the prices have on the dark
+    // dialog: the button's face is a deep green they read on.
     GameObject* bid = Centred("BidUp", t, {330.0f, -220.0f}, {280.0f, 90.0f});
-    Picture(bid, kConfirm, Color::White());
+    Picture(bid, art::kButtonDeepGreen, Color::White());
     Icon(bid->transform(), art::kAuctions, {-100.0f, 2.0f}, 56.0f);
     Label(Centred("Price", bid->transform(), {30.0f, 2.0f}, {190.0f, 60.0f}), 32, game::PanelAuction::mPriceColor);
-    Press(bid, Bind(dialog, &game::PanelAuction::onBidUp));
+    DisabledLook(Press(bid, Bind(dialog, &game::PanelAuction::onBidUp)));
 
     // Popups stand at their anchor: this one a little low.
     static_cast<RectTransform*>(t)->SetAnchors({0.5f, 0.45f}, {0.5f, 0.45f});

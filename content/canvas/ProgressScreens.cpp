@@ -86,14 +86,14 @@ GameObject* TaskRow() {
 // A level-up row: the name above, the picture below the middle.
 GameObject* LevelRow() {
     GameObject* go = GameObject::CreateWith<RectTransform>("LevelItem");
-    Rect(go)->SetSizeDelta({190.0f, 230.0f});
+    Rect(go)->SetSizeDelta({190.0f, 214.0f});
     auto* back = Picture(go, art::kPanel, Color::White());
     back->type = engine::ImageType::Sliced;
     back->raycastTarget = false;
     go->AddComponent<game::LevelItem>();
-    Label(Centred("Name", go->transform(), {0.0f, 70.0f}, {170.0f, 80.0f}), 22, kInk);
+    Label(Centred("Name", go->transform(), {0.0f, 66.0f}, {170.0f, 72.0f}), 22, kInk);
     auto* icon =
-        Picture(Centred("Icon", go->transform(), {0.0f, -35.0f}, {120.0f, 120.0f}), art::kWhite, Color::White());
+        Picture(Centred("Icon", go->transform(), {0.0f, -38.0f}, {112.0f, 112.0f}), art::kWhite, Color::White());
     icon->raycastTarget = false;
     return go;
 }
@@ -171,9 +171,10 @@ void BuildPanelStatistics(GameObject* canvas) {
 void BuildPanelEndTask(GameObject* canvas) {
     GameObject* go = Dialog("PanelEndTask", canvas->transform(), {620.0f, 420.0f});
     auto* panel = go->AddComponent<game::PanelEndTask>();
-    Label(Centred("Title", go->transform(), {0.0f, 150.0f}, {560.0f, 60.0f}), 36, kInk);
-    Label(Centred("Info", go->transform(), {0.0f, 50.0f}, {560.0f, 130.0f}), 28, kInkSoft);
-    GameObject* coins = Centred("Coins", go->transform(), {-50.0f, -52.0f}, {64.0f, 64.0f});
+    // Titles run to two lines ("Congratulations!" and what was done).
+    Label(Centred("Title", go->transform(), {0.0f, 140.0f}, {560.0f, 104.0f}), 32, kInk);
+    Label(Centred("Info", go->transform(), {0.0f, 34.0f}, {560.0f, 100.0f}), 28, kInkSoft);
+    GameObject* coins = Centred("Coins", go->transform(), {-50.0f, -60.0f}, {64.0f, 64.0f});
     Picture(coins, art::kCoin, Color::White())->raycastTarget = false;
     Label(Node("Count", coins->transform(), {1.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 56.0f}), 40, kGold,
           TextAnchor::MiddleLeft);
@@ -184,8 +185,8 @@ void BuildPanelEndTask(GameObject* canvas) {
 void BuildPanelEndStatistic(GameObject* canvas) {
     GameObject* go = Dialog("PanelEndStatistic", canvas->transform(), {620.0f, 440.0f});
     auto* panel = go->AddComponent<game::PanelEndStatistic>();
-    Label(Centred("Title", go->transform(), {0.0f, 165.0f}, {560.0f, 60.0f}), 36, kInk);
-    Picture(Centred("Icon", go->transform(), {0.0f, 60.0f}, {112.0f, 112.0f}), art::kWhite, Color::White())
+    Label(Centred("Title", go->transform(), {0.0f, 160.0f}, {560.0f, 100.0f}), 32, kInk);
+    Picture(Centred("Icon", go->transform(), {0.0f, 52.0f}, {108.0f, 108.0f}), art::kWhite, Color::White())
         ->raycastTarget = false;
     Label(Centred("Info", go->transform(), {0.0f, -50.0f}, {560.0f, 90.0f}), 28, kInkSoft);
     OkButton(go, Bind(panel, &game::PanelEndStatistic::onClick), -160.0f);
@@ -208,9 +209,9 @@ void BuildPanelLevel(GameObject* canvas) {
     go->GetComponent<engine::Image>()->color = Color(0.8f, 0.86f, 0.95f, 1.0f);
     auto* panel = go->AddComponent<game::PanelLevel>();
     // Pinned to the top and bottom edges, so the small empty pop-up keeps them in.
-    TopLine("Title", go, 14.0f, 84.0f, 32, kInk);
-    TopLine("Info", go, 96.0f, 40.0f, 26, kInkSoft);
-    const ScrollList list = Scroller("Items", go->transform(), {0.0f, -10.0f}, {830.0f, 244.0f}, {0.5f, 0.5f}, true);
+    TopLine("Title", go, 12.0f, 82.0f, 30, kInk);
+    TopLine("Info", go, 98.0f, 38.0f, 26, kInkSoft);
+    const ScrollList list = Scroller("Items", go->transform(), {0.0f, -22.0f}, {830.0f, 228.0f}, {0.5f, 0.5f}, true);
     RowLayout(list.content, true, 14.0f, 6);
     GameObject* ok = Node("ButtonOk", go->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {210.0f, 86.0f});
     Picture(ok, kConfirm, Color::White());

@@ -56,7 +56,12 @@ GameObject* PartCard(const char* name, Vector2 size, const char* label) {
         Node("Band", go->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {size.x - 12.0f, 58.0f});
     Picture(band, art::kPill, Color::White())->raycastTarget = false;
     Label(Node(label, go->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {size.x - 20.0f, 58.0f}), 21, kInk);
-    Picture(Centred("Icon", go->transform(), {0.0f, -20.5f}, {128.0f, 128.0f}), art::kWhite, Color::White())
+    // The picture stays below the band, so its corner marks (a premium star)
+    // never stand over a name of two lines.
+    const float bandBottom = size.y * 0.5f - 64.0f;
+    const float picture = std::min(112.0f, bandBottom + size.y * 0.5f - 14.0f);
+    Picture(Centred("Icon", go->transform(), {0.0f, bandBottom - 8.0f - picture * 0.5f}, {picture, picture}),
+            art::kWhite, Color::White())
         ->raycastTarget = false;
     return go;
 }
@@ -143,15 +148,15 @@ void BuildPanelService(GameObject* canvas) {
     // The pay box reaches right from its place, clear of the condition at its left.
     GameObject* others = Centred("Others", s, {90.0f, 170.0f}, {560.0f, 90.0f});
     Transform* o = others->transform();
-    GameObject* cashBox = Centred("CashBox", o, {40.0f, 0.0f}, {220.0f, 72.0f});
+    GameObject* cashBox = Centred("CashBox", o, {20.0f, 0.0f}, {220.0f, 72.0f});
     Picture(cashBox, art::kPill, kChromeLight)->raycastTarget = false;
     Icon(cashBox->transform(), art::kCash, {-82.0f, 0.0f}, 56.0f)->raycastTarget = false;
-    Label(Centred("Cash", o, {60.0f, 0.0f}, {150.0f, 60.0f}), 32, Color::White(), TextAnchor::MiddleRight);
-    GameObject* points = Centred("Points", o, {232.0f, 0.0f}, {160.0f, 72.0f});
+    Label(Centred("Cash", o, {40.0f, 0.0f}, {150.0f, 60.0f}), 32, Color::White(), TextAnchor::MiddleRight);
+    GameObject* points = Centred("Points", o, {254.0f, 0.0f}, {160.0f, 72.0f});
     Picture(points, art::kPill, kChromeLight)->raycastTarget = false;
     Icon(points->transform(), art::kStar, {-58.0f, 0.0f}, 56.0f)->raycastTarget = false;
     Label(Centred("Count", points->transform(), {20.0f, 0.0f}, {110.0f, 60.0f}), 32, Color::White());
-    GameObject* bonus = Centred("BonusTime", o, {394.0f, 0.0f}, {150.0f, 72.0f});
+    GameObject* bonus = Centred("BonusTime", o, {430.0f, 0.0f}, {150.0f, 72.0f});
     Picture(bonus, art::kPill, kTimerTint)->raycastTarget = false;
     Icon(bonus->transform(), art::kTimer, {-46.0f, 0.0f}, 44.0f)->raycastTarget = false;
     Label(Centred("Count", bonus->transform(), {18.0f, 0.0f}, {100.0f, 60.0f}), 30, Color::White());
@@ -183,9 +188,10 @@ void BuildPanelService(GameObject* canvas) {
     GameObject* coins = Centred("Coins", s, {520.0f, 40.0f}, {150.0f, 100.0f});
     Picture(coins, kCoins, Color::White());
     Icon(coins->transform(), art::kCoin, {0.0f, 0.0f}, 70.0f);
-    Press(coins, Bind(screen, &game::PanelService::onCoins));
+    DisabledLook(Press(coins, Bind(screen, &game::PanelService::onCoins)));
 
-    Label(Centred("Info", s, {0.0f, -40.0f}, {1100.0f, 50.0f}), 28, kLight);
+    // The complaint between the group buttons and the tiles, clear of both.
+    Label(Centred("Info", s, {0.0f, -33.0f}, {1100.0f, 42.0f}), 28, kLight);
     const ScrollList list = Scroller("Items", s, {0.0f, -150.0f}, {1180.0f, 196.0f}, {0.5f, 0.5f}, true);
     RowLayout(list.content, true, 16.0f, 2);
     AddToCanvas(canvas, go, CanvasLayer::MainScreen);
@@ -196,7 +202,7 @@ void BuildPanelService(GameObject* canvas) {
 // An action button of the detached-parts panel: a coloured face with its icon.
 void Action(const char* name, GameObject* panel, Vector2 position, std::string_view face, std::string_view icon,
             std::function<void()> action) {
-    IconButton(name, panel->transform(), position, {180.0f, 96.0f}, face, icon, std::move(action));
+    DisabledLook(IconButton(name, panel->transform(), position, {180.0f, 96.0f}, face, icon, std::move(action)));
 }
 
 void BuildPanelDetached(GameObject* canvas) {
@@ -206,13 +212,13 @@ void BuildPanelDetached(GameObject* canvas) {
     const ScrollList list = Scroller("Items", go->transform(), {0.0f, 70.0f}, {1040.0f, 220.0f}, {0.0f, 0.5f}, true);
     RowLayout(list.content, true, 14.0f, 4);
     Action("Attach", go, {-330.0f, -140.0f}, kConfirm, art::kCheck, Bind(panel, &game::PanelDetached::OnAttach));
-    Action("Replace", go, {-120.0f, -140.0f}, kNavigate, art::kDetached, Bind(panel, &game::PanelDetached::OnReplace));
+    Action("Replace", go, {-120.0f, -140.0f}, kNavigate, art::kReplace, Bind(panel, &game::PanelDetached::OnReplace));
     Action("Repair", go, {90.0f, -140.0f}, kWarm, art::kService, Bind(panel, &game::PanelDetached::OnRepair));
     GameObject* all = Centred("AttachAll", go->transform(), {330.0f, -140.0f}, {180.0f, 96.0f});
     Picture(all, kCoins, Color::White());
     Icon(all->transform(), art::kCoin, {-40.0f, 0.0f}, 60.0f);
     Icon(all->transform(), art::kCheck, {36.0f, 0.0f}, 52.0f)->gameObject()->SetName("Check");
-    Press(all, Bind(panel, &game::PanelDetached::onCoins));
+    DisabledLook(Press(all, Bind(panel, &game::PanelDetached::onCoins)));
     CloseButton("Cancel", go, {520.0f, 185.0f}, Bind(panel, &game::PanelDetached::OnCancel));
     AddToCanvas(canvas, go, CanvasLayer::Popup);
 }

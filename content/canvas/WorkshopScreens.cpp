@@ -73,13 +73,18 @@ void BuildMenu(game::PanelWorkshop* root) {
 // Buildings ---------------------------------------------------------------------
 
 void BuildBuildings(Transform* root) {
+    // The bonus line's figure comes in the game's orange, which does not read
+    // on the white sheet: the line stands on a dark plate (under the sheet's
+    // root, since every child of the screen is taken for a row).
+    GameObject* plate = TextPlate("InfoPlate", root, kChrome, {26.0f, 6.0f});
     GameObject* go = Child("PanelWorkshopUpgrade", root);
     go->AddComponent<game::PanelWorkshopUpgrade>();
     for (int i = 0; i < 2; ++i)
         BindRow<game::BuildingItem>(EquipmentRow("Building" + std::to_string(i + 1), go->transform(),
                                                  {-220.0f + 440.0f * i, 24.0f}, {360.0f, 330.0f}, 170.0f),
                                     &game::BuildingItem::OnClick);
-    auto* info = Label(Centred("Info", go->transform(), {0.0f, -206.0f}, {900.0f, 56.0f}), 32, kSheetInk);
+    auto* info = Label(Centred("Info", go->transform(), {0.0f, -206.0f}, {900.0f, 56.0f}), 32, Color::White());
+    PlateText(plate, info);
     // Nothing else stands directly on the screen: every other child is taken for a row.
     info->raycastTarget = false;
 }

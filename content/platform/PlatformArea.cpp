@@ -73,7 +73,7 @@ GameObject* OwnCanvas(std::string name, int sortOrder) {
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = kReferenceResolution;
-    canvas->matchWidthOrHeight = 0.0f;
+    canvas->matchMode = engine::ScreenMatchMode::Expand;  // as the main canvas
     canvas->sortingOrder = sortOrder;
     return go;
 }

@@ -16,7 +16,9 @@ void BuildLoadingScene(engine::Scene& /*scene*/) {
     using engine::RectTransform;
     using engine::Vector2;
     GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
-    canvas->AddComponent<engine::Canvas>()->referenceResolution = Vector2(1280.0f, 720.0f);
+    auto* scaler = canvas->AddComponent<engine::Canvas>();
+    scaler->referenceResolution = Vector2(1280.0f, 720.0f);
+    scaler->matchMode = engine::ScreenMatchMode::Expand;  // as the main canvas
     GameObject* panel = GameObject::CreateWith<RectTransform>("Panel", canvas->transform());
     auto* panelRect = static_cast<RectTransform*>(panel->transform());
     panelRect->SetAnchors(Vector2(0.0f), Vector2(1.0f));

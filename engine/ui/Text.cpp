@@ -162,32 +162,50 @@ void EmitLine(const std::vector<Glyph>& g, std::size_t begin, std::size_t end, s
     lines.push_back({begin, end, w});
 }
 
+bool Opens(char32_t c) { return c == U'(' || c == U'\uFF08'; }
+bool Closes(char32_t c) { return c == U')' || c == U'\uFF09'; }
+
+// A line breaks inside brackets only when nothing outside them fits: "Window
+// (front L)" keeps "(front L)" together on the next line.
 void WrapLines(const std::vector<Glyph>& g, bool wrap, float maxWidth, std::vector<LineSpan>& lines) {
     lines.clear();
     std::size_t start = 0;
     float width = 0.0f;
-    std::size_t lastBreak = 0;  // a break is allowed before this glyph (0: none)
+    std::size_t lastBreak = 0;       // a break outside brackets is allowed before this glyph (0: none)
+    std::size_t lastInner = 0;       // the same inside brackets
+    int depth = 0;                   // brackets open before the glyph
+    static std::vector<int> depths;  // reused: a layout allocates nothing once warm
+    depths.assign(g.size(), 0);
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        depths[i] = depth;
+        if (Opens(g[i].cp)) ++depth;
+        if (Closes(g[i].cp) && depth > 0) --depth;
+        if (g[i].cp == U'\n') depth = 0;
+    }
+    const auto note = [&](std::size_t k) {
+        if (k > start && BreakBefore(g, k)) (depths[k] == 0 ? lastBreak : lastInner) = k;
+    };
     for (std::size_t i = 0; i < g.size(); ++i) {
         if (g[i].cp == U'\n') {
             EmitLine(g, start, i, lines);
             start = i + 1;
             width = 0.0f;
-            lastBreak = 0;
+            lastBreak = lastInner = 0;
             continue;
         }
-        if (i > start && BreakBefore(g, i)) lastBreak = i;
+        note(i);
         // Spaces may hang past the edge; the line drops them.
         if (wrap && g[i].cp != U' ' && i > start && width + g[i].advance > maxWidth + 1e-3f) {
-            const std::size_t end = lastBreak > start ? lastBreak : i;
+            const std::size_t end = lastBreak > start ? lastBreak : lastInner > start ? lastInner : i;
             EmitLine(g, start, end, lines);
             start = end;
             width = 0.0f;
-            lastBreak = 0;
+            lastBreak = lastInner = 0;
             for (std::size_t k = start; k < i; ++k) {
                 width += g[k].advance;
-                if (k > start && BreakBefore(g, k)) lastBreak = k;
+                note(k);
             }
-            if (i > start && BreakBefore(g, i)) lastBreak = i;
+            note(i);
         }
         width += g[i].advance;
     }

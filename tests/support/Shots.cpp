@@ -3,6 +3,9 @@
 #include <stb_image.h>
 
 #include "engine/sdl/Desktop.h"
+#include "engine/sdl/FreeTypeMetrics.h"
+#include "engine/ui/FontMetrics.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace bh::testing {
 
@@ -23,14 +26,27 @@ Picture LoadPicture(const std::filesystem::path& path) {
     return picture;
 }
 
-int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width) {
+int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width, int height) {
     engine::sdl::DesktopSettings settings;
     settings.window.vsync = false;
     settings.window.width = width;
+    settings.window.height = height;
     settings.screenshot = path.string();
     settings.frames = frames;
     settings.audio = false;
     return engine::sdl::RunDesktop(world, settings);
+}
+
+DesktopFontMeasures::DesktopFontMeasures() {
+    engine::FontMetrics::Set(std::make_shared<engine::sdl::FreeTypeMetrics>());
+}
+DesktopFontMeasures::~DesktopFontMeasures() { engine::FontMetrics::Reset(); }
+
+std::vector<std::string> DrawnFaults() {
+    const DesktopFontMeasures fonts;
+    std::vector<std::string> faults = LayoutFaults();
+    for (std::string& fault : LegibilityFaults()) faults.push_back(std::move(fault));
+    return faults;
 }
 
 }  // namespace bh::testing

@@ -27,8 +27,25 @@ struct Picture {
 
 Picture LoadPicture(const std::filesystem::path& path);
 
-// Runs the world in a window of `width` x 720 for `frames` fixed frames,
-// without sound, and saves the last one at `path`; the backend's exit code.
-int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width = 1280);
+// Runs the world in a window of `width` x `height` for `frames` fixed
+// frames, without sound, and saves the last one at `path` (the whole window,
+// bars round a letterboxed game included); the backend's exit code.
+int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width = 1280,
+                 int height = 720);
+
+// While it lives, texts lay out with the desktop's real fonts, as the last
+// render drew them (the run itself puts the default measures back when it
+// ends), so the draw-list checks see the lines the picture shows.
+class DesktopFontMeasures {
+public:
+    DesktopFontMeasures();
+    ~DesktopFontMeasures();
+    DesktopFontMeasures(const DesktopFontMeasures&) = delete;
+    DesktopFontMeasures& operator=(const DesktopFontMeasures&) = delete;
+};
+
+// The layout and legibility faults of the frame last drawn
+// (tests/support/ScreenChecks.h), its texts measured with the desktop's fonts.
+std::vector<std::string> DrawnFaults();
 
 }  // namespace bh::testing

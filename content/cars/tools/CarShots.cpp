@@ -1,16 +1,20 @@
 // Offscreen pictures of the car models, for looking at them: each model
-// whole from several sides, with its doors open, and its groups on their
-// own. Not part of the game.
+// whole as the car view shows it (front, three-quarters, side, rear, from
+// above, doors open) in the studio the car stands in during a service, and
+// the triangles each view draws. Not part of the game.
 //   car_shots OUT_DIR [MODEL_NUMBER...]     (SDL_VIDEODRIVER=offscreen)
+// The pictures are OUT_DIR/Car_N_<view>.png; contact_sheet tiles them.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/cars/CarModels.h"
 #include "content/cars/CarProportions.h"
-#include "content/mesh/MeshKit.h"
+#include "content/workshop/Workshop.h"
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -30,7 +34,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 600;
+constexpr int kWidth = 960, kHeight = 540;
 
 void Paint(game::Car& car, Color color) {
     for (const auto& ref : car.mMaterialsNeutral) {
@@ -44,34 +48,45 @@ void Paint(game::Car& car, Color color) {
     }
 }
 
-// Wheels stand-ins where a model has no wheel parts yet, so the stance reads.
-void StandInWheels(GameObject* root, const content::cars::CarProportions& s) {
-    if (root->transform()->Find("Body/K1") != nullptr && root->transform()->Find("Body/K1")->ChildCount() > 0) return;
-    using namespace content::mesh;
-    auto tyre = std::make_shared<Material>(Shader::ForRole(ShaderRole::Diffuse));
-    tyre->SetMainColor(Color(0.1f, 0.1f, 0.11f));
-    auto rim = std::make_shared<Material>(Shader::ForRole(ShaderRole::Diffuse));
-    rim->SetMainColor(Color(0.7f, 0.7f, 0.72f));
-    for (float z : {s.FrontAxleZ(), s.RearAxleZ()})
-        for (float side : {1.0f, -1.0f}) {
-            const float track = (z < 0 ? s.trackFront : s.trackRear) * 0.5f;
-            MeshData t = Lathe(std::vector<Vector2>{{s.rimRadius, -s.tyreWidth * 0.5f},
-                                                    {s.wheelRadius - 0.02f, -s.tyreWidth * 0.5f},
-                                                    {s.wheelRadius, 0.0f},
-                                                    {s.wheelRadius - 0.02f, s.tyreWidth * 0.5f},
-                                                    {s.rimRadius, s.tyreWidth * 0.5f}},
-                               {.segments = 32, .closeLoop = false});
-            content::mesh::Transform(t, Placement({side * track, s.wheelRadius, z}, {0, 0, 90}));
-            MeshData r = Cylinder(s.rimRadius, s.tyreWidth * 0.9f, 24);
-            content::mesh::Transform(r, Placement({side * track - side * s.tyreWidth * 0.45f * -1.0f, s.wheelRadius, z},
-                                                  {0, 0, side > 0 ? -90.0f : 90.0f}));
-            GameObject* a = GameObject::Create("StandInTyre");
-            a->AddComponent<MeshFilter>(ToMesh(t, "tyre"));
-            a->AddComponent<MeshRenderer>(tyre);
-            GameObject* b = GameObject::Create("StandInRim");
-            b->AddComponent<MeshFilter>(ToMesh(r, "rim"));
-            b->AddComponent<MeshRenderer>(rim);
-        }
+// The whole-car view: the engine, chassis and dashboard groups and the
+// construction pieces hidden, the parts shown only inside groups hidden
+// but for the wheel's own.
+void ShowWholeCar(game::Car& car) {
+    for (const char* g : {"Body/S", "Body/P", "Body/W"})
+        if (Transform* t = car.gameObject()->transform()->Find(g)) t->gameObject()->SetActive(false);
+    for (const auto& c : car.mConstructions)
+        if (c.Get() != nullptr) c.Get()->SetActive(false);
+    for (const auto& ref : car.mUnits) {
+        game::Unit* u = ref.Get();
+        if (u == nullptr || u->mCollision.Get() == nullptr) continue;
+        const std::string& n = u->gameObject()->Name();
+        const bool wheelPart = n.find("Tarcza") != std::string::npos || n.find("Szczeki") != std::string::npos ||
+                               n.find("KlocekA") != std::string::npos || n.find("Kolo") != std::string::npos;
+        u->gameObject()->SetActive(u->mCollision.Get()->Tag() != "Collision" || wheelPart);
+    }
+}
+
+std::size_t TrianglesOf(const MeshRenderer& r) {
+    const auto* f = r.gameObject()->GetComponent<MeshFilter>();
+    return f != nullptr && f->SharedMesh() ? f->SharedMesh()->Triangles().size() / 3 : 0;
+}
+
+// The triangles drawn under root, and the biggest shares by the object
+// right under `level` (its group or piece).
+std::size_t Drawn(GameObject* root, std::map<std::string, std::size_t>* byPiece = nullptr) {
+    std::size_t sum = 0;
+    for (auto* r : root->GetComponentsInChildren<MeshRenderer>(false)) {
+        if (!r->Enabled()) continue;
+        const std::size_t n = TrianglesOf(*r);
+        sum += n;
+        if (byPiece == nullptr) continue;
+        Transform* t = r->transform();
+        while (t->Parent() != nullptr && t->Parent()->Parent() != nullptr && t->Parent()->Parent()->Name() != "Body" &&
+               t->Parent()->Name() != "D")
+            t = t->Parent();
+        (*byPiece)[t->Name()] += n;
+    }
+    return sum;
 }
 
 }  // namespace
@@ -84,7 +99,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     std::vector<int> models;
-    for (int i = 2; i < argc; ++i) models.push_back(std::atoi(argv[i]));
+    bool detail = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--detail")
+            detail = true;
+        else
+            models.push_back(std::atoi(argv[i]));
+    }
     if (models.empty()) models = {1, 2, 3, 4, 5, 6, 7};
 
     sdl::WindowSettings settings;
@@ -107,52 +128,44 @@ int main(int argc, char** argv) {
         const auto& proportions = content::cars::Proportions(model);
         World world;
         GameObject* cameraObject = nullptr;
+        GameObject* studio = nullptr;
         game::Car* car = nullptr;
         world.BuildScene("shots", [&](Scene&) {
             cameraObject = GameObject::Create("Camera");
             auto* camera = cameraObject->AddComponent<Camera>();
-            camera->SetBackgroundColor(Color(0.55f, 0.58f, 0.62f));
             camera->SetFieldOfView(40.0f);
-            GameObject* sun = GameObject::Create("Sun");
-            sun->AddComponent<Light>(LightType::Directional)->SetIntensity(1.0f);
-            sun->transform()->SetLocalEulerAngles({50, 30, 0});
-            GameObject* fill = GameObject::Create("Fill");
-            auto* f = fill->AddComponent<Light>(LightType::Directional);
-            f->SetIntensity(0.45f);
-            fill->transform()->SetLocalEulerAngles({30, 210, 0});
-            RenderSettings::SetAmbientLight(Color(0.38f, 0.38f, 0.42f));
-            GameObject* floor = GameObject::Create("Floor");
-            floor->AddComponent<MeshFilter>(
-                content::mesh::ToMesh(content::mesh::Transformed(content::mesh::Box({12, 0.02f, 12}),
-                                                                 content::mesh::Placement({0, -0.01f, 0})),
-                                      "floor"));
-            auto floorMat = std::make_shared<Material>(Shader::ForRole(ShaderRole::Diffuse));
-            floorMat->SetMainColor(Color(0.42f, 0.43f, 0.45f));
-            floor->AddComponent<MeshRenderer>(floorMat);
+            camera->SetNearClipPlane(0.05f);
+            // The studio's lights, as the car view has them at medium quality.
+            const auto light = [](const char* name, LightType type, Color color, float intensity) {
+                GameObject* go = GameObject::Create(name);
+                auto* l = go->AddComponent<Light>(type);
+                l->SetColor(color);
+                l->SetIntensity(intensity);
+                return go;
+            };
+            light("KeyLight", LightType::Directional, Color(1.0f, 0.95f, 0.86f), 0.8f)
+                ->transform()
+                ->SetLocalEulerAngles({55.0f, -35.0f, 0.0f});
+            light("BounceLight", LightType::Directional, Color(0.78f, 0.84f, 0.95f), 0.42f)
+                ->transform()
+                ->SetLocalEulerAngles({-35.0f, 150.0f, 0.0f});
+            GameObject* bay = light("BayLight", LightType::Point, Color(1.0f, 0.97f, 0.9f), 0.6f);
+            bay->GetComponent<Light>()->SetRange(7.0f);
+            bay->transform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
+            GameObject* room = light("RoomLight", LightType::Point, Color(0.95f, 0.95f, 1.0f), 0.45f);
+            room->GetComponent<Light>()->SetRange(9.0f);
+            room->transform()->SetLocalPosition({2.5f, 3.0f, -3.5f});
+            RenderSettings::SetAmbientLight(Color(0.3f, 0.3f, 0.33f));
+            studio = content::workshop::BuildStudio();
             GameObject* root = Instantiate(Resources::Load<Prefab>("Prefabs/Cars/" + std::string(ToString(model))));
             if (root == nullptr) return;
             car = root->GetComponent<game::Car>();
-            StandInWheels(root, proportions);
         });
         if (car == nullptr) {
             std::fprintf(stderr, "no car %d\n", number);
             continue;
         }
-        // As the whole-car view shows it: the engine, chassis and dashboard
-        // groups and the construction pieces hidden, parts inside groups hidden
-        // but for the wheel's own.
-        for (const char* g : {"Body/S", "Body/P", "Body/W"})
-            if (Transform* t = car->gameObject()->transform()->Find(g)) t->gameObject()->SetActive(false);
-        for (const auto& c : car->mConstructions)
-            if (c.Get() != nullptr) c.Get()->SetActive(false);
-        for (const auto& ref : car->mUnits) {
-            game::Unit* u = ref.Get();
-            if (u == nullptr || u->mCollision.Get() == nullptr) continue;
-            const std::string& n = u->gameObject()->Name();
-            const bool wheelPart = n.find("Tarcza") != std::string::npos || n.find("Szczeki") != std::string::npos ||
-                                   n.find("KlocekA") != std::string::npos || n.find("Kolo") != std::string::npos;
-            u->gameObject()->SetActive(u->mCollision.Get()->Tag() != "Collision" || wheelPart);
-        }
+        ShowWholeCar(*car);
         CarColors::Reset();
         CarColors::Set();
         Paint(*car, CarColors::mColors[static_cast<std::size_t>((number * 3) % 14)]);
@@ -163,66 +176,49 @@ int main(int argc, char** argv) {
             bool doors;
         };
         const float L = proportions.length;
-        const std::vector<View> views{{"front34", {3.2f, 1.6f, -L * 0.95f}, false},
-                                      {"rear34", {-3.0f, 1.7f, L * 0.9f}, false},
-                                      {"side", {6.5f, 1.0f, 0.0f}, false},
-                                      {"top", {0.5f, 7.5f, 0.8f}, false},
-                                      {"doors", {3.4f, 1.9f, -L * 0.55f}, true},
-                                      {"arch", {2.6f, 0.6f, proportions.FrontAxleZ() - 0.8f}, false}};
+        const std::vector<View> views{{"1_front", {0.0f, 1.15f, -L * 0.5f - 2.3f}, false},
+                                      {"2_front34", {3.4f, 1.7f, -L * 0.95f}, false},
+                                      {"3_side", {7.2f, 1.05f, 0.0f}, false},
+                                      {"4_rear34", {-3.2f, 1.8f, L * 0.9f}, false},
+                                      {"5_rear", {0.0f, 1.25f, L * 0.5f + 2.3f}, false},
+                                      {"6_top", {0.4f, 8.2f, 0.6f}, false},
+                                      {"7_doors", {3.6f, 2.0f, -L * 0.6f}, true}};
         for (const View& v : views) {
             for (auto* door : car->gameObject()->GetComponentsInChildren<game::Door>(true))
                 door->transform()->SetLocalEulerAngles(
                     {0, v.doors ? 70.0f * (door->transform()->LocalPosition().x > 0 ? 1.0f : -1.0f) : 0.0f, 0});
             cameraObject->transform()->SetLocalPosition(v.eye);
-            cameraObject->transform()->LookAt(
-                std::string(v.name) == "arch"
-                    ? Vector3(proportions.width * 0.5f, proportions.wheelRadius, proportions.FrontAxleZ())
-                    : Vector3(0, 0.6f, 0));
+            cameraObject->transform()->LookAt(Vector3(0, 0.62f, 0));
             renderer.Render(world, kWidth, kHeight);
             const std::string file = (out / (std::string(ToString(model)) + "_" + v.name + ".png")).string();
             sdl::SaveScreenshot(file, kWidth, kHeight);
             window->Swap();
         }
-        // Each group on its own at the car's origin, as the car view shows it.
-        Transform* body = car->gameObject()->transform()->Find("Body");
-        std::vector<GameObject*> groups;
-        for (Transform* g : body->Children()) groups.push_back(g->gameObject());
-        for (GameObject* g : groups) {
-            if (g->transform()->ChildCount() == 0) continue;
-            std::vector<bool> active;
-            for (GameObject* o : groups) {
-                active.push_back(o->ActiveSelf());
-                o->SetActive(o == g);
-            }
-            for (Transform* c : g->transform()->Children()) c->gameObject()->SetActive(true);
-            const Vector3 at = g->transform()->LocalPosition();
-            g->transform()->SetLocalPosition(Vector3(0.0f));
-            Bounds b;
-            bool first = true;
-            for (auto* r : g->GetComponentsInChildren<MeshRenderer>())
-                if (r->Enabled()) {
-                    if (first)
-                        b = r->WorldBounds();
-                    else
-                        b.Encapsulate(r->WorldBounds());
-                    first = false;
-                }
-            const float reach = std::max(0.4f, glm::length(b.extents)) * 2.6f;
-            cameraObject->transform()->SetLocalPosition(b.center + glm::normalize(Vector3(0.8f, 0.55f, -0.9f)) * reach);
-            cameraObject->transform()->LookAt(b.center);
-            renderer.Render(world, kWidth, kHeight);
-            sdl::SaveScreenshot((out / (std::string(ToString(model)) + "_group_" + g->Name() + ".png")).string(),
-                                kWidth, kHeight);
-            window->Swap();
-            g->transform()->SetLocalPosition(at);
-            for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetActive(active[i]);
+        std::map<std::string, std::size_t> pieces;
+        const std::size_t whole = Drawn(car->gameObject(), &pieces);
+        std::printf("%s: whole car %zu triangles (studio %zu)\n", std::string(ToString(model)).c_str(), whole,
+                    Drawn(studio));
+        if (detail) {
+            std::vector<std::pair<std::size_t, std::string>> sorted;
+            for (const auto& [name, n] : pieces) sorted.emplace_back(n, name);
+            std::sort(sorted.rbegin(), sorted.rend());
+            for (const auto& [n, name] : sorted) std::printf("    %6zu %s\n", n, name.c_str());
         }
-        std::size_t triangles = 0;
-        for (auto* f : car->gameObject()->GetComponentsInChildren<MeshFilter>(true))
-            if (f->SharedMesh() && f->gameObject()->GetComponent<MeshRenderer>() &&
-                f->gameObject()->GetComponent<MeshRenderer>()->Enabled())
-                triangles += f->SharedMesh()->Triangles().size() / 3;
-        std::printf("%s: %zu triangles drawn\n", std::string(ToString(model)).c_str(), triangles);
+        // Each group on its own, as the car view opens it.
+        Transform* body = car->gameObject()->transform()->Find("Body");
+        for (Transform* g : body->Children()) {
+            const std::string name = g->Name();
+            if (name != "S" && name != "P" && name != "W" && name.find('K') == std::string::npos) continue;
+            std::vector<bool> active;
+            for (Transform* o : body->Children()) {
+                active.push_back(o->gameObject()->ActiveSelf());
+                o->gameObject()->SetActive(o == g);
+            }
+            for (Transform* c : g->Children()) c->gameObject()->SetActive(true);
+            std::printf("    group %s: %zu triangles\n", name.c_str(), Drawn(g->gameObject()));
+            for (std::size_t i = 0; i < body->Children().size(); ++i)
+                body->Children()[i]->gameObject()->SetActive(active[i]);
+        }
     }
     return 0;
 }

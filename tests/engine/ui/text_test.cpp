@@ -60,6 +60,19 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
     ExpectWraps(cases);
 }
 
+// A part's name never splits its bracket ("Window (front" over "L)"); only a
+// bracket group wider than the line breaks inside.
+TEST(TextLayoutTest, BracketGroupsStayTogether) {
+    const WrapCase cases[] = {
+        {"Window (front L)", 70, {"Window", "(front L)"}},
+        {"Window (front L)", 100, {"Window (front L)"}},
+        {"Arm (rear L) left", 50, {"Arm", "(rear L)", "left"}},
+        {"a (bbbb cccc)", 30, {"a", "(bbbb", "cccc)"}},
+        {"(a b) (c d)", 30, {"(a b)", "(c d)"}},
+    };
+    ExpectWraps(cases);
+}
+
 TEST(TextLayoutTest, ChineseAndJapaneseLinesNeverStartWithAClosingMarkOrEndWithAnOpeningOne) {
     // Font size 10: ideographs, kana and full-width marks are 10 wide, the
     // rest 5. A mark that may not start a line brings the character before
@@ -69,7 +82,7 @@ TEST(TextLayoutTest, ChineseAndJapaneseLinesNeverStartWithAClosingMarkOrEndWithA
         {"日本語。", 40, {"日本語。"}},  // fits: nothing moves
         {"正在加载，请稍候", 40, {"正在加", "载，请稍", "候"}},
         {"修理车库（汽车）", 50, {"修理车库", "（汽车）"}},
-        {"修理（汽车）好", 50, {"修理（汽", "车）好"}},
+        {"修理（汽车）好", 50, {"修理", "（汽车）好"}},  // a bracket group stays whole when it fits
         {"他说「好」。走", 40, {"他说", "「好」。", "走"}},
         {"正在加载……", 40, {"正在加", "载……"}},
         {"ガレージで", 20, {"ガ", "レー", "ジで"}},

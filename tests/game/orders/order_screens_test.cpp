@@ -26,6 +26,7 @@
 #include "game/ui/Interface.h"
 #include "game/workshop/PoolManager.h"
 #include "tests/game/orders/OrdersFixture.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/Shots.h"
 
 namespace game::test {
@@ -107,15 +108,12 @@ struct Picture : bh::testing::Picture {
     }
 };
 
-struct ShotCase {
-    const char* name;
-    engine::SystemLanguage language;
-    Shot shot;
-};
+using bh::testing::ScreenShot;
 
-class OrderScreens : public OrdersTest, public ::testing::WithParamInterface<ShotCase> {
+class OrderScreens : public OrdersTest, public ::testing::WithParamInterface<ScreenShot> {
 protected:
-    Picture Take(const ShotCase& c) {
+    // The picture, and what the draw list of its last frame shows wrong.
+    Picture Take(const ScreenShot& c, std::vector<std::string>& faults) {
         engine::Platform::SetSystemLanguage(c.language);
         engine::Platform::SetHasDisplay(true);
         Localization::Prepare(c.language);
@@ -129,9 +127,11 @@ protected:
             world.BuildScene("Main", [&](engine::Scene& scene) {
                 engine::GameObject::Create("Pool");
                 content::BuildMainCanvas(scene);
-                engine::GameObject::Create("Stage")->AddComponent<Stage>()->mShot = c.shot;
+                engine::GameObject::Create("Stage")->AddComponent<Stage>()->mShot = static_cast<Shot>(c.screen);
             });
-            EXPECT_EQ(bh::testing::RenderToFile(world, path, 60), 0) << "no GL context or no file";
+            EXPECT_EQ(bh::testing::RenderToFile(world, path, 60, c.size.width, c.size.height), 0)
+                << "no GL context or no file";
+            faults = bh::testing::DrawnFaults();
             Order::Reset();
             PoolManager::Reset();
             Interface::Reset();
@@ -143,12 +143,16 @@ protected:
 };
 
 TEST_P(OrderScreens, DrawWhatThePlayerReads) {
-    const ShotCase& c = GetParam();
-    const Picture p = Take(c);
-    ASSERT_EQ(p.width, 1280);
-    ASSERT_EQ(p.height, 720);
+    const ScreenShot& c = GetParam();
+    std::vector<std::string> faults;
+    const Picture p = Take(c, faults);
+    ASSERT_EQ(p.width, c.size.width);
+    ASSERT_EQ(p.height, c.size.height);
+    for (const std::string& fault : faults) ADD_FAILURE() << c.name << ": " << fault;
+    // The pixels below are placed for the 16:9 window.
+    if (!c.Reference()) return;
     const engine::Color white = engine::Color::White();
-    switch (c.shot) {
+    switch (static_cast<Shot>(c.screen)) {
         case Shot::List:
             // Cards fill the list: white ones and the green of new offers.
             EXPECT_GT(p.Count(white, 60, 160, 1240, 600), 4000);
@@ -166,17 +170,12 @@ TEST_P(OrderScreens, DrawWhatThePlayerReads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, OrderScreens,
-    ::testing::Values(ShotCase{"orders_english", engine::SystemLanguage::English, Shot::List},
-                      ShotCase{"offer_english", engine::SystemLanguage::English, Shot::Offer},
-                      ShotCase{"parking_english", engine::SystemLanguage::English, Shot::Parking},
-                      ShotCase{"auction_english", engine::SystemLanguage::English, Shot::Auction},
-                      ShotCase{"orders_japanese", engine::SystemLanguage::Japanese, Shot::List},
-                      ShotCase{"offer_japanese", engine::SystemLanguage::Japanese, Shot::Offer},
-                      ShotCase{"parking_japanese", engine::SystemLanguage::Japanese, Shot::Parking},
-                      ShotCase{"auction_japanese", engine::SystemLanguage::Japanese, Shot::Auction}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, OrderScreens,
+                         ::testing::ValuesIn(bh::testing::ScreenShots({{"orders", static_cast<int>(Shot::List)},
+                                                                       {"offer", static_cast<int>(Shot::Offer)},
+                                                                       {"parking", static_cast<int>(Shot::Parking)},
+                                                                       {"auction", static_cast<int>(Shot::Auction)}})),
+                         [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace game::test

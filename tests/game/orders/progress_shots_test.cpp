@@ -15,12 +15,12 @@
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
 #include "tests/game/orders/ProgressFixture.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/Shots.h"
 
 namespace bhtest {
 namespace {
 
-using engine::SystemLanguage;
 using game::Interface;
 
 enum class Shot { Tasks, EndTask, Statistics, StatisticsInfo, EndStatistic, LevelFull, LevelEmpty };
@@ -100,11 +100,7 @@ public:
     }
 };
 
-struct ShotCase {
-    const char* name;
-    SystemLanguage language;
-    Shot shot;
-};
+using bh::testing::ScreenShot;
 
 struct Picture : bh::testing::Picture {
     // Dark pixels, as drawn text is on a white sheet.
@@ -117,7 +113,7 @@ struct Picture : bh::testing::Picture {
     }
 };
 
-class ProgressShots : public ::testing::TestWithParam<ShotCase> {
+class ProgressShots : public ::testing::TestWithParam<ScreenShot> {
 protected:
     void SetUp() override {
         game::test::ResetCoreState();
@@ -132,7 +128,8 @@ protected:
         game::test::ResetCoreState();
     }
 
-    Picture Take(const ShotCase& c) {
+    // The picture, and what the draw list of its last frame shows wrong.
+    Picture Take(const ScreenShot& c, std::vector<std::string>& faults) {
         engine::Platform::SetSystemLanguage(c.language);
         engine::Platform::SetHasDisplay(true);
         Localization::Prepare(c.language);
@@ -145,9 +142,11 @@ protected:
             engine::World world;
             world.BuildScene("Main", [&](engine::Scene& scene) {
                 content::BuildMainCanvas(scene);
-                engine::GameObject::Create("Stage")->AddComponent<Stage>()->mShot = c.shot;
+                engine::GameObject::Create("Stage")->AddComponent<Stage>()->mShot = static_cast<Shot>(c.screen);
             });
-            EXPECT_EQ(bh::testing::RenderToFile(world, path, 60), 0) << "no GL context or no file";
+            EXPECT_EQ(bh::testing::RenderToFile(world, path, 60, c.size.width, c.size.height), 0)
+                << "no GL context or no file";
+            faults = bh::testing::DrawnFaults();
             game::Interface::Reset();
         }
         Picture picture;
@@ -157,11 +156,15 @@ protected:
 };
 
 TEST_P(ProgressShots, DrawsItsScreenWithItsTexts) {
-    const ShotCase& c = GetParam();
-    const Picture p = Take(c);
-    ASSERT_EQ(p.width, 1280);
-    ASSERT_EQ(p.height, 720);
-    switch (c.shot) {
+    const ScreenShot& c = GetParam();
+    std::vector<std::string> faults;
+    const Picture p = Take(c, faults);
+    ASSERT_EQ(p.width, c.size.width);
+    ASSERT_EQ(p.height, c.size.height);
+    for (const std::string& fault : faults) ADD_FAILURE() << c.name << ": " << fault;
+    // The pixels below are placed for the 16:9 window.
+    if (!c.Reference()) return;
+    switch (static_cast<Shot>(c.screen)) {
         case Shot::Tasks:
         case Shot::Statistics:
             // A main screen's white sheet between the bars, with text on it.
@@ -174,7 +177,7 @@ TEST_P(ProgressShots, DrawsItsScreenWithItsTexts) {
             break;
         case Shot::EndTask:
         case Shot::EndStatistic:
-            EXPECT_GT(p.At(640.0f, 200.0f).r, 0.9f) << "the dialog body";
+            EXPECT_GT(p.At(360.0f, 200.0f).r, 0.9f) << "the dialog body";
             EXPECT_GT(p.Ink(180.0f, 330.0f, 400.0f, 880.0f), 100) << "title and text are drawn";
             break;
         case Shot::LevelEmpty:
@@ -190,22 +193,15 @@ TEST_P(ProgressShots, DrawsItsScreenWithItsTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Languages, ProgressShots,
-    ::testing::Values(ShotCase{"tasks_english", SystemLanguage::English, Shot::Tasks},
-                      ShotCase{"tasks_japanese", SystemLanguage::Japanese, Shot::Tasks},
-                      ShotCase{"end_task_english", SystemLanguage::English, Shot::EndTask},
-                      ShotCase{"end_task_japanese", SystemLanguage::Japanese, Shot::EndTask},
-                      ShotCase{"statistics_english", SystemLanguage::English, Shot::Statistics},
-                      ShotCase{"statistics_japanese", SystemLanguage::Japanese, Shot::Statistics},
-                      ShotCase{"statistics_info_english", SystemLanguage::English, Shot::StatisticsInfo},
-                      ShotCase{"statistics_info_japanese", SystemLanguage::Japanese, Shot::StatisticsInfo},
-                      ShotCase{"end_statistic_english", SystemLanguage::English, Shot::EndStatistic},
-                      ShotCase{"end_statistic_japanese", SystemLanguage::Japanese, Shot::EndStatistic},
-                      ShotCase{"level_full_english", SystemLanguage::English, Shot::LevelFull},
-                      ShotCase{"level_full_japanese", SystemLanguage::Japanese, Shot::LevelFull},
-                      ShotCase{"level_empty_english", SystemLanguage::English, Shot::LevelEmpty},
-                      ShotCase{"level_empty_japanese", SystemLanguage::Japanese, Shot::LevelEmpty}),
-    [](const auto& row) { return std::string(row.param.name); });
+    Sizes, ProgressShots,
+    ::testing::ValuesIn(bh::testing::ScreenShots({{"tasks", static_cast<int>(Shot::Tasks)},
+                                                  {"end_task", static_cast<int>(Shot::EndTask)},
+                                                  {"statistics", static_cast<int>(Shot::Statistics)},
+                                                  {"statistics_info", static_cast<int>(Shot::StatisticsInfo)},
+                                                  {"end_statistic", static_cast<int>(Shot::EndStatistic)},
+                                                  {"level_full", static_cast<int>(Shot::LevelFull)},
+                                                  {"level_empty", static_cast<int>(Shot::LevelEmpty)}})),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace bhtest

@@ -9,23 +9,19 @@
 #include "game/texts/Localization.h"
 #include "game/ui/PanelTop.h"
 #include "tests/game/orders/ServiceFixture.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/Shots.h"
 
 namespace bhtest {
 namespace {
 
-using engine::SystemLanguage;
 using game::Interface;
 
 enum class Shot { ServiceClient, ServiceAuction, Detached, Summary };
 
-struct ShotCase {
-    const char* name;
-    SystemLanguage language;
-    Shot shot;
-};
+using bh::testing::ScreenShot;
 
-class ServiceShots : public ServiceFixture, public ::testing::WithParamInterface<ShotCase> {
+class ServiceShots : public ServiceFixture, public ::testing::WithParamInterface<ScreenShot> {
 protected:
     void SetUp() override {
         engine::Platform::SetSystemLanguage(GetParam().language);
@@ -58,11 +54,13 @@ protected:
         return order;
     }
 
-    void Take(const std::string& name, int frames) {
+    void Take(const ScreenShot& shot, int frames) {
         std::filesystem::create_directories("screens");
-        const std::string path = "screens/" + name + ".png";
+        const std::string path = "screens/" + shot.name + ".png";
         std::filesystem::remove(path);
-        EXPECT_EQ(bh::testing::RenderToFile(*mWorld, path, frames), 0) << "no GL context or no file";
+        EXPECT_EQ(bh::testing::RenderToFile(*mWorld, path, frames, shot.size.width, shot.size.height), 0)
+            << "no GL context or no file";
+        for (const std::string& fault : bh::testing::DrawnFaults()) ADD_FAILURE() << shot.name << ": " << fault;
         const bh::testing::Picture picture = bh::testing::LoadPicture(path);
         ASSERT_FALSE(picture.Empty());
         // Something lighter than the dimmed car view is drawn in the middle.
@@ -73,11 +71,12 @@ protected:
 };
 
 TEST_P(ServiceShots, Draws) {
-    const ShotCase& c = GetParam();
-    switch (c.shot) {
+    const ScreenShot& c = GetParam();
+    const auto shot = static_cast<Shot>(c.screen);
+    switch (shot) {
         case Shot::ServiceClient:
         case Shot::ServiceAuction:
-            Service(c.shot == Shot::ServiceClient ? game::OrderState::Client : game::OrderState::Auction);
+            Service(shot == Shot::ServiceClient ? game::OrderState::Client : game::OrderState::Auction);
             Interface::mPanelService->Show();
             break;
         case Shot::Detached: {
@@ -101,20 +100,16 @@ TEST_P(ServiceShots, Draws) {
         }
     }
     // The summary counts its lines to the end first.
-    Take(c.name, c.shot == Shot::Summary ? 200 : 60);
+    Take(c, shot == Shot::Summary ? 200 : 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Languages, ServiceShots,
-    ::testing::Values(ShotCase{"service_client_english", SystemLanguage::English, Shot::ServiceClient},
-                      ShotCase{"service_client_japanese", SystemLanguage::Japanese, Shot::ServiceClient},
-                      ShotCase{"service_auction_english", SystemLanguage::English, Shot::ServiceAuction},
-                      ShotCase{"service_auction_japanese", SystemLanguage::Japanese, Shot::ServiceAuction},
-                      ShotCase{"detached_english", SystemLanguage::English, Shot::Detached},
-                      ShotCase{"detached_japanese", SystemLanguage::Japanese, Shot::Detached},
-                      ShotCase{"summary_english", SystemLanguage::English, Shot::Summary},
-                      ShotCase{"summary_japanese", SystemLanguage::Japanese, Shot::Summary}),
-    [](const ::testing::TestParamInfo<ShotCase>& row) { return std::string(row.param.name); });
+    Sizes, ServiceShots,
+    ::testing::ValuesIn(bh::testing::ScreenShots({{"service_client", static_cast<int>(Shot::ServiceClient)},
+                                                  {"service_auction", static_cast<int>(Shot::ServiceAuction)},
+                                                  {"detached", static_cast<int>(Shot::Detached)},
+                                                  {"summary", static_cast<int>(Shot::Summary)}})),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace bhtest

@@ -2,8 +2,11 @@
 // the workshop menu and every screen behind it, the buy dialog over each kind
 // of row, the options with each child screen, the instant coin screen and the
 // test panel. The pictures stay in the build folder's "screens" for a person
-// to look at; the checks read back what a player relies on: a sheet with
-// drawn content, and the buy dialog's title and price buttons.
+// to look at. Each screen is drawn at every window size (4:3 to 21:9 and a
+// letterboxed portrait window) and its draw list checked for layout and
+// legibility faults (tests/support/ScreenChecks.h); at 16:9 the pixels read
+// back what a player relies on: a sheet with drawn content, and the buy
+// dialog's title and price buttons.
 
 #include <gtest/gtest.h>
 
@@ -24,12 +27,12 @@
 #include "game/screens/PanelWorkshopUpgrade.h"
 #include "game/ui/PanelTop.h"
 #include "tests/game/orders/ProgressFixture.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/Shots.h"
 
 namespace bhtest {
 namespace {
 
-using engine::SystemLanguage;
 using game::Interface;
 using game::PanelMain;
 
@@ -214,14 +217,7 @@ public:
     }
 };
 
-struct ShotCase {
-    const char* name;
-    SystemLanguage language;
-    Shot shot;
-    // A 21:9 window: the canvas keeps its width and loses height.
-    bool wide = false;
-};
-void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
+using bh::testing::ScreenShot;
 
 // Pixels that differ from the white of a sheet: drawn content.
 int Drawn(const bh::testing::Picture& p, float y0, float y1, float x0, float x1) {
@@ -232,7 +228,7 @@ int Drawn(const bh::testing::Picture& p, float y0, float y1, float x0, float x1)
     return count;
 }
 
-class MenusShots : public ::testing::TestWithParam<ShotCase> {
+class MenusShots : public ::testing::TestWithParam<ScreenShot> {
 protected:
     void SetUp() override {
         game::test::ResetCoreState();
@@ -248,11 +244,12 @@ protected:
         game::test::ResetCoreState();
     }
 
-    bh::testing::Picture Take(const ShotCase& c) {
+    // The picture, and what the draw list of its last frame shows wrong.
+    bh::testing::Picture Take(const ScreenShot& c, std::vector<std::string>& faults) {
         engine::Platform::SetSystemLanguage(c.language);
         engine::Platform::SetHasDisplay(true);
         // The test panel's opener and the frame rate stand in the editor only.
-        if (c.shot == Shot::TestPanel) engine::Platform::SetKind(engine::PlatformKind::Editor);
+        if (static_cast<Shot>(c.screen) == Shot::TestPanel) engine::Platform::SetKind(engine::PlatformKind::Editor);
         Localization::Prepare(c.language);
         BuildProgressContent();
         std::filesystem::create_directories("screens");
@@ -263,11 +260,12 @@ protected:
             world.BuildScene("Main", [&](engine::Scene& scene) {
                 engine::GameObject* canvas = content::BuildMainCanvas(scene);
                 auto* stage = engine::GameObject::Create("Stage")->AddComponent<Stage>();
-                stage->mShot = c.shot;
+                stage->mShot = static_cast<Shot>(c.screen);
                 stage->mCanvas = canvas;
             });
-            EXPECT_EQ(bh::testing::RenderToFile(world, path, 50, c.wide ? 1680 : 1280), 0)
+            EXPECT_EQ(bh::testing::RenderToFile(world, path, 50, c.size.width, c.size.height), 0)
                 << "no GL context or no file";
+            faults = bh::testing::DrawnFaults();
             game::Interface::Reset();
         }
         return bh::testing::LoadPicture(path);
@@ -280,67 +278,49 @@ bool IsBuy(Shot s) {
 }
 
 TEST_P(MenusShots, DrawsItsScreen) {
-    const ShotCase& c = GetParam();
-    const bh::testing::Picture p = Take(c);
-    ASSERT_EQ(p.width, c.wide ? 1680 : 1280);
-    ASSERT_EQ(p.height, 720);
-    // The wide pictures are for looking at: nothing of the screen may stand
-    // over the bars, which only a person sees.
-    if (c.wide) return;
+    const ScreenShot& c = GetParam();
+    std::vector<std::string> faults;
+    const bh::testing::Picture p = Take(c, faults);
+    ASSERT_EQ(p.width, c.size.width);
+    ASSERT_EQ(p.height, c.size.height);
+    for (const std::string& fault : faults) ADD_FAILURE() << c.name << ": " << fault;
+    // The pixels below are placed for the 16:9 window.
+    if (!c.Reference()) return;
     // Rows from the top of the picture: the top bar, the sheet, the bottom bar.
     EXPECT_GT(Drawn(p, 130.0f, 590.0f, 60.0f, 1220.0f), 1000) << "the screen's content is drawn";
-    if (IsBuy(c.shot)) {
+    if (IsBuy(static_cast<Shot>(c.screen))) {
         // The dialog's white body over the dimmed screen, its title inked.
         EXPECT_GT(p.At(640.0f, 330.0f).r, 0.9f) << "the dialog body";
         EXPECT_GT(Drawn(p, 180.0f, 250.0f, 400.0f, 880.0f), 200) << "the title is drawn";
     }
 }
 
-std::vector<ShotCase> Cases() {
-    struct Named {
-        const char* name;
-        Shot shot;
-    };
-    static const Named shots[] = {
-        {"workshop_menu", Shot::WorkshopMenu},
-        {"buildings", Shot::Buildings},
-        {"elements", Shot::Elements},
-        {"tools", Shot::Tools},
-        {"licences", Shot::Licences},
-        {"catalogue", Shot::Catalogue},
-        {"catalogue_page", Shot::CataloguePage},
-        {"buy_building", Shot::BuyBuilding},
-        {"buy_element", Shot::BuyElement},
-        {"buy_tool", Shot::BuyTool},
-        {"info_tool", Shot::InfoTool},
-        {"buy_licence", Shot::BuyLicence},
-        {"info_licence", Shot::InfoLicence},
-        {"options_menu", Shot::OptionsMenu},
-        {"settings", Shot::Settings},
-        {"rank", Shot::Rank},
-        {"credits", Shot::Credits},
-        {"coins", Shot::Coins},
-        {"coins_instant", Shot::CoinsInstant},
-        {"test_panel", Shot::TestPanel},
-    };
-    static std::vector<std::string> names;
-    std::vector<ShotCase> cases;
-    names.reserve(std::size(shots) * 3);
-    for (const Named& s : shots)
-        for (const auto& [suffix, language] :
-             {std::pair{"_english", SystemLanguage::English}, std::pair{"_japanese", SystemLanguage::Japanese}}) {
-            names.push_back(std::string(s.name) + suffix);
-            cases.push_back({names.back().c_str(), language, s.shot});
-        }
-    for (const Named& s : shots) {
-        names.push_back(std::string(s.name) + "_wide");
-        cases.push_back({names.back().c_str(), SystemLanguage::English, s.shot, true});
-    }
-    return cases;
+std::vector<ScreenShot> Cases() {
+    const auto n = [](Shot s) { return static_cast<int>(s); };
+    return bh::testing::ScreenShots({{"workshop_menu", n(Shot::WorkshopMenu)},
+                                     {"buildings", n(Shot::Buildings)},
+                                     {"elements", n(Shot::Elements)},
+                                     {"tools", n(Shot::Tools)},
+                                     {"licences", n(Shot::Licences)},
+                                     {"catalogue", n(Shot::Catalogue)},
+                                     {"catalogue_page", n(Shot::CataloguePage)},
+                                     {"buy_building", n(Shot::BuyBuilding)},
+                                     {"buy_element", n(Shot::BuyElement)},
+                                     {"buy_tool", n(Shot::BuyTool)},
+                                     {"info_tool", n(Shot::InfoTool)},
+                                     {"buy_licence", n(Shot::BuyLicence)},
+                                     {"info_licence", n(Shot::InfoLicence)},
+                                     {"options_menu", n(Shot::OptionsMenu)},
+                                     {"settings", n(Shot::Settings)},
+                                     {"rank", n(Shot::Rank)},
+                                     {"credits", n(Shot::Credits)},
+                                     {"coins", n(Shot::Coins)},
+                                     {"coins_instant", n(Shot::CoinsInstant)},
+                                     {"test_panel", n(Shot::TestPanel)}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenusShots, ::testing::ValuesIn(Cases()),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, MenusShots, ::testing::ValuesIn(Cases()),
+                         [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace bhtest
