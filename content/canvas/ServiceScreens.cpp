@@ -90,8 +90,9 @@ void OfferParts(GameObject* go) {
     Press(go, nullptr);
     go->AddComponent<game::ChooseItem>();
     Transform* t = go->transform();
-    Label(Centred("Name", t, {0.0f, 96.0f}, {280.0f, 50.0f}), 24, kInk);
-    Picture(Centred("Icon", t, {0.0f, 10.0f}, {128.0f, 128.0f}), art::kWhite, Color::White())->raycastTarget = false;
+    // Two lines of name fit above the picture (a long name in Japanese wraps).
+    Label(Centred("Name", t, {0.0f, 92.0f}, {284.0f, 60.0f}), 22, kInk);
+    Picture(Centred("Icon", t, {0.0f, -6.0f}, {108.0f, 108.0f}), art::kWhite, Color::White())->raycastTarget = false;
     Label(Centred("Price", t, {-50.0f, -94.0f}, {170.0f, 44.0f}), 30, kInk);
     GameObject* coins = Centred("Coins", t, {96.0f, -94.0f}, {80.0f, 44.0f});
     Label(coins, 30, Color(0.5f, 0.3f, 0.0f, 1.0f), TextAnchor::MiddleLeft);

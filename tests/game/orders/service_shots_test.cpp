@@ -1,12 +1,17 @@
 // The service-flow screens drawn for real (offscreen GL) over the fixture
-// car, in English and Japanese: the service screen of a client order and of
-// an auction car, the detached parts in every colour, and the summary at the
-// end of its count. The pictures stay in the build folder's "screens".
+// car, at every window size (tests/support/ScreenChecks.h): the service
+// screen of a client order and of an auction car, the detached parts in every
+// colour, the replacement picker, the missing part's offers, the another-
+// part-first, question and information dialogs, the car view with a part
+// selected (its side bars and the name under the view), and the summary at
+// the end of its count. The pictures stay in the build folder's "screens".
 
 #include <filesystem>
 
 #include "engine/core/Platform.h"
+#include "game/orders/PanelReplace.h"
 #include "game/texts/Localization.h"
+#include "game/ui/Dialogs.h"
 #include "game/ui/PanelTop.h"
 #include "tests/game/orders/ServiceFixture.h"
 #include "tests/support/ScreenChecks.h"
@@ -17,7 +22,18 @@ namespace {
 
 using game::Interface;
 
-enum class Shot { ServiceClient, ServiceAuction, Detached, Summary };
+enum class Shot {
+    ServiceClient,
+    ServiceAuction,
+    Detached,
+    Summary,
+    Replace,
+    Missing,
+    AnotherFirst,
+    Question,
+    Info,
+    PartSelected,
+};
 
 using bh::testing::ScreenShot;
 
@@ -89,6 +105,43 @@ TEST_P(ServiceShots, Draws) {
             Interface::mPanelDetached->Select(Interface::mPanelDetached->mItems.front());
             break;
         }
+        case Shot::Replace:
+        case Shot::Missing: {
+            Service(game::OrderState::Client);
+            U("C1_K4_Szczeki")->Detach();
+            Frames(60);
+            Interface::mPanelDetached->Show();
+            Frames(2);
+            Interface::mPanelDetached->Select(Interface::mPanelDetached->mItems.back());
+            if (shot == Shot::Replace) {
+                Interface::mPanelDetached->OnReplace();
+            } else {
+                Interface::mPanelMissingChoose->Set(U("C1_R_Swiatla1")->mData);
+                Interface::mPanelMissingChoose->Show();
+            }
+            break;
+        }
+        case Shot::AnotherFirst:
+            Service(game::OrderState::Client);
+            Interface::mPanelAttachDetach->Set(U("C1_K4_Tarcza"), true, nullptr, nullptr);
+            Interface::mPanelAttachDetach->Show();
+            break;
+        case Shot::Question:
+            Service(game::OrderState::Client);
+            Interface::mPanelQuestion->Set(TranslateState::CarToParking, nullptr, nullptr);
+            Interface::mPanelQuestion->Show();
+            break;
+        case Shot::Info:
+            Service(game::OrderState::Client);
+            Interface::mPanelInfo->Set(TranslateState::InfoServiceUnitDetached);
+            Interface::mPanelInfo->Show();
+            break;
+        case Shot::PartSelected:
+            // The car view itself: the side bars, and the longest part name under the view.
+            Service(game::OrderState::Client);
+            mCar->StartOrder();
+            mCar->SelectUnit(U("C1_R_Swiatla1"));
+            break;
         case Shot::Summary: {
             game::Order* order = Service(game::OrderState::Client);
             for (auto& entry : order->mUnits) entry.mStatusType = game::UnitStatus::Green;
@@ -108,7 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(bh::testing::ScreenShots({{"service_client", static_cast<int>(Shot::ServiceClient)},
                                                   {"service_auction", static_cast<int>(Shot::ServiceAuction)},
                                                   {"detached", static_cast<int>(Shot::Detached)},
-                                                  {"summary", static_cast<int>(Shot::Summary)}})),
+                                                  {"summary", static_cast<int>(Shot::Summary)},
+                                                  {"replace", static_cast<int>(Shot::Replace)},
+                                                  {"missing", static_cast<int>(Shot::Missing)},
+                                                  {"another_first", static_cast<int>(Shot::AnotherFirst)},
+                                                  {"question", static_cast<int>(Shot::Question)},
+                                                  {"info", static_cast<int>(Shot::Info)},
+                                                  {"part_selected", static_cast<int>(Shot::PartSelected)}})),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace
