@@ -35,15 +35,18 @@ public:
         image->SetEnabled(shown);
         if (!shown) return;
         const engine::TextLayout& layout = text->Layout();
-        float width = 0.0f;
-        for (const engine::TextLine& line : layout.lines) width = std::max(width, line.width);
+        // The ink's span across (the lines may start at the left), its rect's middle up.
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const engine::TextLine& line : layout.lines)
+            x0 = std::min(x0, line.x), x1 = std::max(x1, line.x + line.width);
+        if (x1 < x0) x0 = x1 = 0.0f;
+        const float width = x1 - x0;
         const float lines = static_cast<float>(std::max<std::size_t>(1, layout.lines.size()));
         // In the world: the plate may stand under another parent, scaled otherwise.
         const auto* source = static_cast<const RectTransform*>(text->transform());
         const engine::Matrix4x4& m = source->LocalToWorldMatrix();
         const engine::Rect r = source->GetRect();
-        transform()->SetPosition(
-            engine::math::MultiplyPoint3x4(m, {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f}));
+        transform()->SetPosition(engine::math::MultiplyPoint3x4(m, {(x0 + x1) * 0.5f, r.y + r.height * 0.5f, 0.0f}));
         const float textScale = glm::length(engine::Vector3(m[0]));
         const float plateScale = std::max(1e-4f, glm::length(engine::Vector3(transform()->LocalToWorldMatrix()[0])));
         auto* rect = static_cast<RectTransform*>(transform());

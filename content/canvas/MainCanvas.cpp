@@ -42,12 +42,13 @@ using namespace kit;
 
 // Chrome ----------------------------------------------------------------------
 
-// The selected part's name under the 3D view, on a plate: over the moving
-// scene white alone does not read.
+// The selected part's name, on a plate (over the moving scene white alone
+// does not read), in the bottom left corner under the left bar that shows
+// the part's condition: the middle of the view stays the part's own.
 void BuildTextDown(Transform* canvas) {
-    GameObject* plate = TextPlate("TextDownPlate", canvas, kChrome, {24.0f, 4.0f});
-    GameObject* go = Node("TextDown", canvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 22.0f}, {820.0f, 52.0f});
-    PlateText(plate, Label(go, 30, Color::White()));
+    GameObject* plate = TextPlate("TextDownPlate", canvas, kChrome, {20.0f, 4.0f});
+    GameObject* go = Node("TextDown", canvas, {0.0f, 0.0f}, {0.0f, 0.0f}, {40.0f, 20.0f}, {820.0f, 52.0f});
+    PlateText(plate, Label(go, 30, Color::White(), TextAnchor::MiddleLeft));
 }
 
 void BuildPanelLeft(Transform* canvas) {
@@ -186,7 +187,9 @@ void BuildPanelTop(Transform* canvas) {
         button->AddComponent<engine::EventTrigger>();
     }
 
-    GameObject* timer = Node("BonusTimer", bar, {0.5f, 0.0f}, {0.5f, 1.0f}, {-120.0f, -8.0f}, {176.0f, 54.0f});
+    // Under the navigation's right end, clear of the middle of the car view
+    // (where a group's parts stand) and of the side bars.
+    GameObject* timer = Node("BonusTimer", bar, {1.0f, 0.0f}, {1.0f, 1.0f}, {-16.0f, -8.0f}, {176.0f, 54.0f});
     Picture(timer, art::kPill, kTimerTint)->raycastTarget = false;
     Icon(timer->transform(), art::kTimer, {-56.0f, 0.0f}, 40.0f)->raycastTarget = false;
     Label(Centred("Time", timer->transform(), {18.0f, 0.0f}, {110.0f, 48.0f}), 30, Color::White());

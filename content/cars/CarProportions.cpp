@@ -116,14 +116,14 @@ std::array<CarProportions, 7> Build() {
     t[4] = s;
 
     s = Make(CarState::Car_6, "tall seven-seater", 4.85f, 1.86f, 1.76f, 2.88f, 1.58f, 0.95f, 0.21f);
-    Wheels(s, 0.345f, 0.225f, 0.22f, 0.40f, R::Multi);
+    Wheels(s, 0.32f, 0.215f, 0.21f, 0.38f, R::Multi);
     Profile(s, 0.76f, 1.06f, 1.10f, 1.12f, -0.96f, -0.22f, 2.30f, 2.42f, 0.07f, 4.6f);
     Doors(s, 2, -1.00f, 0.20f, 1.08f);
     Derive(s, G::Tall);
     t[5] = s;
 
     s = Make(CarState::Car_7, "low sports saloon", 4.65f, 1.87f, 1.30f, 2.78f, 1.60f, 0.92f, 0.12f);
-    Wheels(s, 0.33f, 0.245f, 0.24f, 0.37f, R::Spokes6);
+    Wheels(s, 0.318f, 0.245f, 0.235f, 0.365f, R::Spokes6);
     Profile(s, 0.52f, 0.78f, 0.86f, 0.92f, -0.66f, 0.14f, 0.80f, 1.62f, 0.19f, 3.0f);
     Doors(s, 2, -0.76f, 0.30f, 0.98f);
     Derive(s, G::Split);

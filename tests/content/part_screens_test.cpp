@@ -94,7 +94,7 @@ TEST_P(PartScreens, EachGroupIsDrawnAloneWithAllItsParts) {
         Vector3 from;
     };
     for (const View& v : {View{"K1", {1.0f, 0.45f, -0.5f}}, View{"S", {0.6f, 1.0f, -0.9f}},
-                          View{"P", {0.5f, -0.9f, -0.4f}}, View{"W", {0.35f, 0.45f, 1.0f}}}) {
+                          View{"P", {0.5f, -0.9f, -0.4f}}, View{"W", {0.35f, 0.45f, -1.0f}}}) {
         SCOPED_TRACE(v.group);
         engine::Transform* body = root->transform()->Find("Body");
         for (engine::Transform* g : body->Children()) g->gameObject()->SetActive(g->gameObject()->Name() == v.group);

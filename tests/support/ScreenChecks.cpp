@@ -220,7 +220,9 @@ std::vector<std::string> LegibilityFaults() {
         const UiDrawItem& item = items[i];
         if (!item.visible) continue;
         if (item.text != nullptr && !item.text->GetText().empty() && item.color.a >= 0.99f) {
-            const Rect& r = item.screenRect;
+            // Where the glyphs stand (a text left in a wide box covers only its start).
+            const Rect ink = Ink(item);
+            const Rect& r = Area(ink) > 0.0f ? ink : item.screenRect;
             const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
             if (item.clipped && !item.clip.Contains(centre)) continue;  // scrolled out of its list
             engine::Color behind;

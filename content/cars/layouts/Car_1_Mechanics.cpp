@@ -3,11 +3,13 @@
 
 namespace content::cars {
 
-// A lengthwise four with the air intake on the left, battery and exhaust
+// A lengthwise four under a black cam cover, a round filter on the left,
+// battery and exhaust
 // manifold on the right, the starter on the left; a twin rear silencer.
 MechanicsPlan MechanicsPlan1(const CarProportions& proportions) {
     return planning::MakePlan(
-        proportions, {.intakeSide = 1, .alternatorSide = 1, .batterySide = -1, .manifoldSide = -1, .starterSide = 1},
+        proportions,
+        {.intakeSide = 1, .alternatorSide = 1, .batterySide = -1, .manifoldSide = -1, .starterSide = 1, .cylinders = 4},
         {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
 }
 

@@ -3,11 +3,13 @@
 
 namespace content::cars {
 
-// The small hatch: the intake on the right, battery and manifold on the
+// The small coupe: a short lengthwise three, the intake on the right,
+// battery and manifold on the
 // left, so the exhaust runs down the left of the tunnel.
 MechanicsPlan MechanicsPlan2(const CarProportions& proportions) {
     return planning::MakePlan(
-        proportions, {.intakeSide = -1, .alternatorSide = 1, .batterySide = 1, .manifoldSide = 1, .starterSide = -1},
+        proportions,
+        {.intakeSide = -1, .alternatorSide = 1, .batterySide = 1, .manifoldSide = 1, .starterSide = -1, .cylinders = 3},
         {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, 0.26f});
 }
 

@@ -4,10 +4,10 @@
 namespace content::cars {
 
 // The five-door hatch has its engine across the car: two belts on the right
-// end, the gearbox on the left with the air filter over it, the exhaust
+// end, the gearbox on the left with the air box over it, the exhaust
 // manifold at the front; one wide rear silencer.
 MechanicsPlan MechanicsPlan3(const CarProportions& proportions) {
-    return planning::MakePlan(proportions, {.transverse = true, .intakeSide = 1, .batterySide = 1},
+    return planning::MakePlan(proportions, {.transverse = true, .intakeSide = 1, .batterySide = 1, .filter = 2},
                               {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f});
 }
 

@@ -13,7 +13,8 @@ MechanicsPlan MechanicsPlan4(const CarProportions& proportions) {
                                         .batterySide = -1,
                                         .manifoldSide = -1,
                                         .starterSide = 1,
-                                        .starterSideways = true};
+                                        .starterSideways = true,
+                                        .filter = 2};
     return planning::MakePlan(
         proportions, engine, {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f},
         [&proportions](planning::Builder& b, Vector3&) {
@@ -33,7 +34,8 @@ MechanicsPlan MechanicsPlan4(const CarProportions& proportions) {
             for (const Vector3& q : right) p2.path.push_back(q - p2.position);
             // Low at the front: under the radiator to the block's left.
             const std::vector<Vector3> low{core + Vector3(half, -0.12f, 0.05f),
-                                           core + Vector3(half * 0.6f, -h.y * 0.8f, 0.14f),
+                                           // out past the belt's alternator end before it turns in
+                                           Vector3(across * 0.5f + 0.12f, core.y - h.y * 0.8f, core.z + 0.14f),
                                            block.position + Vector3(across * 0.5f + 0.04f, -0.16f, -0.14f)};
             MechPiece& p1 = b.Part("S", "RuraTurbo1", low[1]);
             p1.radius = 0.03f;

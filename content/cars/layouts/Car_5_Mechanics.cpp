@@ -3,7 +3,8 @@
 
 namespace content::cars {
 
-// The roadster: a low lengthwise four, intake left, starter out to the left.
+// The roadster: a low lengthwise four under a red cover, a cone filter on
+// the left, the starter out to the left.
 MechanicsPlan MechanicsPlan5(const CarProportions& proportions) {
     return planning::MakePlan(proportions,
                               {.intakeSide = 1,
@@ -11,7 +12,8 @@ MechanicsPlan MechanicsPlan5(const CarProportions& proportions) {
                                .batterySide = -1,
                                .manifoldSide = -1,
                                .starterSide = 1,
-                               .starterSideways = true},
+                               .starterSideways = true,
+                               .filter = 1},
                               {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.26f});
 }
 

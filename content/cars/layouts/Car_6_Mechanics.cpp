@@ -3,7 +3,7 @@
 
 namespace content::cars {
 
-// The seven-seater's turbo engine: the turbocharger on the left of the block
+// The seven-seater's turbo four, its cam cover blue: the turbocharger on the left of the block
 // fed from the air filter ahead of it, its pipes to the intercooler ahead of
 // the radiator and back up the right side to the intake manifold; the
 // downpipe leaves from under the turbo.
@@ -22,6 +22,9 @@ MechanicsPlan MechanicsPlan6(const CarProportions& proportions) {
             const Vector3 h = bay.half;
             const MechPiece& block = *b.Find("C_BlokSilnika");
             const Vector3 at = block.position;
+            // The filter and its meter a little further out, clear of the charge pipe's run past them.
+            for (const char* word : {"_S_FiltrPowietrza", "_S_Przeplywomierz"})
+                if (MechPiece* piece = b.Find(b.prefix + word)) piece->position.x += 0.05f;
             const float across = block.size.x, along = block.size.z, height = block.size.y;
             auto path = [](MechPiece& p, std::vector<Vector3> pts) {
                 for (Vector3& q : pts) q -= p.position;
@@ -32,7 +35,7 @@ MechanicsPlan MechanicsPlan6(const CarProportions& proportions) {
             const Vector3 turbo = at + Vector3(across * 0.5f + 0.1f, 0.17f, 0.15f);
             b.Part("S", "Turbo", turbo);
             // The intercooler low in the nose, ahead of the radiator.
-            const Vector3 cooler(0.0f, -h.y + 0.12f, -h.z - 0.03f);
+            const Vector3 cooler(0.0f, -h.y * 0.45f, -h.z - 0.01f);
             b.Part("S", "TurboChlodzenie", cooler).size = {0.52f, 0.16f, 0.06f};
 
             // Compressor outlet: up, forward outboard of everything on the block, and down to the intercooler's left
@@ -40,8 +43,8 @@ MechanicsPlan MechanicsPlan6(const CarProportions& proportions) {
             const Vector3 outlet = turbo + Vector3(0.0f, 0.12f, -0.06f);
             MechPiece& charge = b.Part("S", "TurboRuraB", Vector3(0.36f, outlet.y, -h.z + 0.3f));
             charge.radius = 0.028f;
-            path(charge, {outlet, outlet + Vector3(0.04f, 0.05f, -0.05f), Vector3(0.36f, outlet.y + 0.08f, -h.z + 0.2f),
-                          Vector3(0.34f, cooler.y + 0.06f, -h.z + 0.07f), cooler + Vector3(0.24f, 0.0f, 0.035f)});
+            path(charge, {outlet, outlet + Vector3(0.04f, 0.05f, -0.05f), Vector3(0.27f, outlet.y + 0.08f, -h.z + 0.2f),
+                          Vector3(0.27f, cooler.y + 0.06f, -h.z + 0.07f), cooler + Vector3(0.24f, 0.0f, 0.035f)});
             // From the intercooler's right end out to the right wing, back and in to the intake.
             const Vector3 plenum = at + Vector3(-across * 0.5f - 0.05f, 0.3f * height, 0.0f);
             MechPiece& back = b.Part("S", "TurboRuraC", Vector3(-0.5f, plenum.y * 0.5f, -h.z + 0.35f));

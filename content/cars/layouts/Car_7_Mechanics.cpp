@@ -3,7 +3,8 @@
 
 namespace content::cars {
 
-// The sports saloon: a lengthwise four, its alternator low on the front
+// The sports saloon: a lengthwise vee six under red covers, a cone filter,
+// its alternator low on the front
 // left, its gearbox behind the manifold's downpipe; a twin rear silencer.
 MechanicsPlan MechanicsPlan7(const CarProportions& proportions) {
     return planning::MakePlan(proportions,
@@ -12,7 +13,10 @@ MechanicsPlan MechanicsPlan7(const CarProportions& proportions) {
                                .alternatorFront = true,
                                .batterySide = -1,
                                .manifoldSide = -1,
-                               .starterSide = 1},
+                               .starterSide = 1,
+                               .cylinders = 6,
+                               .vee = true,
+                               .filter = 1},
                               {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
 }
 

@@ -39,7 +39,7 @@ void AddVent(MeshData& into, const Vector3& at, float width, float height) {
 PartShape MakeDashboard(const PartRequest& r) {
     const MechPiece& p = *r.piece;
     const Vector3 s = p.size == Vector3(0.0f) ? Vector3(1.5f, 0.34f, 0.3f) : p.size;
-    const float d = s.z, w = s.x, driver = w * 0.25f;
+    const float d = s.z, w = s.x, driver = 0.34f;
     // Under the windscreen's line (path: its foot, its top), a few centimetres clear of the glass.
     auto under = [&](float z, float want) {
         if (p.path.size() < 2) return want;

@@ -23,6 +23,8 @@ using engine::math::kPi;
 
 namespace {
 
+constexpr Color kLidGrey{0.5f, 0.52f, 0.55f, 1.0f};
+
 bool Transverse(const MechPiece& p) { return p.style == 1; }
 Vector3 CrankAxis(const MechPiece& p) { return Transverse(p) ? Vector3(1, 0, 0) : Vector3(0, 0, 1); }
 // A lathe's y axis laid along the crank, its base at `at`.
@@ -49,39 +51,67 @@ void AddHose(MeshData& into, std::span<const Vector3> controls, float radius, Co
 
 }  // namespace
 
-// The block with its head, ribbed cam cover, oil pan, timing cover and the
-// crank and water-pump pulleys (path[0], path[1]).
+// The block with its head, oil pan, timing cover and the crank and
+// water-pump pulleys (path[0], path[1]), and its cam cover with a boss over
+// each cylinder's plug; a vee engine (variant 1) carries a head and a cover
+// on each bank, leaning out, with the intake's valley between them.
 PartShape MakeEngineBlock(const PartRequest& r) {
     const MechPiece& p = *r.piece;
     const Vector3 size = SizeOr(p, {0.42f, 0.5f, 0.55f});
     const bool trans = Transverse(p);
+    const bool vee = p.variant == 1;
+    const int cylinders = p.count > 0 ? p.count : 4;
     const float across = trans ? size.z : size.x, along = trans ? size.x : size.z, h = size.y;
-    MeshData block;
-    Add(block, mesh::RoundedBox(CrankBox(p, across, h * 0.56f, along), 0.03f, 2), Color(0.36f, 0.37f, 0.39f, 1.0f),
+    const Vector3 axis = CrankAxis(p);
+    // Across the crank, in the car's axes.
+    const Vector3 side = trans ? Vector3(0, 0, 1) : Vector3(1, 0, 0);
+    const float bankLean = 32.0f;
+    MeshData block, cover;
+    const Color iron(0.36f, 0.37f, 0.39f, 1.0f);
+    // The crankcase, narrower at the bottom of a vee.
+    Add(block, mesh::RoundedBox(CrankBox(p, across * (vee ? 0.62f : 1.0f), h * 0.56f, along), 0.03f, 2), iron,
         At({0, -h * 0.14f, 0}));
-    Add(block, mesh::RoundedBox(CrankBox(p, across * 0.86f, h * 0.2f, along * 0.97f), 0.025f, 2), kAluminium,
-        At({0, h * 0.24f, 0}));
     Add(block, mesh::Box(CrankBox(p, across * 0.76f, h * 0.16f, along * 0.7f)), kDarkSteel, At({0, -h * 0.48f, 0}));
     // Timing cover on the belt end.
-    const Vector3 belt = trans ? Vector3(-along * 0.5f, 0, 0) : Vector3(0, 0, -along * 0.5f);
+    const Vector3 belt = -axis * (along * 0.5f);
     Add(block, mesh::Box(CrankBox(p, across * 0.7f, h * 0.7f, 0.04f)), kBlack, At(belt + Vector3(0, h * 0.02f, 0)));
-    MeshData cover;
     const Color paint = r.model == CarState::Car_7   ? kRed
                         : r.model == CarState::Car_5 ? kDarkRed
                         : r.model == CarState::Car_6 ? kBlue
+                        : r.model == CarState::Car_4 ? Color(0.55f, 0.56f, 0.58f, 1.0f)
+                        : r.model == CarState::Car_2 ? kDarkSteel
                                                      : kBlack;
-    Add(cover, mesh::RoundedBox(CrankBox(p, across * 0.56f, h * 0.12f, along * 0.9f), 0.035f, 2), paint,
-        At({0, h * 0.38f, 0}));
-    for (int i = -2; i <= 2; ++i) {
-        const float off = across * 0.07f * static_cast<float>(i);
-        Add(cover, mesh::Box(CrankBox(p, 0.012f, 0.02f, along * 0.6f)), paint,
-            At(trans ? Vector3(0, h * 0.445f, off) : Vector3(off, h * 0.445f, 0)));
+    // One head and its cam cover, centred `off` across, leaning by `lean` degrees about the crank.
+    auto head = [&](float off, float lean, float width) {
+        const Matrix4x4 tilt = glm::mat4_cast(engine::math::AngleAxis(lean, axis));
+        const Vector3 base = side * off + Vector3(0, h * 0.24f, 0);
+        Add(block, mesh::RoundedBox(CrankBox(p, width * 0.86f, h * 0.2f, along * 0.97f), 0.025f, 2), kAluminium,
+            At(base) * tilt);
+        Add(cover, mesh::RoundedBox(CrankBox(p, width * 0.64f, h * 0.12f, along * 0.9f), 0.035f, 2), paint,
+            At(base + Vector3(0, h * 0.14f, 0)) * tilt);
+        // A boss over each plug, so the count of cylinders reads on the cover.
+        const int n = vee ? cylinders / 2 : cylinders;
+        for (int i = 0; i < n; ++i) {
+            const float share = -0.36f + 0.72f * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+            Add(cover, mesh::Cylinder(width * 0.09f, h * 0.035f, 10), kBlack,
+                At(base + axis * (along * share) + Vector3(0, h * 0.195f, 0)) * tilt);
+        }
+        // The oil filler.
+        Add(cover, mesh::Cylinder(0.022f, 0.02f, 12), kBlack,
+            At(base + axis * (along * 0.42f) + Vector3(0, h * 0.2f, 0)) * tilt);
+    };
+    if (vee) {
+        head(across * 0.25f, bankLean, across * 0.5f);
+        head(-across * 0.25f, -bankLean, across * 0.5f);
+        // The valley's intake plenum between the banks.
+        Add(block, mesh::RoundedBox(CrankBox(p, across * 0.22f, h * 0.14f, along * 0.8f), 0.03f, 2), kAluminium,
+            At({0, h * 0.3f, 0}));
+    } else {
+        head(0.0f, 0.0f, across);
     }
-    Add(cover, mesh::Cylinder(0.025f, 0.02f, 12), kBlack,
-        At(trans ? Vector3(along * 0.25f, h * 0.44f, 0) : Vector3(0, h * 0.44f, along * 0.25f)));
     for (std::size_t i = 0; i < p.path.size(); ++i) {
         const float radius = i == 0 ? p.radius : p.radius * 0.62f;
-        const Vector3 at = p.path[i] - CrankAxis(p) * 0.0125f;
+        const Vector3 at = p.path[i] - axis * 0.0125f;
         Add(block, Pulley(radius, 0.025f, 2), kSteel, AlongCrank(p, at));
     }
     PartShape out;
@@ -205,13 +235,25 @@ PartShape MakeGearbox(const PartRequest& r) {
     return Tapped("Skrzynia", std::move(g), PaintedMetal(), 0.06f);
 }
 
-// The air filter: a round pleated element along z between its end caps,
-// its outlet spigot at the back (+z), where the flow meter follows.
+// The air filter along z, its outlet spigot at the back (+z), where the flow
+// meter follows: a round pleated element between its end caps (variant 0),
+// a red cone (1), or a flat black box with its clips (2).
 PartShape MakeAirFilter(const PartRequest& r) {
     const MechPiece& p = *r.piece;
     const float radius = p.size.x > 0.0f ? p.size.x * 0.5f : 0.075f, len = p.size.z > 0.0f ? p.size.z : 0.16f;
-    const bool cone = r.model == CarState::Car_5 || r.model == CarState::Car_7;
     MeshData f;
+    if (p.variant == 2) {
+        const Vector3 box(radius * 2.6f, radius * 1.3f, len * 1.1f);
+        Add(f, mesh::RoundedBox({box.x, box.y * 0.55f, box.z}, 0.015f, 2), kBlack, At({0, -box.y * 0.2f, 0}));
+        Add(f, mesh::RoundedBox({box.x * 1.02f, box.y * 0.45f, box.z * 1.02f}, 0.02f, 2), kLidGrey,
+            At({0, box.y * 0.28f, 0}));
+        for (float x : {-box.x * 0.3f, box.x * 0.3f})
+            for (float z : {-box.z * 0.5f, box.z * 0.5f})
+                Add(f, mesh::Box({0.02f, 0.03f, 0.008f}), kSteel, At({x, box.y * 0.05f, z}));
+        Add(f, mesh::Cylinder(radius * 0.45f, 0.06f, 12), kBlack, AlongZ({0, 0, len * 0.5f - 0.005f}));
+        return Tapped("Filtr", std::move(f), PaintedPlastic(), 0.04f);
+    }
+    const bool cone = p.variant == 1;
     mesh::LatheOptions pleats;
     pleats.segments = 32;
     pleats.creaseDegrees = 60.0f;

@@ -77,7 +77,10 @@ engine::GameObject* Build(CarState model, const Entry& entry) {
         // Looks first: a premium swap takes the first mesh and material it finds.
         for (const PartLook& look : shape.looks) AddLook(root, look.name, look.mesh, look.material);
     }
-    if (!shape.collision.empty() && !shape.hull.Empty()) AddCollision(root, shape.collision, shape.hull);
+    if (!shape.collision.empty() && !shape.hull.Empty()) {
+        mesh::Transform(shape.hull, glm::translate(engine::Matrix4x4(1.0f), -shape.collisionOrigin));
+        AddCollision(root, shape.collision, shape.hull)->transform()->SetLocalPosition(shape.collisionOrigin);
+    }
     return root;
 }
 

@@ -42,6 +42,8 @@ struct MechPiece {
     std::vector<Vector3> path;  // centre line of a tube: pipes, hoses, cables, belts
     float radius = 0.0f;
     int style = 0;          // a kind's variation: rim style, engine axis ...
+    int count = 0;          // how many of a repeated feature: the engine's cylinders, a caliper's pistons ...
+    int variant = 0;        // a model's own shape of the kind: a vee engine, an oval silencer ...
     bool mirrored = false;  // made as the mirror image of its left-hand twin
 
     const std::string& MarkerName() const { return marker.empty() ? key : marker; }
@@ -55,6 +57,12 @@ struct WheelMeasures {
     float discX = 0;          // centre of the disc's friction ring
     float caliperRadius = 0;  // radial centre of the caliper and its pads
     float padOffset = 0;      // pad A's centre from the disc's, outboard (pad B inboard)
+    // The corner's middle, between the tyre and the strut's top (wheel frame:
+    // inboard is -x on both sides). The wheel group stands there and the
+    // wheel's tap target has its origin there, so the car view's pivot, which
+    // jumps to either, frames the wheel with its brake and its strut.
+    Vector3 corner{0.0f};
+    float strutLength = 0;  // the coil-over shown in the group, from the knuckle's clamp to a hand over the tyre
 };
 WheelMeasures MeasuresOf(const CarProportions& proportions);
 

@@ -38,6 +38,10 @@ WheelMeasures MeasuresOf(const CarProportions& proportions) {
     m.discRadius = proportions.rimRadius - 0.05f;
     m.caliperRadius = m.discRadius - 0.022f;
     m.padOffset = m.discThickness * 0.5f + 0.0065f;
+    // The car view sees a wheel group from 0.8 m: the tyre, its brake and a
+    // coil-over reaching a hand over the tyre fit the view's height.
+    m.corner = {-0.06f, 0.09f, 0.0f};
+    m.strutLength = m.radius + 0.015f;
     return m;
 }
 
@@ -138,12 +142,14 @@ void AddWheels(Builder& b) {
         const float side = left ? 1.0f : -1.0f;
         const float track = (front ? s.trackFront : s.trackRear) * 0.5f;
         const std::string group = std::string("K") + std::to_string(n);
-        b.Group(group, {side * track, s.wheelRadius, front ? s.FrontAxleZ() : s.RearAxleZ()});
-        // x measured outboard from the wheel's centre.
-        auto out = [side](float x, float y, float z) { return Vector3(side * x, y, z); };
+        // x measured outboard from the wheel's centre, then from the group's
+        // origin at the corner's middle.
+        const Vector3 corner(side * m.corner.x, m.corner.y, m.corner.z);
+        b.Group(group, Vector3(side * track, s.wheelRadius, front ? s.FrontAxleZ() : s.RearAxleZ()) + corner);
+        auto out = [side, corner](float x, float y, float z) { return Vector3(side * x, y, z) - corner; };
         const Vector3 turned = left ? Vector3(0.0f) : Vector3(0, 180, 0);
 
-        b.Part(group, "Kolo", Vector3(0.0f), turned);
+        b.Part(group, "Kolo", out(0, 0, 0), turned);
         b.Part(group, "Tarcza", out(m.discX, 0, 0), turned);
         b.Construction(group, "Piasta", out(m.discX + m.discThickness * 0.5f + m.hatDepth - 0.007f, 0, 0), turned);
 
@@ -168,13 +174,16 @@ void AddWheels(Builder& b) {
         MechPiece& a = b.Part(group, arm, out((knuckle + inner) * 0.5f, -0.14f, front ? 0.03f : 0.0f));
         a.size = {knuckle - inner, 0, 0.36f};
         a.mirrored = !left;
-        // The strut stays under the wing: its top a hand below the bonnet
-        // (or the rear deck), so it never shows through the body.
-        constexpr float kLean = 7.0f;
+        // The coil-over, shown only in the group view: over the knuckle and a
+        // hand over the tyre, so the group frames it with the wheel.
+        // Leaning inboard, its top stands out over the tyre's shoulder.
+        constexpr float kLean = 12.0f;
         const float cosLean = std::cos(kLean * engine::math::kDeg2Rad);
-        const float ceiling = (front ? s.bonnetHeight : std::min(s.tailHeight, s.beltHeight)) - 0.1f - s.wheelRadius;
-        const float strutLength = std::clamp((ceiling - 0.17f) / cosLean, 0.2f, 0.46f);
-        const Vector3 strut = out(knuckle - 0.072f, 0.17f + strutLength * 0.5f * cosLean, 0);
+        const float strutLength = m.strutLength;
+        // Its foot sits in the knuckle's clamp.
+        const float sinLean = std::sin(kLean * engine::math::kDeg2Rad);
+        const Vector3 strut =
+            out(knuckle - 0.072f - strutLength * 0.5f * sinLean, 0.06f + strutLength * 0.5f * cosLean, 0);
         for (const char* word : {"Amortyzator", "Sprezyna"}) {
             MechPiece& st = b.Construction(group, word, strut, turned);
             st.size = {kLean, strutLength, 0};
@@ -191,7 +200,13 @@ void AddWheels(Builder& b) {
 // Engine ----------------------------------------------------------------------
 
 Bay BayOf(const CarProportions& proportions) {
-    return {proportions.engineBay.center, proportions.engineBay.size * 0.5f};
+    // The engine group is seen only on its own, from 1.2 m: the engine and
+    // what hangs on it gather in a box that view frames whole, whatever the
+    // size of the body's bay round it.
+    Vector3 half = proportions.engineBay.size * 0.5f;
+    half.x = std::min(half.x, 0.55f);
+    half.z = std::min(half.z, 0.5f);
+    return {proportions.engineBay.center, half};
 }
 
 std::vector<Vector3> BeltLoop(const std::vector<std::pair<Vector3, float>>& pulleys, const Vector3& axis) {
@@ -277,12 +292,16 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
 
     // The block: its oil pan just below the bay's floor, its top clear of the bonnet.
     const float height = std::min(0.5f, h.y * 2.0f * 0.9f);
-    const float across = trans ? 0.38f : 0.4f;
-    const float along = trans ? 0.52f : std::min(0.56f, h.z * 0.9f);
+    // A row of three is short, a vee wide; each engine its own block.
+    const float perCylinder = e.vee ? 0.075f : 0.115f;
+    const float across = e.vee ? 0.56f : trans ? 0.38f : 0.4f;
+    const float along = std::min(0.1f + perCylinder * static_cast<float>(e.cylinders), trans ? 0.52f : h.z * 0.9f);
     const Vector3 blockAt = trans ? Vector3(-0.12f, -h.y - 0.03f + 0.56f * height, -0.02f)
                                   : Vector3(0.0f, -h.y - 0.03f + 0.56f * height, -h.z + 0.3f + along * 0.5f);
     MechPiece& block = b.Construction("S", "BlokSilnika", blockAt);
     block.style = style;
+    block.count = e.cylinders;
+    block.variant = e.vee ? 1 : 0;
     block.size = trans ? Vector3(along, height, across) : Vector3(across, height, along);
     const Vector3 crank = -axis * (along * 0.5f + 0.05f) + Vector3(0, -0.25f * height, 0);
     const Vector3 pump = -axis * (along * 0.5f + 0.05f) + Vector3(0, 0.12f * height, 0) +
@@ -316,14 +335,14 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     // Radiator across the front (a part in some models), the intercooler ahead of it.
     const Vector3 radiatorSize(std::min(0.62f, h.x * 2.0f - 0.3f), std::min(0.38f, h.y * 1.6f), 0.05f);
     if (b.Has('S', "Chlodnica"))
-        b.Part("S", "Chlodnica", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
+        b.Part("S", "Chlodnica", {0.0f, -0.02f, -h.z - 0.02f}).size = radiatorSize;
     else if (e.radiator)
-        b.Construction("S", "ChlodnicaWody", {0.0f, -0.02f, -h.z + 0.04f}).size = radiatorSize;
+        b.Construction("S", "ChlodnicaWody", {0.0f, -0.02f, -h.z - 0.02f}).size = radiatorSize;
 
     // Battery in a rear corner under the scuttle, on its tray at the wing's height.
     if (b.Has('S', "Akumulator"))
-        b.Part("S", "Akumulator", {static_cast<float>(e.batterySide) * (h.x - 0.16f), -h.y + 0.3f, h.z - 0.2f}).size = {
-            0.25f, 0.18f, 0.175f};
+        b.Part("S", "Akumulator", {static_cast<float>(e.batterySide) * (h.x - 0.16f), -h.y + 0.3f, h.z - 0.16f})
+            .size = {0.25f, 0.18f, 0.175f};
 
     // Belt drive: crank, water pump, alternator and two idlers in one plane
     // at the block's belt end (two belts side by side where there are two).
@@ -403,14 +422,19 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
                              : Vector3(si * (h.x - 0.12f), 0.02f, -h.z + e.filterAt);
     filterAt.x = std::clamp(filterAt.x, -h.x + 0.09f, h.x - 0.09f);
     const char* filterWord = b.Has('S', "FiltrPowietrza") ? "FiltrPowietrza" : "FiltrPow";
-    if (b.Has('S', filterWord)) b.Part("S", filterWord, filterAt).size = {0.15f, 0, 0.17f};
+    if (b.Has('S', filterWord)) {
+        MechPiece& f = b.Part("S", filterWord, filterAt);
+        f.size = {0.15f, 0, 0.17f};
+        f.variant = e.filter;
+    }
     const Vector3 meterAt = filterAt + Vector3(trans ? -0.16f : 0.0f, trans ? -0.02f : 0.0f, trans ? 0.0f : 0.2f);
     if (b.Has('S', "Przeplywomierz")) {
         MechPiece& mf = b.Part("S", "Przeplywomierz", meterAt);
         mf.size = {0, 0, 0.13f};
         if (trans) mf.rotation = {0, 90, 0};
     }
-    const Vector3 throttle = alongBlock(-0.15f, camTop - 0.02f, si * across * 0.32f);
+    // The throttle on the head behind the belt end, clear of the alternator.
+    const Vector3 throttle = alongBlock(0.05f, camTop - 0.02f, si * across * 0.32f);
     for (const char* word : {"FiltrPowRura"}) {
         if (!b.Has('S', word)) continue;
         const Vector3 from = meterAt + Vector3(0, 0, 0.08f);
@@ -422,8 +446,15 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     }
 
     // Ignition: a coil at the front of the cam cover and a cable to each plug.
+    // One plug a cylinder, down the cam cover or, on a vee, down each bank's.
     std::vector<Vector3> plugs;
-    for (int i = 0; i < 4; ++i) plugs.push_back(alongBlock(-0.33f + 0.22f * static_cast<float>(i), camTop, 0.0f));
+    const int perBank = e.vee ? e.cylinders / 2 : e.cylinders;
+    for (int bank = 0; bank < (e.vee ? 2 : 1); ++bank)
+        for (int i = 0; i < perBank; ++i) {
+            const float share = -0.36f + 0.72f * (static_cast<float>(i) + 0.5f) / static_cast<float>(perBank);
+            const float off = e.vee ? (bank == 0 ? 1.0f : -1.0f) * across * 0.27f : 0.0f;
+            plugs.push_back(alongBlock(share, camTop - (e.vee ? 0.03f : 0.0f), off));
+        }
     if (b.Has('S', "Kable")) {
         const Vector3 coil = alongBlock(-0.46f, camTop + 0.02f, -si * 0.1f);
         std::vector<Vector3> path{coil};
@@ -442,8 +473,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
     Vector3 exhaust = bay.centre + Vector3(sm * 0.25f, -h.y, blockAt.z);
     if (b.Has('S', "Kolektor") && !b.Has('S', "Turbo")) {
         std::vector<Vector3> ports;
-        for (int i = 0; i < 4; ++i) {
-            const float t = -0.33f + 0.22f * static_cast<float>(i);
+        for (int i = 0; i < perBank; ++i) {
+            const float t = -0.36f + 0.72f * (static_cast<float>(i) + 0.5f) / static_cast<float>(perBank);
             ports.push_back(
                 trans ? Vector3(blockAt.x + along * t * 0.75f, blockAt.y + 0.2f * height, blockAt.z - across * 0.44f)
                       : Vector3(blockAt.x + sm * across * 0.44f, blockAt.y + 0.2f * height, blockAt.z + along * t));
@@ -473,15 +504,17 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
 
 void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
     const CarProportions& s = b.proportions;
-    const float y = s.rideHeight - 0.005f;
-    const float tail = s.TailZ() - 0.32f;
-    const float front = start.z + 0.3f;
-    const Vector3 centre(0.0f, y, (front + tail) * 0.5f);
-    b.Group("P", centre);
-    auto local = [&](const Vector3& carFrame) { return carFrame - centre; };
-    const float x = e.side;
+    // The group is seen only on its own (the car hides it), so the line is
+    // laid out for the car view: its boxes at their own sizes, the pipes
+    // between them short, the whole about 1.1 m long round the group's
+    // origin, where the view's pivot goes, with the tank and its pump over
+    // its middle. The camera circling at the nearest zoom (0.7 m) stays
+    // clear of all of it.
+    b.Group("P", Vector3(0.0f, s.rideHeight - 0.005f, start.z + (s.TailZ() - start.z) * 0.5f));
+    const float x = 0.0f, y = 0.0f;
+    const float half = 0.54f;
+    const float scale = std::clamp(s.length / 4.5f, 0.9f, 1.05f);  // a bigger car, bigger boxes
 
-    // Lengths of the boxes; the pipes take what is left between them.
     struct Span {
         std::string word;
         float length;
@@ -493,73 +526,74 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
         if (!b.Has('P', w)) continue;
         float len = 0.0f;
         if (w == "Katalizator")
-            len = 0.36f;
+            len = 0.3f * scale;
         else if (w == "TlumikB")
-            len = 0.44f;
+            len = 0.34f * scale;
         else if (w.rfind("TlumikA", 0) == 0)
-            len = 0.36f;
+            len = 0.28f * scale;
         else
             ++pipes;
+        // The rear pair stand side by side: one length for both.
+        if (w == "TlumikA2") len = 0.0f;
         boxes += len;
         spans.push_back({w, len});
     }
-    const float free = std::max(0.3f, (tail - front) - boxes);
-    const float pipe = free / static_cast<float>(std::max(1, pipes));
+    const float pipe = std::max(0.07f, (2.0f * half - boxes) / static_cast<float>(std::max(1, pipes)));
+    const float rearLength = 0.28f * scale;
 
-    float z = front;
+    float z = -half;
     bool firstPipe = true;
     const bool rearPair = b.Has('P', "TlumikA1");
     for (const Span& sp : spans) {
         if (sp.word == "TlumikA1" || sp.word == "TlumikA2") {
             // The rear pair side by side, fed by one splitter.
             const float side = sp.word == "TlumikA1" ? 1.0f : -1.0f;
-            MechPiece& p = b.Part("P", sp.word, local({x * 0.5f + side * 0.2f, y, tail}));
+            MechPiece& p = b.Part("P", sp.word, {x + side * 0.17f, y, half - rearLength * 0.5f});
             p.style = sp.word == "TlumikA1" ? 1 : 2;
-            p.size = {0.2f, 0.13f, 0.36f};
+            p.size = Vector3(0.18f, 0.12f, rearLength) * Vector3(scale, scale, 1.0f);
             continue;
         }
         if (sp.word == "TlumikA") {
-            MechPiece& p = b.Part("P", sp.word, local({x * 0.5f, y, tail}));
+            MechPiece& p = b.Part("P", sp.word, {x, y, half - rearLength * 0.5f});
             p.style = 3;
-            p.size = {0.46f, 0.14f, 0.36f};
+            p.size = {0.42f * scale, 0.13f * scale, rearLength};
             continue;
         }
         if (sp.length > 0.0f) {
-            MechPiece& p = b.Part("P", sp.word, local({x, y, z + sp.length * 0.5f}));
-            p.size = sp.word == "Katalizator" ? Vector3(0.2f, 0.11f, sp.length) : Vector3(0.24f, 0.14f, sp.length);
+            MechPiece& p = b.Part("P", sp.word, {x, y, z + sp.length * 0.5f});
+            p.size = sp.word == "Katalizator" ? Vector3(0.19f * scale, 0.1f * scale, sp.length)
+                                              : Vector3(0.22f * scale, 0.13f * scale, sp.length);
             if (sp.word == "TlumikB" && rearPair) {
-                // Its outlet splits to the inlets of the rear pair, which sit towards the pair's middle.
+                // Its outlet splits to the inlets of the rear pair, towards the pair's middle.
                 p.style = 4;
-                SetPath(p, {local({x, y, z + sp.length}), local({x * 0.5f + 0.14f, y, tail - 0.24f}),
-                            local({x * 0.5f - 0.14f, y, tail - 0.24f})});
+                SetPath(p, {{x, y, z + sp.length},
+                            {x + 0.1f, y, half - rearLength - 0.06f},
+                            {x - 0.1f, y, half - rearLength - 0.06f}});
             }
             z += sp.length;
             continue;
         }
-        // A pipe: the first one comes down from the engine.
+        // A pipe: the first one comes down from the engine's manifold.
         std::vector<Vector3> path;
-        if (firstPipe) {
-            path = {start,
-                    start + Vector3(0, -0.08f, 0.1f),
-                    Vector3((start.x + x) * 0.5f, y + 0.01f, front - 0.02f),
-                    Vector3(x, y, z + pipe * 0.4f),
+        if (firstPipe)
+            path = {{x + 0.05f, y + 0.2f, z - 0.04f},
+                    {x + 0.04f, y + 0.12f, z},
+                    {x, y + 0.02f, z + pipe * 0.5f},
                     {x, y, z + pipe}};
-        } else {
-            path = {Vector3(x, y, z + 0.05f), Vector3(x, y, z + pipe - 0.05f)};
-        }
+        else
+            path = {{x, y, z + 0.03f}, {x, y, z + pipe - 0.03f}};
         firstPipe = false;
-        for (Vector3& q : path) q = local(q);
         MechPiece& p = b.Part("P", sp.word, Centroid(path));
         SetPath(p, path);
         z += pipe;
     }
 
-    // The tank ahead of the rear axle, clear of the exhaust, its pump on top.
-    const Vector3 tank(-x * 0.55f, s.rideHeight + 0.12f, s.RearAxleZ() - 0.45f);
-    MechPiece& t = b.Construction("P", "Zbiornik", local(tank));
-    t.size = {0.6f, 0.2f, 0.46f};
-    t.style = tank.x > 0.0f ? 1 : -1;  // the filler neck leaves on the tank's side, away from the exhaust
-    if (b.Has('P', "PompaPaliwa")) b.Part("P", "PompaPaliwa", local(tank + Vector3(0.12f, 0.106f, 0.0f)));
+    // The tank over the line's middle, its pump on top.
+    const Vector3 tank(0.0f, y + 0.2f, -0.12f);
+    MechPiece& t = b.Construction("P", "Zbiornik", tank);
+    t.size = {0.52f, 0.17f, 0.38f};
+    t.style = e.side > 0.0f ? -1 : 1;  // the filler neck leaves on the side away from where the exhaust ran
+    if (b.Has('P', "PompaPaliwa")) b.Part("P", "PompaPaliwa", tank + Vector3(0.1f, 0.091f, 0.0f));
 }
 
 MechanicsPlan MakePlan(const CarProportions& proportions, const EngineLayout& engine, const ExhaustLayout& exhaust,
@@ -577,18 +611,33 @@ MechanicsPlan MakePlan(const CarProportions& proportions, const EngineLayout& en
 
 void AddDashboard(Builder& b) {
     const CarProportions& s = b.proportions;
+    // The group is seen only on its own, never in the car (the cabin's own
+    // trim stands there), so it is laid out for the car view: its origin,
+    // where the view's pivot goes, sits at the driver's eyes; the dashboard
+    // stands beyond it facing the front of the car, where the camera comes
+    // from, so the player sees it as from the driver's seat (the driver
+    // then on the left of the view, as in the cabin), and clear of the
+    // pivot by more than the nearest zoom round the whole circle.
     b.Group("W", s.dashboard);
-    MechPiece& dash = b.Construction("W", "Deska", Vector3(0.0f));
-    dash.size = {std::min(s.cabin.size.x - 0.06f, s.width - 0.3f), 0.34f, 0.3f};
-    // The windscreen's line over the dashboard (its foot, then where it meets
-    // the roof): the dashboard's top stays under it.
+    const Vector3 turned(0.0f, 180.0f, 0.0f);
+    // The dashboard's face stands this far beyond the pivot, its middle a
+    // little towards the driver, so that the steering wheel, which comes out
+    // towards the pivot, stays clear of the view's nearest zoom.
+    const float face = 0.42f, across = 0.0f;
+    // A piece placed in the dashboard's own frame (face towards +z, driver on +x).
+    auto place = [&](const Vector3& onDash) { return Vector3(across - onDash.x, onDash.y - 0.09f, face - onDash.z); };
+    MechPiece& dash = b.Construction("W", "Deska", place(Vector3(0.0f)), turned);
+    // The driver's half and the centre stack: what the view shows close up.
+    dash.size = {0.78f, 0.34f, 0.28f};
+    // The windscreen's line over the dashboard, in the dashboard's frame: its top stays under it.
     dash.path = {Vector3(0.0f, s.bonnetHeight, s.windscreenBase) - s.dashboard,
                  Vector3(0.0f, s.roofHeight, s.roofFront) - s.dashboard};
-    b.Construction("W", "Kierownica", {dash.size.x * 0.25f, -0.02f, 0.27f}).radius = 0.185f;
-    // The computer's screen and the climate unit below it in the dashboard's face.
+    dash.style = static_cast<int>(s.model);
+    b.Construction("W", "Kierownica", place({0.34f, -0.03f, 0.17f}), turned).radius = 0.16f;
+    // The computer's screen and the climate unit below it in the centre stack.
     // The climate unit slides up when it comes off, so it sits a slide's length below the screen.
-    if (b.Has('W', "Komputer")) b.Part("W", "Komputer", {0.0f, 0.05f, 0.07f});
-    if (b.Has('W', "Klimatyzator")) b.Part("W", "Klimatyzator", {0.0f, -0.145f, 0.09f});
+    if (b.Has('W', "Komputer")) b.Part("W", "Komputer", place({0.0f, 0.05f, 0.07f}), turned);
+    if (b.Has('W', "Klimatyzator")) b.Part("W", "Klimatyzator", place({0.0f, -0.145f, 0.09f}), turned);
 }
 
 }  // namespace planning

@@ -33,7 +33,10 @@ struct PartLook {
 struct PartShape {
     std::vector<PartLook> looks;
     std::string collision;  // "Kolizja", "Kolizja_Kolo"; empty for a piece nobody taps
-    mesh::MeshData hull;
+    mesh::MeshData hull;    // in the part's frame, wherever the collision object stands
+    // Where the collision object stands in the part's frame: the car view's
+    // pivot moves to it when the part is tapped.
+    Vector3 collisionOrigin{0.0f};
 };
 
 struct PartRequest {

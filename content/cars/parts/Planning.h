@@ -55,7 +55,10 @@ struct EngineLayout {
     int starterSide = -1;
     bool starterSideways = false;  // slides out sideways rather than forward
     bool radiator = true;          // the water radiator as a construction piece
-    float filterAt = 0.42f;        // the air filter's distance behind the bay's front
+    float filterAt = 0.62f;        // the air filter's distance behind the bay's front, behind the alternator
+    int cylinders = 4;             // in a row, or two banks of half as many
+    bool vee = false;
+    int filter = 0;  // the air filter's shape: 0 a round pleated drum, 1 a cone, 2 a flat box
 };
 
 // The bay's centre and half size in the car frame.

@@ -182,6 +182,7 @@ PartShape MakeWheel(const PartRequest& r) {
     out.looks.push_back(Look("Kolo", std::move(wheel), Mat(Finish::Chrome), 0.05f));
     out.collision = "Kolizja_Kolo";
     out.hull = mesh::HullCylinder({-w * 1.02f, 0, 0}, {w * 1.02f, 0, 0}, R * 1.01f, 12);
+    out.collisionOrigin = m.corner;
     return out;
 }
 
