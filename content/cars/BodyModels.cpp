@@ -129,9 +129,12 @@ private:
     void BuildShell(const BodyPiece& piece);
     void BuildPanels();
     void BuildGlass();
+    float CornerSweep(float x, bool front) const;
+    void BendRound(MeshData& mesh, bool front) const;
     void BuildLamps();
     void BuildBumpersAndGrille();
     void BuildInterior(const BodyPiece& piece);
+    void BuildShadow(const BodyPiece& piece);
     void BuildDoors();
 };
 
@@ -143,8 +146,59 @@ void BodyModels::Build() {
     BuildGlass();
     BuildLamps();
     BuildBumpersAndGrille();
-    for (const BodyPiece& p : mPlan.pieces)
+    for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind == PieceKind::Interior) BuildInterior(p);
+        if (p.kind == PieceKind::Shadow) BuildShadow(p);
+    }
+}
+
+// The car on the floor: a soft dark pool under its plan, fading out a
+// hand beyond it, darker where each tyre stands. Black, its alpha in the
+// vertices; cells that stay clear are left out, so it costs few pixels.
+void BodyModels::BuildShadow(const BodyPiece& piece) {
+    const CarProportions& s = mProportions;
+    const float margin = 0.42f;
+    const float halfX = s.width * 0.5f + margin, z0 = s.NoseZ() - margin, z1 = s.TailZ() + margin;
+    constexpr int kAcross = 14, kAlong = 22;
+    const auto alpha = [&](float x, float z) {
+        // Distance outside the plan's rounded rectangle (negative inside).
+        const float rx = s.width * 0.5f - 0.12f, rz = s.length * 0.5f - 0.25f, round = 0.3f;
+        const float cz = (s.NoseZ() + s.TailZ()) * 0.5f;
+        const float dx = std::max(std::fabs(x) - rx, 0.0f), dz = std::max(std::fabs(z - cz) - rz, 0.0f);
+        const float outside = std::sqrt(dx * dx + dz * dz) - round;
+        float a = 0.5f * std::clamp(1.0f - (outside + 0.12f) / 0.5f, 0.0f, 1.0f);
+        // The tyres' contact patches.
+        for (float az : {s.FrontAxleZ(), s.RearAxleZ()})
+            for (float side : {1.0f, -1.0f}) {
+                const float tx = side * (az < 0.0f ? s.trackFront : s.trackRear) * 0.5f;
+                const float d = std::hypot((x - tx) / 0.16f, (z - az) / 0.3f);
+                a += 0.35f * std::exp(-d * d);
+            }
+        return std::min(a, 0.8f);
+    };
+    MeshData pool;
+    std::vector<float> alphas;
+    for (int i = 0; i <= kAlong; ++i)
+        for (int j = 0; j <= kAcross; ++j) {
+            const float z = z0 + (z1 - z0) * static_cast<float>(i) / kAlong;
+            const float x = -halfX + 2.0f * halfX * static_cast<float>(j) / kAcross;
+            pool.AddVertex({x, 0.012f, z});
+            alphas.push_back(alpha(x, z));
+        }
+    const auto at = [](int i, int j) { return static_cast<std::uint32_t>(i * (kAcross + 1) + j); };
+    for (int i = 0; i < kAlong; ++i)
+        for (int j = 0; j < kAcross; ++j) {
+            const float most =
+                std::max({alphas[at(i, j)], alphas[at(i + 1, j)], alphas[at(i + 1, j + 1)], alphas[at(i, j + 1)]});
+            if (most < 0.01f) continue;
+            // Facing up.
+            pool.AddQuad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    for (std::size_t k = 0; k < pool.positions.size(); ++k) {
+        pool.normals[k] = Vector3(0.0f, 1.0f, 0.0f);
+        pool.colors[k] = Color(0.0f, 0.0f, 0.0f, alphas[k]);
+    }
+    Add(piece, "Cien", std::move(pool), Finish::Shadow);
 }
 
 void BodyModels::BuildShell(const BodyPiece& piece) {
@@ -154,7 +208,14 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
         return !mShape.IsBottom(t) && !mShape.InArch(z, t) && !InAnyDoor(z, t) && !InBonnet(z, t) && !InBoot(z, t) &&
                !InCabinTop(z, t);
     });
+    // Fixed glass behind the last door (a hatch's or a coupe's quarter light).
+    auto quarterCell = [&](float z, float p) {
+        if (s.openTop || s.quarterRear <= s.quarterFront) return false;
+        const float q = p < kPi * 0.5f ? p : kPi - p;
+        return q > kSideGlassLow && q < kSideGlassTop && z > s.quarterFront && z < s.quarterRear;
+    };
     auto glassCell = [&](float z, float p) {
+        if (quarterCell(z, p)) return false;
         if (s.openTop)
             return p > 0.45f && p < kPi - 0.45f && z < s.roofFront + 0.001f &&
                    !(p > kScreenEdge && p < kPi - kScreenEdge);
@@ -178,6 +239,12 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
     };
     MeshData glasshouse = mShape.glass.Cells([&](float z, float p) { return glassCell(z, p) && !trimCell(z, p); });
     MeshData trims = mShape.glass.Cells(trimCell);
+    MeshData quarters = mShape.glass.Cells(quarterCell);
+    if (!quarters.Empty()) {
+        CreaseNormals(quarters, 60.0f);
+        for (std::size_t i = 0; i < quarters.positions.size(); ++i)
+            quarters.positions[i] += quarters.normals[i] * 0.004f;
+    }
     MeshData floor = mShape.lower.Cells([&](float z, float t) { return mShape.IsBottom(t) && !mShape.InArch(z, t); });
     // The ends of the tub: a panel behind the grille and one behind the rear bumper.
     auto endCap = [&](float z, bool front) {
@@ -238,6 +305,8 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
     Add(piece, "Podwozie", std::move(under), Finish::Underbody);
     Add(piece, "Nadkola_Plastik", std::move(liners), Finish::PlasticBlack);
     Add(piece, "Uszczelki_Plastik", std::move(seals), Finish::PlasticBlack);
+    if (!quarters.Empty())
+        Add(piece, "SzybaBoczna", Shell(quarters, 0.006f, 60.0f), Finish::LensClear, WindowGlass(s.model, false));
 
     // Tap targets of the body: the roof, the wings and quarters, the ends
     // between the lamps; the bonnet, doors, glass, lamps, the cabin and the
@@ -349,50 +418,135 @@ void BodyModels::BuildGlass() {
     }
 }
 
-void BodyModels::BuildLamps() {
+// A lamp unit's outline, centred, its outer end towards +x on the left of
+// the car (`side` mirrors it for the right), wound one way for the extrude.
+std::vector<engine::Vector2> LampOutline(LampShape shape, float w, float h, float side) {
+    std::vector<engine::Vector2> out;
+    switch (shape) {
+        case LampShape::Oblong:
+        case LampShape::Upright:
+            out = RoundedRect(w, h, std::min(w, h) * 0.22f, 3);
+            break;
+        case LampShape::TwinRound:
+            out = RoundedRect(w, h, h * 0.49f, 5);
+            break;
+        case LampShape::Oval:
+            out = Superellipse(w * 0.5f, h * 0.5f, 2.2f, 24);
+            break;
+        case LampShape::Slim:
+            // Higher and narrower at the outer end: swept back along the wing.
+            out = {{-w * 0.5f, -h * 0.5f}, {w * 0.5f, -h * 0.1f}, {w * 0.5f, h * 0.5f}, {-w * 0.5f, h * 0.3f}};
+            break;
+        case LampShape::Wedge:
+            // The inner end points down towards the grille.
+            out = {{-w * 0.5f, -h * 0.75f}, {w * 0.5f, -h * 0.35f}, {w * 0.5f, h * 0.5f}, {-w * 0.42f, h * 0.5f}};
+            break;
+    }
+    if (side < 0.0f) {
+        for (auto& q : out) q.x = -q.x;
+        std::reverse(out.begin(), out.end());
+    }
+    return out;
+}
+
+// How far behind the end's face the skin stands at x (the corners sweep
+// round): a lamp bent by it wraps the corner instead of standing off it.
+float BodyModels::CornerSweep(float x, bool front) const {
     const CarProportions& s = mProportions;
+    const float end = front ? s.NoseZ() : s.TailZ();
+    const float axle = front ? s.FrontAxleZ() : s.RearAxleZ();
+    const float ax = std::fabs(x);
+    if (ax <= mShape.HalfWidth(end)) return 0.0f;
+    for (int k = 1; k <= 40; ++k) {
+        const float z = end + (axle - end) * static_cast<float>(k) / 40.0f;
+        if (mShape.HalfWidth(z) >= ax) return std::fabs(z - end);
+    }
+    return std::fabs(axle - end);
+}
+
+void BodyModels::BendRound(MeshData& mesh, bool front) const {
+    const float out = front ? -1.0f : 1.0f;
+    for (Vector3& q : mesh.positions) q.z -= out * CornerSweep(q.x, front);
+}
+
+void BodyModels::BuildLamps() {
+    const Face& f = mProportions.face;
     for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind != PieceKind::Lamp) continue;
         const bool front = p.index <= 2;
         const float side = static_cast<float>(p.side);
-        // Lamp units wrap the corner: wide and low in front, taller at the back.
-        const float width = front ? std::min(0.4f, s.width * 0.23f) : 0.3f;
-        const float height = front ? 0.15f : (s.tailHeight - s.rideHeight) * 0.3f;
-        const auto outline = RoundedRect(width, height, front ? 0.04f : 0.03f, 3);
+        const LampShape shape = front ? f.headlamp : f.tailLamp;
+        const float width = front ? f.lampWidth : f.tailWidth;
+        const float height = front ? f.lampHeight : f.tailHeight;
+        // A pair of round lamps is two units side by side; every other shape one.
+        std::vector<std::pair<float, std::vector<engine::Vector2>>> units;
+        if (shape == LampShape::TwinRound) {
+            const float d = std::min(height, width * 0.48f);
+            for (float k : {-1.0f, 1.0f}) units.emplace_back(k * (width * 0.5f - d * 0.5f), Circle(d * 0.5f, 20));
+        } else {
+            units.emplace_back(0.0f, LampOutline(shape, width, height, side));
+        }
         const float depth = 0.09f;
-        const float yaw = side * (front ? 14.0f : -14.0f);
         const float out = front ? -1.0f : 1.0f;
-        const Matrix4x4 place = Placement(p.anchor, {0, yaw, 0});
+        // Square to the end; BendRound wraps the outer end round the corner.
+        const Matrix4x4 place = Placement(p.anchor);
         // The housing behind, the reflector bowls on its face, the lens over them.
-        // Tail lamps show their red from the side too: the lens wraps the housing.
-        MeshData housing = Extrude(outline, depth, {.bevel = 0.012f, .bevelSteps = 2});
-        const float rim = front ? 1.05f : 0.9f;
-        Transform(housing, place * Placement({0, 0, -out * (depth * 0.5f + 0.004f)}, {}, {rim, rim, 1.0f}));
-        MeshData lens = Extrude(outline, front ? 0.03f : 0.06f, {.bevel = 0.01f, .bevelSteps = 2});
-        Transform(lens, place * Placement({0, 0, out * (front ? 0.027f : 0.012f)}));
-        // Reflector bowls behind the lens.
+        MeshData housing, lens;
+        for (const auto& [offset, outline] : units) {
+            MeshData h = Extrude(outline, depth, {.bevel = 0.012f, .bevelSteps = 2});
+            // A hair smaller than the lens, so the lens hides it.
+            Transform(h, place * Placement({offset, 0, -out * (depth * 0.5f + 0.004f)}, {}, {0.97f, 0.95f, 1.0f}));
+            Append(housing, h);
+            MeshData l = Extrude(outline, front ? 0.03f : 0.045f, {.bevel = 0.01f, .bevelSteps = 2});
+            Transform(l, place * Placement({offset, 0, out * (front ? 0.024f : 0.014f)}));
+            Append(lens, l);
+        }
+        // Reflector bowls behind the lens: two round lamps, a row of small
+        // ones in a slit, one in an oval or a tail lamp, two in an oblong.
         MeshData reflector;
-        const int bowls = front ? 2 : 1;
+        int bowls = front ? 2 : 1;
+        if (shape == LampShape::Slim) bowls = 3;
+        if (shape == LampShape::Oval) bowls = 1;
+        if (shape == LampShape::TwinRound) bowls = 2;
+        const bool upright = shape == LampShape::Upright;
         for (int k = 0; k < bowls; ++k) {
-            const float r = std::min(height * 0.42f, width / (2.6f * static_cast<float>(bowls)));
+            const float span = upright ? height : width;
+            const float r = std::min((upright ? width : height) * 0.46f, span / (2.1f * static_cast<float>(bowls)));
             const std::vector<engine::Vector2> cup{
                 {r * 0.2f, 0.0f}, {r * 0.55f, 0.012f}, {r, 0.035f}, {r * 1.02f, 0.04f}};
             MeshData bowl = Lathe(cup, {.segments = 16});
-            const float x = bowls == 1 ? 0.0f : (static_cast<float>(k) - 0.5f) * width * 0.46f * side;
-            Transform(bowl, place * Placement({x, 0, -out * 0.002f}, {out * 90.0f, 0, 0}));
+            const float at =
+                bowls == 1 ? 0.0f : (static_cast<float>(k) / static_cast<float>(bowls - 1) - 0.5f) * span * 0.5f;
+            const Vector3 centre = upright ? Vector3(0, -at, 0) : Vector3(at * side, 0, 0);
+            Transform(bowl, place * Placement({centre.x, centre.y, -out * 0.002f}, {out * 90.0f, 0, 0}));
             Append(reflector, bowl);
         }
         const Finish lensFinish = front ? Finish::LensClear : Finish::LensRed;
+        for (MeshData* m : {&housing, &lens, &reflector}) BendRound(*m, front);
         MeshData both = housing;
         Append(both, lens);
         MeshData hull = HullOf(both, 20);
-        Add(p, "Obudowa_Plastik", std::move(housing), Finish::PlasticBlack);
+        // The housing's face is the lamp's silvered back: behind clear glass it
+        // reads as a lamp, not as a hole.
+        Add(p, front ? "Obudowa_Chrom" : "Obudowa_Plastik", std::move(housing),
+            front ? Finish::Chrome : Finish::PlasticBlack);
         Add(p, "Swiatla", std::move(reflector), Finish::Chrome);
         Add(p, "Klosz", std::move(lens), lensFinish);
+        // The indicator: amber at a front lamp's outer end, and a reversing
+        // light's white at a tail lamp's inner end.
+        const float cornerX = side * width * 0.36f;
         if (front) {
-            MeshData amber = RoundedBox({width * 0.25f, height * 0.45f, 0.02f}, 0.008f, 2);
-            Transform(amber, place * Placement({side * width * 0.36f, -height * 0.18f, out * 0.045f}));
+            MeshData amber = RoundedBox({width * 0.22f, height * 0.4f, 0.02f}, 0.008f, 2);
+            Transform(amber, place * Placement({cornerX, -height * 0.18f, out * 0.042f}));
+            BendRound(amber, front);
             Add(p, "Kierunkowskaz", std::move(amber), Finish::LensAmber);
+        } else {
+            MeshData white = RoundedBox(
+                {upright ? width * 0.6f : width * 0.2f, upright ? height * 0.16f : height * 0.5f, 0.02f}, 0.006f, 2);
+            Transform(white,
+                      place * Placement({upright ? 0.0f : -cornerX, upright ? -height * 0.3f : 0.0f, out * 0.04f}));
+            BendRound(white, front);
+            Add(p, "Cofanie", std::move(white), Finish::LensClear);
         }
         Collide(p, "Kolizja_Swiatla", std::move(hull));
     }
@@ -400,7 +554,7 @@ void BodyModels::BuildLamps() {
 
 void BodyModels::BuildBumpersAndGrille() {
     const CarProportions& s = mProportions;
-    const bool plastic = s.model == CarState::Car_2 || s.model == CarState::Car_6;
+    const bool plastic = s.face.plasticBumpers;
     for (const BodyPiece& p : mPlan.pieces) {
         if (p.kind == PieceKind::BumperFront || p.kind == PieceKind::BumperRear) {
             const bool front = p.kind == PieceKind::BumperFront;
@@ -426,17 +580,34 @@ void BodyModels::BuildBumpersAndGrille() {
             MeshData lip = RoundedBox({width * 0.8f, 0.05f, 0.12f}, 0.02f, 2);
             Transform(lip, Placement({0, p.anchor.y - h * 0.5f - 0.01f, z + (front ? 0.1f : -0.1f)}));
             MeshData plate = RoundedBox({0.52f, 0.12f, 0.02f}, 0.01f, 2);
-            Transform(plate, Placement({0, p.anchor.y + 0.01f, z + (front ? -0.022f : 0.022f)}));
+            // The plate on the bar's face, which stands 4 cm proud of the body's end.
+            Transform(plate, Placement({0, p.anchor.y + 0.01f, z + (front ? -0.068f : 0.05f)}));
             Add(p, plastic ? "Zderzak_Plastik" : "KaroseriaZderzak", std::move(bar),
                 plastic ? Finish::PlasticGrey : Finish::Paint);
             Add(p, "Spoiler_Plastik", std::move(lip), Finish::PlasticBlack);
             Add(p, "Tablica_Plastik", std::move(plate), Finish::Aluminium);
+            // The front's lower mouth, dark with its slats, each model its own size.
+            if (front && s.face.intakeWidth > 0.0f) {
+                const float iw = s.face.intakeWidth * width, ih = s.face.intakeHeight;
+                MeshData mouth = Extrude(RoundedRect(iw, ih, ih * 0.35f, 3), 0.03f, {.bevel = 0.006f});
+                Transform(mouth, Placement({0, p.anchor.y - 0.035f, z - 0.046f}));
+                MeshData slats;
+                for (int k = 0; k < 3; ++k) {
+                    MeshData bar2 = Box({iw * 0.92f, 0.008f, 0.012f});
+                    Transform(bar2, Placement({0, p.anchor.y - 0.035f + (static_cast<float>(k) - 1.0f) * ih * 0.28f,
+                                               z - 0.064f}));
+                    Append(slats, bar2);
+                }
+                Add(p, "Wlot_Plastik", std::move(mouth), Finish::Rubber);
+                Add(p, "WlotKratka_Plastik", std::move(slats), Finish::PlasticBlack);
+            }
         } else if (p.kind == PieceKind::Grille) {
-            const float w = std::max(0.4f, 2.0f * (s.headlight.x - 0.2f));
-            float h = s.noseHeight - (s.rideHeight + 0.3f);
-            h = std::max(0.1f, h);
+            // Between the lamps' inner ends, as wide and tall as the model's mouth.
+            const float gap = 2.0f * (s.headlight.x - s.face.lampWidth * 0.5f) - 0.06f;
+            const float w = std::max(0.2f, s.face.grilleWidth * gap);
+            const float h = s.face.grilleHeight;
             const float z = s.NoseZ() - 0.015f;
-            const Vector3 c(0.0f, s.rideHeight + 0.3f + h * 0.5f, z);
+            const Vector3 c(0.0f, s.headlight.y - s.face.lampHeight * 0.15f, z);
             MeshData frame, slats;
             auto bar = [&](Vector3 at, Vector3 size) {
                 MeshData b = RoundedBox(size, std::min(0.008f, std::min(size.x, size.y) * 0.45f), 2);
@@ -480,8 +651,7 @@ void BodyModels::BuildBumpersAndGrille() {
             }
             MeshData back = Box({w * 0.95f, h * 0.9f, 0.01f});
             Transform(back, Placement(c + Vector3(0, 0, 0.02f)));
-            const bool chromed =
-                s.grille == GrilleStyle::Bars || s.grille == GrilleStyle::Shield || s.grille == GrilleStyle::Tall;
+            const bool chromed = s.face.chromeGrille;
             Add(p, chromed ? "Chrom_Grill" : "Grill_Plastik", std::move(frame),
                 chromed ? Finish::Chrome : Finish::PlasticBlack);
             Add(p, "Kratka_Plastik", std::move(slats), chromed ? Finish::PlasticGrey : Finish::PlasticBlack);

@@ -52,6 +52,7 @@ BodyPlan Make(const CarProportions& s) {
     b.Piece(PieceKind::BumperRear, "N_ZderzakTyl", "N", {0.0f, s.rideHeight + 0.22f, tail - 0.1f});
     b.Piece(PieceKind::Grille, "N_Grill", "N", {0.0f, s.noseHeight - 0.12f, nose + 0.04f});
     b.Piece(PieceKind::Interior, "N_Wnetrze", "N", s.cabin.center);
+    b.Piece(PieceKind::Shadow, "N_Cien", "N", Vector3(0.0f));
 
     // Doors: D1 front left, D2 front right, D3 rear left, D4 rear right.
     b.AddDoor(1, 1, s.doorFront);
@@ -95,16 +96,13 @@ BodyPlan Make(const CarProportions& s) {
         b.Piece(PieceKind::Window, b.prefix + "_O_SzybaT", "O",
                 {0.0f, (s.tailHeight + s.roofHeight) * 0.5f, (s.roofRear + s.rearWindowBase) * 0.5f});
 
-    // Lamps 1, 2 at the front (left, right), 3, 4 at the back.
-    // Each sits in its corner of the body, its lens just proud of the skin.
-    const BodyShape shape(s);
+    // Lamps 1, 2 at the front (left, right), 3, 4 at the back, in the
+    // corners of the nose's face and of the tail, their lenses proud of it.
     for (int i = 1; i <= 4; ++i) {
         const int side = i % 2 == 1 ? 1 : -1;
-        const bool front = i <= 2;
-        const float z = front ? nose + 0.035f : tail - 0.04f;
-        const Vector3 skin = shape.Lower(z, front ? 0.42f : 0.32f, false);
-        const Vector3 at(side * (skin.x - (front ? 0.16f : 0.12f)), skin.y - 0.035f, z);
-        b.Piece(PieceKind::Lamp, b.prefix + std::string("_R_Swiatla") + std::to_string(i), "R", at, "", side, i);
+        const Vector3& at = i <= 2 ? s.headlight : s.tailLight;
+        b.Piece(PieceKind::Lamp, b.prefix + std::string("_R_Swiatla") + std::to_string(i), "R",
+                {static_cast<float>(side) * at.x, at.y, at.z}, "", side, i);
     }
     return b.plan;
 }

@@ -24,6 +24,7 @@ enum class PieceKind {
     Door,         // D_Drzwi1..4
     Window,       // C<n>_O_...
     Lamp,         // C<n>_R_Swiatla1..4
+    Shadow,       // N_Cien: the soft contact shadow on the floor under the car
 };
 
 // A side window's opening, in the glasshouse's own terms.

@@ -105,6 +105,8 @@ BodyShape::BodyShape(const CarProportions& s) : proportions(s) {
                                  s.roofFront - 0.02f, s.roofRear + 0.02f, s.rearWindowBase - 0.02f,
                                  s.doorFront,         s.doorRear,         s.windscreenBase + 0.14f};
     if (s.doorsPerSide == 2) glassCuts.insert(glassCuts.end(), {s.doorSplit - 0.05f, s.doorSplit + 0.05f});
+    // The fixed quarter glass.
+    if (s.quarterRear > s.quarterFront) glassCuts.insert(glassCuts.end(), {s.quarterFront, s.quarterRear});
     glassCuts.insert(glassCuts.end(), {s.doorRear - 0.05f, s.doorRear - 0.06f, s.doorRear - 0.3f, s.doorRear - 0.25f,
                                        s.doorRear + 0.07f, s.roofRear - 0.1f, s.roofRear + 0.18f});
     glass.along = Samples(glassCuts, GlassStart(), GlassEnd(), 0.07f);
@@ -188,6 +190,14 @@ Vector3 BodyShape::Lower(float z, float theta, bool cutArches) const {
     const float w = HalfWidth(z), yb = Bottom(z), yt = Top(z);
     const float c = (yb + yt) * 0.5f, b = (yt - yb) * 0.5f, n = proportions.squareness;
     Vector3 p(w * Sc(std::cos(theta), n), c + b * Sc(std::sin(theta), n), z);
+    // The bonnet's raised middle, from behind the nose to the windscreen's foot.
+    if (const float bulge = proportions.face.bulge; bulge > 0.0f && IsTop(theta)) {
+        const CarProportions& s = proportions;
+        const float across = Smooth(1.0f - std::fabs(p.x) / (0.34f * s.width));
+        const float along =
+            Smooth((z - s.NoseZ() - 0.06f) / 0.35f) * (1.0f - Smooth((z - s.windscreenBase + 0.16f) / 0.12f));
+        p.y += bulge * across * along;
+    }
     // The sides are cut wherever they pass an arch; the floor only outside
     // the wheels' inner faces.
     if (!cutArches || (SideOf(theta) == 0 && std::fabs(p.x) <= innerX)) return p;
@@ -227,10 +237,11 @@ float BodyShape::GlassTop(float z) const {
     }
     if (z <= s.roofRear) {
         const float u = (z - s.roofFront) / std::max(0.05f, s.roofRear - s.roofFront);
-        return s.roofHeight + 0.012f * std::sin(u * kPi);
+        return s.roofHeight - s.roofDrop * u + 0.012f * std::sin(u * kPi);
     }
+    const float top = s.roofHeight - s.roofDrop;
     const float u = std::clamp((z - s.roofRear) / std::max(0.05f, s.rearWindowBase - s.roofRear), 0.0f, 1.0f);
-    return s.roofHeight - (s.roofHeight - base) * std::pow(u, 1.35f);
+    return top - (top - base) * std::pow(u, 1.35f);
 }
 
 Vector3 BodyShape::Glass(float z, float phi) const {

@@ -24,6 +24,25 @@ struct Box3 {
 
 enum class GrilleStyle { Bars, Mesh, Slot, Shield, Wide, Tall, Split };
 enum class RimStyle { Spokes5, Spokes6, Multi, Steel };
+// The outline of a lamp unit: a rounded oblong, a pair of round lamps, a
+// slim slit swept back at its outer end, an upright one, an oval, a wedge
+// whose inner end points down to the grille.
+enum class LampShape { Oblong, TwinRound, Slim, Upright, Oval, Wedge };
+
+// What tells the models apart from the front and the back at a glance.
+struct Face {
+    LampShape headlamp = LampShape::Oblong;
+    float lampWidth = 0.36f, lampHeight = 0.15f;
+    float lampDrop = 0.02f;  // the lamps' top edge below the nose's top
+    LampShape tailLamp = LampShape::Oblong;
+    float tailWidth = 0.32f, tailHeight = 0.12f;
+    float grilleWidth = 0.6f;  // between the lamps' inner ends, share of that gap
+    float grilleHeight = 0.13f;
+    float intakeWidth = 0.0f, intakeHeight = 0.0f;  // the front bumper's lower opening; none at zero
+    float bulge = 0.0f;                             // the bonnet's raised middle, metres
+    bool plasticBumpers = false;
+    bool chromeGrille = false;
+};
 
 struct CarProportions {
     CarState model = CarState::None;
@@ -67,6 +86,12 @@ struct CarProportions {
     // Lamps (left side; the right side mirrors x).
     Vector3 headlight{0.0f}, tailLight{0.0f};
     GrilleStyle grille = GrilleStyle::Bars;
+    Face face;
+    // The roof falls this much from the windscreen's top to the rear glass
+    // (a hatch's or a coupe's roofline), and fixed side glass stands behind
+    // the last door between these lines.
+    float roofDrop = 0.0f;
+    float quarterFront = 0.0f, quarterRear = 0.0f;  // none when both are zero
 
     float NoseZ() const { return -wheelbase * 0.5f - frontOverhang; }
     float TailZ() const { return NoseZ() + length; }

@@ -126,6 +126,7 @@ const std::shared_ptr<Material>& Mat(Finish finish) {
             Make("Znaczek_Zloty_mat", R::ReflectiveSpecular, Bytes(222, 176, 60), 0.5f, Bytes(90, 70, 30)));
         set(Finish::PremiumRed,
             Make("Premium_Czerwony_mat", R::ReflectiveSpecular, Bytes(200, 28, 32), 0.5f, Bytes(60, 30, 30)));
+        set(Finish::Shadow, Make("Cien_mat", R::TransparentDiffuse, Color(0.0f, 0.0f, 0.0f, 1.0f)));
         return t;
     }();
     return table[static_cast<std::size_t>(finish)];

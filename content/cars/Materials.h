@@ -32,6 +32,7 @@ enum class Finish {
     LensAmber,   // indicators
     Badge,       // premium accents (gold)
     PremiumRed,  // premium accents (red anodised)
+    Shadow,      // the soft contact shadow on the floor: black, its vertices' alpha fades it
     Count,
 };
 

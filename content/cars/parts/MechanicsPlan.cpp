@@ -477,7 +477,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e) {
             const float t = -0.36f + 0.72f * (static_cast<float>(i) + 0.5f) / static_cast<float>(perBank);
             ports.push_back(
                 trans ? Vector3(blockAt.x + along * t * 0.75f, blockAt.y + 0.2f * height, blockAt.z - across * 0.44f)
-                      : Vector3(blockAt.x + sm * across * 0.44f, blockAt.y + 0.2f * height, blockAt.z + along * t));
+                      : Vector3(blockAt.x + sm * (across * 0.5f + 0.03f), blockAt.y + 0.2f * height,
+                                blockAt.z + along * t));
         }
         const Vector3 collector =
             trans ? Vector3(blockAt.x - 0.04f, blockAt.y - 0.12f, blockAt.z - across * 0.5f - 0.1f)
