@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 
 #include "content/workshop/Kit.h"
 #include "engine/render/MeshRenderer.h"
@@ -122,37 +123,103 @@ private:
 
 }  // namespace
 
-engine::GameObject* BuildStudio() {
-    // A cyclorama: a floor that curves up into a wall and a dome, seen from inside.
-    const std::vector<Vector2> profile = {{0.0f, -0.03f}, {10.0f, -0.03f}, {14.0f, 0.2f},  {16.5f, 1.5f},
-                                          {18.0f, 4.0f},  {18.5f, 8.0f},   {17.0f, 13.0f}, {12.0f, 17.0f},
-                                          {6.0f, 19.0f},  {0.0f, 19.5f}};
-    MeshData dome = mesh::Lathe(profile, {.segments = 40, .creaseDegrees = 80.0f});
-    mesh::FlipFaces(dome);
-    for (std::size_t i = 0; i < dome.positions.size(); ++i) {
-        const float y = dome.positions[i].y;
-        const float t = engine::math::Clamp01(y / 19.5f);
-        const Color floor = Rgb(112, 114, 118), horizon = Rgb(176, 182, 190), top = Rgb(58, 66, 80);
-        Color c = y < 1.5f ? floor : y < 6.0f ? horizon : top;
-        if (y >= 1.5f && y < 6.0f) {
-            const float k = (y - 1.5f) / 4.5f;
-            c = Color(floor.r + (horizon.r - floor.r) * k, floor.g + (horizon.g - floor.g) * k,
-                      floor.b + (horizon.b - floor.b) * k, 1.0f);
-        } else if (y >= 6.0f) {
-            const float k = (t - 6.0f / 19.5f) / (1.0f - 6.0f / 19.5f);
-            c = Color(horizon.r + (top.r - horizon.r) * k, horizon.g + (top.g - horizon.g) * k,
-                      horizon.b + (top.b - horizon.b) * k, 1.0f);
-        } else {
-            // The floor lightens under the car.
-            const float r =
-                std::sqrt(dome.positions[i].x * dome.positions[i].x + dome.positions[i].z * dome.positions[i].z);
-            const float k = engine::math::Clamp01(1.0f - r / 14.0f) * 0.25f;
-            c = Color(floor.r + k, floor.g + k, floor.b + k, 1.0f);
+namespace {
+
+// One face of the studio, a grid of cells between its corners `o`, `o + u`,
+// `o + u + v` and `o + v`, facing `inward`, each vertex coloured by `paint`
+// at its place.
+void StudioFace(MeshData& into, const Vector3& o, const Vector3& u, const Vector3& v, int cellsU, int cellsV,
+                const Vector3& inward, const std::function<Color(const Vector3&)>& paint) {
+    const auto first = static_cast<std::uint32_t>(into.positions.size());
+    for (int i = 0; i <= cellsU; ++i)
+        for (int j = 0; j <= cellsV; ++j) {
+            const Vector3 p = o + u * (static_cast<float>(i) / cellsU) + v * (static_cast<float>(j) / cellsV);
+            const std::uint32_t k = into.AddVertex(p);
+            into.colors[k] = paint(p);
+            into.normals[k] = inward;
         }
-        dome.colors[i] = c;
+    const bool flip = glm::dot(glm::cross(u, v), inward) < 0.0f;
+    const auto at = [&](int i, int j) { return first + static_cast<std::uint32_t>(i * (cellsV + 1) + j); };
+    for (int i = 0; i < cellsU; ++i)
+        for (int j = 0; j < cellsV; ++j) {
+            if (flip)
+                into.AddQuad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+            else
+                into.AddQuad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+}
+
+Color Mix(Color a, Color b, float t) {
+    t = engine::math::Clamp01(t);
+    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f);
+}
+
+}  // namespace
+
+engine::GameObject* BuildStudio() {
+    // The workshop's own corner, where the car stands while its service
+    // runs: the bay's concrete lit from above with its yellow lines, walls
+    // with the dark dado and the safety stripe, pilasters, strip lights
+    // and the ceiling's panels. Unlit, its light painted into the vertices.
+    constexpr float kHalf = 9.0f, kHeight = 5.4f;
+    MeshData room;
+    const Color concreteLit = Rgb(172, 172, 168), concrete = Rgb(128, 128, 125), concreteFar = Rgb(98, 98, 97);
+    StudioFace(
+        room, {-kHalf, -0.01f, -kHalf}, {0, 0, 2 * kHalf}, {2 * kHalf, 0, 0}, 18, 18, {0, 1, 0}, [&](const Vector3& p) {
+            const float r = std::hypot(p.x, p.z * 0.75f);
+            return r < 4.0f ? Mix(concreteLit, concrete, r / 4.0f) : Mix(concrete, concreteFar, (r - 4.0f) / 5.0f);
+        });
+    // Lines on the floor, a hair above it: the bay's yellow frame and the slab joints.
+    const auto strip = [&](Vector3 from, Vector3 to, float width, Color color) {
+        const Vector3 along = to - from;
+        const Vector3 across = glm::normalize(glm::cross(Vector3(0, 1, 0), along)) * width;
+        StudioFace(room, from - across * 0.5f + Vector3(0, 0.004f, 0), along, across, 1, 1, {0, 1, 0},
+                   [color](const Vector3&) { return color; });
+    };
+    const Color yellow = Rgb(214, 172, 40), joint = Rgb(92, 92, 92);
+    const float bx = 1.7f, bz = 3.3f;
+    strip({-bx, 0, -bz}, {bx, 0, -bz}, 0.09f, yellow);
+    strip({bx, 0, -bz}, {bx, 0, bz}, 0.09f, yellow);
+    strip({bx, 0, bz}, {-bx, 0, bz}, 0.09f, yellow);
+    strip({-bx, 0, bz}, {-bx, 0, -bz}, 0.09f, yellow);
+    for (float c = -6.0f; c <= 6.0f; c += 3.0f) {
+        strip({c, -0.002f, -kHalf}, {c, -0.002f, kHalf}, 0.025f, joint);
+        strip({-kHalf, -0.002f, c}, {kHalf, -0.002f, c}, 0.025f, joint);
     }
+    // The four walls.
+    const Color dado = Rgb(84, 92, 104), wallLow = Rgb(178, 182, 188), wallHigh = Rgb(128, 132, 140);
+    const Color stripe = Rgb(206, 164, 38), pilaster = Rgb(150, 154, 162), lamp = Rgb(255, 250, 232);
+    for (int w = 0; w < 4; ++w) {
+        const float yaw = static_cast<float>(w) * 90.0f * engine::math::kDeg2Rad;
+        const Vector3 out(std::sin(yaw), 0.0f, std::cos(yaw));  // towards the wall
+        const Vector3 side(out.z, 0.0f, -out.x);
+        const Vector3 base = out * kHalf - side * kHalf;
+        StudioFace(room, base, side * (2 * kHalf), {0, 1.1f, 0}, 6, 1, -out, [&](const Vector3&) { return dado; });
+        StudioFace(room, base + Vector3(0, 1.1f, 0), side * (2 * kHalf), {0, 0.12f, 0}, 6, 1, -out,
+                   [&](const Vector3&) { return stripe; });
+        StudioFace(room, base + Vector3(0, 1.22f, 0), side * (2 * kHalf), {0, kHeight - 1.22f, 0}, 6, 4, -out,
+                   [&](const Vector3& p) { return Mix(wallLow, wallHigh, (p.y - 1.22f) / (kHeight - 1.22f)); });
+        // Pilasters and strip lights, a hand in front of the wall.
+        for (float t = -6.0f; t <= 6.0f; t += 3.0f) {
+            const Vector3 at = out * (kHalf - 0.05f) + side * t;
+            StudioFace(room, at - side * 0.18f, side * 0.36f, {0, kHeight, 0}, 1, 2, -out,
+                       [&](const Vector3& p) { return Mix(pilaster, Rgb(110, 114, 122), p.y / kHeight); });
+            if (t < 6.0f) {
+                const Vector3 light = out * (kHalf - 0.06f) + side * (t + 1.5f) + Vector3(0, 4.1f, 0);
+                StudioFace(room, light - side * 0.8f, side * 1.6f, {0, 0.12f, 0}, 1, 1, -out,
+                           [&](const Vector3&) { return lamp; });
+            }
+        }
+    }
+    // The ceiling with its light panels.
+    StudioFace(room, {-kHalf, kHeight, -kHalf}, {2 * kHalf, 0, 0}, {0, 0, 2 * kHalf}, 6, 6, {0, -1, 0},
+               [](const Vector3&) { return Rgb(62, 66, 74); });
+    for (float x : {-3.0f, 3.0f})
+        for (float z : {-4.0f, 0.0f, 4.0f})
+            StudioFace(room, {x - 0.6f, kHeight - 0.02f, z - 1.0f}, {1.2f, 0, 0}, {0, 0, 2.0f}, 1, 1, {0, -1, 0},
+                       [lamp](const Vector3&) { return lamp; });
     engine::GameObject* studio = engine::GameObject::Create("Studio");
-    studio->AddComponent<engine::MeshFilter>(mesh::ToMesh(dome, "Studio"));
+    studio->AddComponent<engine::MeshFilter>(mesh::ToMesh(room, "Studio"));
     studio->AddComponent<engine::MeshRenderer>(MaterialOf(Finish::Glow));
     studio->AddComponent<StudioBackdrop>();
     return studio;

@@ -48,7 +48,8 @@ std::vector<std::string> PieceWords();
 engine::GameObject* BuildPiece(std::string_view placedName);
 // Builds one equipment model's tree ("Narzedzia2"); null for other names.
 engine::GameObject* BuildEquipment(std::string_view name);
-// The studio backdrop: an unlit gradient dome with a floor, no collider.
+// The studio backdrop, the workshop's corner the car stands in during a
+// service: unlit, its light painted in, no collider.
 engine::GameObject* BuildStudio();
 
 // Registers every piece and equipment model as a lazily built prefab.

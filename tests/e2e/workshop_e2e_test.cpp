@@ -261,12 +261,14 @@ struct CircleCase {
 
 class OverviewCircle : public WorkshopGame, public ::testing::WithParamInterface<CircleCase> {
 protected:
-    // The screen rectangle of the object's drawn vertices (every third).
+    // The screen rectangle of the object's drawn vertices (every third),
+    // the soft shadow the car casts on the floor round it left out.
     static engine::Vector4 ScreenRect(const engine::Camera& camera, const engine::GameObject* object) {
         engine::Vector4 r(1e9f, 1e9f, -1e9f, -1e9f);
         for (const auto* renderer : object->GetComponentsInChildren<engine::MeshRenderer>()) {
             const auto* filter = renderer->gameObject()->GetComponent<engine::MeshFilter>();
             if (!renderer->gameObject()->ActiveInHierarchy() || filter == nullptr || !filter->SharedMesh()) continue;
+            if (renderer->gameObject()->Name() == "Cien") continue;
             const engine::Matrix4x4& world = renderer->transform()->LocalToWorldMatrix();
             const auto& vertices = filter->SharedMesh()->vertices;
             for (std::size_t i = 0; i < vertices.size(); i += 3) {
