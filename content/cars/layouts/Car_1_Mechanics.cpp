@@ -10,7 +10,8 @@ MechanicsPlan MechanicsPlan1(const CarProportions& proportions) {
     return planning::MakePlan(
         proportions,
         {.intakeSide = 1, .alternatorSide = 1, .batterySide = -1, .manifoldSide = -1, .starterSide = 1, .cylinders = 4},
-        {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
+        {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f, 0, 0},
+        {.frontPistons = 2, .rearPistons = 1, .frontArm = 0, .rearArm = 0});
 }
 
 void MechanicsLayout1(const CarProportions& proportions, CarLayout& layout) {

@@ -10,7 +10,8 @@ MechanicsPlan MechanicsPlan2(const CarProportions& proportions) {
     return planning::MakePlan(
         proportions,
         {.intakeSide = -1, .alternatorSide = 1, .batterySide = 1, .manifoldSide = 1, .starterSide = -1, .cylinders = 3},
-        {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, 0.26f});
+        {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, 0.26f, 1, 3},
+        {.frontPistons = 1, .rearPistons = 1, .frontArm = 1, .rearArm = 1});
 }
 
 void MechanicsLayout2(const CarProportions& proportions, CarLayout& layout) {

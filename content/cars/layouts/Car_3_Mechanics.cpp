@@ -8,7 +8,8 @@ namespace content::cars {
 // manifold at the front; one wide rear silencer.
 MechanicsPlan MechanicsPlan3(const CarProportions& proportions) {
     return planning::MakePlan(proportions, {.transverse = true, .intakeSide = 1, .batterySide = 1, .filter = 2},
-                              {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f});
+                              {{"RuraC", "RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA"}, -0.28f, 2, 2},
+                              {.frontPistons = 1, .rearPistons = 1, .frontArm = 1, .rearArm = 1});
 }
 
 void MechanicsLayout3(const CarProportions& proportions, CarLayout& layout) {

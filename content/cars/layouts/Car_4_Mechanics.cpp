@@ -16,7 +16,8 @@ MechanicsPlan MechanicsPlan4(const CarProportions& proportions) {
                                         .starterSideways = true,
                                         .filter = 2};
     return planning::MakePlan(
-        proportions, engine, {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f},
+        proportions, engine, {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f, 0, 0},
+        {.frontPistons = 2, .rearPistons = 1, .frontArm = 0, .rearArm = 0},
         [&proportions](planning::Builder& b, Vector3&) {
             const planning::Bay bay = planning::BayOf(proportions);
             const Vector3 h = bay.half;

@@ -14,7 +14,8 @@ MechanicsPlan MechanicsPlan5(const CarProportions& proportions) {
                                .starterSide = 1,
                                .starterSideways = true,
                                .filter = 1},
-                              {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.26f});
+                              {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.26f, 1, 0},
+                              {.frontPistons = 4, .rearPistons = 2, .frontArm = 2, .rearArm = 0});
 }
 
 void MechanicsLayout5(const CarProportions& proportions, CarLayout& layout) {

@@ -16,7 +16,8 @@ MechanicsPlan MechanicsPlan6(const CarProportions& proportions) {
                                         .starterSideways = true,
                                         .filterAt = 0.22f};
     return planning::MakePlan(
-        proportions, engine, {{"RuraA", "RuraB", "Katalizator", "RuraC", "TlumikB", "TlumikA"}, 0.26f},
+        proportions, engine, {{"RuraA", "RuraB", "Katalizator", "RuraC", "TlumikB", "TlumikA"}, 0.26f, 2, 0},
+        {.frontPistons = 2, .rearPistons = 1, .frontArm = 0, .rearArm = 0},
         [&proportions](planning::Builder& b, Vector3& exhaust) {
             const planning::Bay bay = planning::BayOf(proportions);
             const Vector3 h = bay.half;

@@ -17,7 +17,8 @@ MechanicsPlan MechanicsPlan7(const CarProportions& proportions) {
                                .cylinders = 6,
                                .vee = true,
                                .filter = 1},
-                              {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f});
+                              {{"RuraB", "Katalizator", "RuraA", "TlumikB", "TlumikA1", "TlumikA2"}, -0.28f, 0, 1},
+                              {.frontPistons = 4, .rearPistons = 2, .frontArm = 2, .rearArm = 0});
 }
 
 void MechanicsLayout7(const CarProportions& proportions, CarLayout& layout) {

@@ -90,29 +90,48 @@ PartShape MakePipe(const PartRequest& r) {
 // middle of the car and its chrome tailpipe on the outer side (1 left, 2
 // right); 3: one wide rear box with a tailpipe at each side. Size: (width,
 // height, length).
+// The boxes come in each model's shape (variant % 4: 0 oval, 1 a round
+// canister, 2 square-cut) and its tailpipes in its own (variant / 4: 0 a
+// round chrome tip, 1 an oval one, 2 a square one, 3 a plain pipe turned
+// down under the bumper).
 PartShape MakeSilencer(const PartRequest& r) {
     const MechPiece& p = *r.piece;
-    const Vector3 s = SizeOr(p, {0.22f, 0.14f, 0.42f});
+    Vector3 s = SizeOr(p, {0.22f, 0.14f, 0.42f});
+    const int box = p.variant % 4, tipShape = p.variant / 4;
+    const float squareness = box == 2 ? 6.0f : 3.0f;
+    if (box == 1) s.x = s.y = std::max(s.y, std::min(s.x, s.y * 1.2f));  // round, as tall as it is wide
     const float h = s.z * 0.5f;
     MeshData m, branches;
     Add(m,
         Drum(s.x * 0.5f, s.y * 0.5f,
              {{-h, 0.75f}, {-h + 0.02f, 0.97f}, {-h + 0.04f, 1.0f}, {h - 0.04f, 1.0f}, {h - 0.02f, 0.97f}, {h, 0.75f}},
-             3.0f),
+             squareness),
         kExhaust);
     // Seams round both ends.
     for (float z : {-h + 0.03f, h - 0.03f})
-        Add(m, Drum(s.x * 0.51f, s.y * 0.51f, {{z - 0.005f, 1.0f}, {z + 0.005f, 1.0f}}, 3.0f), kDarkSteel);
+        Add(m, Drum(s.x * 0.51f, s.y * 0.51f, {{z - 0.005f, 1.0f}, {z + 0.005f, 1.0f}}, squareness), kDarkSteel);
     auto tail = [&](float x) {
-        Add(m,
-            mesh::Tube(std::vector<Vector3>{{x, -s.y * 0.15f, h - 0.02f}, {x, -s.y * 0.15f, h + 0.09f}}, kPipeRadius,
-                       {.sides = 10}),
+        const float y = -s.y * 0.15f;
+        if (tipShape == 3) {
+            // Out of the box's end and down.
+            const std::vector<Vector3> run{{x, y, h - 0.02f}, {x, y, h + 0.05f}, {x, y - 0.05f, h + 0.09f}};
+            Add(m, mesh::Tube(mesh::CatmullRom(run, 3), kPipeRadius, {.sides = 10}), kExhaust);
+            return;
+        }
+        Add(m, mesh::Tube(std::vector<Vector3>{{x, y, h - 0.02f}, {x, y, h + 0.09f}}, kPipeRadius, {.sides = 10}),
             kExhaust);
+        if (tipShape == 2) {
+            MeshData tip = mesh::Extrude(mesh::RoundedRect(kPipeRadius * 3.4f, kPipeRadius * 2.6f, 0.008f, 2), 0.075f,
+                                         {.bevel = 0.003f});
+            Add(m, tip, kBrightSteel, At({x, y, h + 0.095f}));
+            return;
+        }
         const std::vector<Vector2> tip{{kPipeRadius * 1.5f, 0.0f},
                                        {kPipeRadius * 1.7f, 0.07f},
                                        {kPipeRadius * 1.35f, 0.072f},
                                        {kPipeRadius * 1.2f, 0.01f}};
-        Add(m, mesh::Lathe(tip, {.segments = 14}), kBrightSteel, AlongZ({x, -s.y * 0.15f, h + 0.06f}));
+        Add(m, mesh::Lathe(tip, {.segments = 14}), kBrightSteel,
+            AlongZ({x, y, h + 0.06f}) * (tipShape == 1 ? At({}, {}, {1.5f, 1.0f, 1.0f}) : Matrix4x4(1.0f)));
     };
     switch (p.style) {
         case 0:
@@ -164,12 +183,17 @@ PartShape MakeFuelPump(const PartRequest& r) {
     MeshData m;
     Add(m, mesh::Cylinder(0.075f, 0.012f, 20), kDarkSteel, At({0, -0.006f, 0}));
     const std::vector<Vector2> cap{{0.062f, 0.0f}, {0.06f, 0.03f}, {0.045f, 0.045f}, {0.0f, 0.047f}};
-    Add(m, mesh::Lathe(cap, {.segments = 20}), premium ? PremiumColor(r.badge) : kBlack, At({0, 0.006f, 0}));
+    if (premium) {
+        // A ribbed billet cap and braided lines with coloured fittings.
+        Add(m, Ribbed(0.06f, 0.036f, 12, 0.005f, 20), PremiumColor(r.badge), At({0, 0.006f, 0}));
+        Add(m, mesh::Cylinder(0.04f, 0.012f, 16), kAluminium, At({0, 0.042f, 0}));
+    } else {
+        Add(m, mesh::Lathe(cap, {.segments = 20}), kBlack, At({0, 0.006f, 0}));
+    }
     for (float z : {-0.02f, 0.02f}) {
-        Add(m,
-            mesh::Tube(std::vector<Vector3>{{0.02f, 0.04f, z}, {0.05f, 0.065f, z}, {0.1f, 0.065f, z}}, 0.0065f,
-                       {.sides = 8}),
-            kBrightSteel);
+        const std::vector<Vector3> line{{0.02f, 0.04f, z}, {0.05f, 0.065f, z}, {0.1f, 0.065f, z}};
+        Add(m, mesh::Tube(line, premium ? 0.0075f : 0.0065f, {.sides = 8}), premium ? kSteel : kBrightSteel);
+        if (premium) Add(m, Nut(0.01f, 0.014f), BadgeColor(r.badge), AlongX({0.085f, 0.065f, z}));
     }
     Add(m, mesh::Box({0.03f, 0.025f, 0.03f}), premium ? BadgeColor(r.badge) : kDarkSteel, At({-0.03f, 0.06f, 0.0f}));
     if (premium) AddBadge(m, r.badge, 0.016f, At({0.0f, 0.056f, -0.015f}, {-90, 0, 0}));

@@ -178,7 +178,7 @@ PartShape MakeRollers(const PartRequest& r) {
 // The belt round the pulleys: a flat rubber band along the plan's loop.
 PartShape MakeBelt(const PartRequest& r) {
     const MechPiece& p = *r.piece;
-    MeshData belt = mesh::Tube(p.path, 0.0055f, {.sides = 6, .closedLoop = true});
+    MeshData belt = mesh::Tube(p.path, 0.0055f, {.sides = 4, .closedLoop = true});
     // Flatten across the belt's plane: wide along the crank, thin round the pulleys.
     const Vector3 axis = CrankAxis(p);
     const Vector3 scale = Vector3(1.0f) + axis * 1.1f - (Vector3(1.0f) - axis) * 0.25f;
@@ -281,7 +281,7 @@ PartShape MakeHose(const PartRequest& r) {
     MeshData m;
     if (p.path.size() >= 2) {
         if (turbo)
-            AddHose(m, p.path, radius, kAluminium, kBlue);
+            AddHose(m, p.path, radius, kAluminium, kBlue, 8);
         else
             AddHose(m, p.path, radius, kBlack, kSteel);
         if (!turbo) {
@@ -312,7 +312,14 @@ PartShape MakeFlowMeter(const PartRequest& r) {
                                     {radius, len - 0.016f}, {radius * 1.12f, len - 0.012f}, {radius * 1.12f, len}};
     mesh::LatheOptions open;
     open.segments = 12;
-    Add(m, mesh::Lathe(body, open), premium ? PremiumColor(r.badge) : kDarkSteel, AlongZ({0, 0, -len * 0.5f}));
+    if (premium) {
+        // Machined from the solid: a finned aluminium body, its end rings in the brand's colour.
+        Add(m, Ribbed(radius * 1.08f, len * 0.8f, 10, 0.006f, 16), kAluminium, AlongZ({0, 0, -len * 0.4f}));
+        for (float z : {-len * 0.5f, len * 0.4f})
+            Add(m, mesh::Cylinder(radius * 1.16f, len * 0.1f, 14), PremiumColor(r.badge), AlongZ({0, 0, z}));
+    } else {
+        Add(m, mesh::Lathe(body, open), kDarkSteel, AlongZ({0, 0, -len * 0.5f}));
+    }
     Add(m, mesh::RoundedBox({0.05f, 0.04f, 0.06f}, 0.008f, 2), kBlack, At({0, radius + 0.012f, 0}));
     Add(m, mesh::Box({0.022f, 0.03f, 0.026f}), premium ? BadgeColor(r.badge) : kDarkSteel,
         At({0.024f, radius + 0.02f, 0}));
@@ -335,9 +342,11 @@ PartShape MakeCables(const PartRequest& r) {
         const Vector3 mid = (coil + plug) * 0.5f + Vector3(0, 0.05f + 0.01f * static_cast<float>(i), 0);
         const Vector3 start = coil + Vector3((static_cast<float>(i) - 2.5f) * 0.014f, 0.02f, 0.0f);
         const std::vector<Vector3> wire{start, mid, plug + Vector3(0, 0.03f, 0)};
-        const Color c = premium ? (i % 2 == 0 ? kRed : kYellow) : kWires[(i - 1) % 6];
-        Add(m, mesh::Tube(mesh::CatmullRom(wire, 3), 0.0045f, {.sides = 5}), c);
-        Add(m, mesh::Cylinder(0.011f, 0.04f, 6), premium ? BadgeColor(r.badge) : kRed, At(plug));
+        // The premium leads are thick silicone, all in the brand's colour, with long boots.
+        const Color c = premium ? PremiumColor(r.badge) : kWires[(i - 1) % 6];
+        Add(m, mesh::Tube(mesh::CatmullRom(wire, 3), premium ? 0.0068f : 0.0045f, {.sides = premium ? 7 : 5}), c);
+        Add(m, mesh::Cylinder(premium ? 0.014f : 0.011f, premium ? 0.055f : 0.04f, premium ? 8 : 6),
+            premium ? BadgeColor(r.badge) : kRed, At(plug));
     }
     if (premium) AddBadge(m, r.badge, 0.016f, At(coil + Vector3(0, 0.026f, 0), {-90, 0, 0}));
     return Tapped("Kable", std::move(m), PaintedPlastic(), 0.03f);
@@ -444,11 +453,11 @@ PartShape MakeTurbo(const PartRequest& /*r*/) {
         std::vector<Vector2> prof;
         for (const auto& q : ring) prof.push_back(q + Vector2(radius * 0.62f, 0.0f));
         mesh::LatheOptions o;
-        o.segments = 14;
+        o.segments = 12;
         o.closeLoop = true;
         o.offset = [radius](std::size_t, float angle) { return radius * 0.18f * angle / (2.0f * kPi); };
         Add(m, mesh::Lathe(prof, o), c, AlongZ({0, 0, z}));
-        Add(m, mesh::Cylinder(radius * 0.5f, radius * 0.5f, 10), c, AlongZ({0, 0, z - radius * 0.25f}));
+        Add(m, mesh::Cylinder(radius * 0.5f, radius * 0.5f, 8), c, AlongZ({0, 0, z - radius * 0.25f}));
     };
     snail(-0.06f, 0.08f, kAluminium);
     snail(0.06f, 0.085f, kRust);

@@ -134,7 +134,7 @@ MechPiece* Builder::Find(std::string_view key) {
 
 // Wheels ----------------------------------------------------------------------
 
-void AddWheels(Builder& b) {
+void AddWheels(Builder& b, const CornerLayout& corners) {
     const CarProportions& s = b.proportions;
     const WheelMeasures m = MeasuresOf(s);
     for (int n = 1; n <= 4; ++n) {
@@ -159,7 +159,8 @@ void AddWheels(Builder& b) {
         const float zc = (front ? -1.0f : 1.0f) * m.caliperRadius;
         const Vector3 caliperTurn =
             front ? (left ? Vector3(0.0f) : Vector3(0, 0, 180)) : (left ? Vector3(180, 0, 0) : Vector3(0, 180, 0));
-        b.Part(group, "Szczeki", out(m.discX, 0, zc), caliperTurn);
+        b.Part(group, "Szczeki", out(m.discX, 0, zc), caliperTurn).count =
+            front ? corners.frontPistons : corners.rearPistons;
         b.Part(group, "KlocekA", out(m.discX + m.padOffset, 0, zc), caliperTurn);
         b.Part(group, "KlocekB", out(m.discX - m.padOffset, 0, zc), caliperTurn);
 
@@ -174,6 +175,8 @@ void AddWheels(Builder& b) {
         MechPiece& a = b.Part(group, arm, out((knuckle + inner) * 0.5f, -0.14f, front ? 0.03f : 0.0f));
         a.size = {knuckle - inner, 0, 0.36f};
         a.mirrored = !left;
+        a.variant = front ? corners.frontArm : corners.rearArm;
+        k.variant = a.variant;
         // The coil-over, shown only in the group view: over the knuckle and a
         // hand over the tyre, so the group frames it with the wheel.
         // Leaning inboard, its top stands out over the tyre's shoulder.
@@ -551,12 +554,14 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
             const float side = sp.word == "TlumikA1" ? 1.0f : -1.0f;
             MechPiece& p = b.Part("P", sp.word, {x + side * 0.17f, y, half - rearLength * 0.5f});
             p.style = sp.word == "TlumikA1" ? 1 : 2;
+            p.variant = e.box + 4 * e.tip;
             p.size = Vector3(0.18f, 0.12f, rearLength) * Vector3(scale, scale, 1.0f);
             continue;
         }
         if (sp.word == "TlumikA") {
             MechPiece& p = b.Part("P", sp.word, {x, y, half - rearLength * 0.5f});
             p.style = 3;
+            p.variant = e.box + 4 * e.tip;
             p.size = {0.42f * scale, 0.13f * scale, rearLength};
             continue;
         }
@@ -564,6 +569,7 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
             MechPiece& p = b.Part("P", sp.word, {x, y, z + sp.length * 0.5f});
             p.size = sp.word == "Katalizator" ? Vector3(0.19f * scale, 0.1f * scale, sp.length)
                                               : Vector3(0.22f * scale, 0.13f * scale, sp.length);
+            p.variant = e.box;
             if (sp.word == "TlumikB" && rearPair) {
                 // Its outlet splits to the inlets of the rear pair, towards the pair's middle.
                 p.style = 4;
@@ -598,9 +604,9 @@ void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start) {
 }
 
 MechanicsPlan MakePlan(const CarProportions& proportions, const EngineLayout& engine, const ExhaustLayout& exhaust,
-                       const PlanExtras& extras) {
+                       const CornerLayout& corners, const PlanExtras& extras) {
     Builder b(proportions);
-    AddWheels(b);
+    AddWheels(b, corners);
     Vector3 start = AddEngine(b, engine);
     if (extras) extras(b, start);
     AddExhaust(b, exhaust, start);

@@ -40,9 +40,18 @@ public:
     MechanicsPlan Take() { return std::move(plan); }
 };
 
-// Groups K1..K4 at the wheel centres: wheel, disc, hub, caliper and pads,
-// arm, knuckle, strut and spring, and the steering rods at the front.
-void AddWheels(Builder& b);
+// How a model's wheel corners look: the calipers' pistons (one, two or
+// four: a small sliding caliper up to a big fixed one), the front arm (0 a
+// wishbone, 1 an L-shaped arm, 2 a forged wishbone) and the rear one (0 a
+// link, 1 a trailing arm).
+struct CornerLayout {
+    int frontPistons = 2, rearPistons = 1;
+    int frontArm = 0, rearArm = 0;
+};
+
+// Groups K1..K4 round the wheels: wheel, disc, hub, caliper and pads, arm,
+// knuckle, strut and spring, and the steering rods at the front.
+void AddWheels(Builder& b, const CornerLayout& corners);
 
 // How an engine sits in its bay. Sides are +1 (left, +x) or -1 (right).
 struct EngineLayout {
@@ -78,6 +87,8 @@ Vector3 AddEngine(Builder& b, const EngineLayout& e);
 struct ExhaustLayout {
     std::vector<std::string> order;
     float side = -0.28f;
+    int box = 0;  // the silencers: 0 oval, 1 round canisters, 2 square-cut boxes
+    int tip = 0;  // the tailpipes: 0 round, 1 oval, 2 square, 3 turned down
 };
 void AddExhaust(Builder& b, const ExhaustLayout& e, const Vector3& start);
 
@@ -89,7 +100,7 @@ void AddDashboard(Builder& b);
 // move where the exhaust starts), the exhaust line and the dashboard.
 using PlanExtras = std::function<void(Builder&, Vector3& exhaustStart)>;
 MechanicsPlan MakePlan(const CarProportions& proportions, const EngineLayout& engine, const ExhaustLayout& exhaust,
-                       const PlanExtras& extras = {});
+                       const CornerLayout& corners = {}, const PlanExtras& extras = {});
 
 // The loop a belt makes round pulleys (centre and radius), in the plane
 // across `axis` through the first centre.

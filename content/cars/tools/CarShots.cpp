@@ -215,7 +215,10 @@ int main(int argc, char** argv) {
                 o->gameObject()->SetActive(o == g);
             }
             for (Transform* c : g->Children()) c->gameObject()->SetActive(true);
-            std::printf("    group %s: %zu triangles\n", name.c_str(), Drawn(g->gameObject()));
+            std::map<std::string, std::size_t> parts;
+            std::printf("    group %s: %zu triangles\n", name.c_str(), Drawn(g->gameObject(), &parts));
+            if (detail)
+                for (const auto& [part, n] : parts) std::printf("        %6zu %s\n", n, part.c_str());
             for (std::size_t i = 0; i < body->Children().size(); ++i)
                 body->Children()[i]->gameObject()->SetActive(active[i]);
         }
