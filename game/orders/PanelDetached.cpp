@@ -18,10 +18,10 @@
 #include "game/texts/Localization.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/SideBars.h"
 #include "game/workshop/Unit.h"
 
 namespace game {

@@ -14,7 +14,6 @@
 #include "game/orders/PanelService.h"
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
-#include "game/platform/PromotionPanels.h"
 #include "game/screens/PanelCoins.h"
 #include "game/screens/PanelGameSettings.h"
 #include "game/screens/PanelItemsUpgrade.h"
@@ -23,13 +22,14 @@
 #include "game/screens/PanelTools.h"
 #include "game/screens/PanelWorkshop.h"
 #include "game/screens/PanelWorkshopUpgrade.h"
+#include "game/screens/PromotionPanels.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PanelBottom.h"
 #include "game/ui/PanelBuy.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/SideBars.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "game/orders/Order.h"
 #include "game/orders/PanelDetached.h"
 #include "game/ui/Interface.h"
-#include "game/ui/SideBars.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/SideBars.h"
 
 namespace game {
 

@@ -12,18 +12,18 @@
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelDetached.h"
-#include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Building.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/SideBars.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"

@@ -22,7 +22,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Career.h"
 #include "game/core/Data.h"
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 #include "game/orders/Order.h"
 #include "game/screens/PanelGameSettings.h"
 #include "game/ui/Interface.h"

@@ -24,7 +24,7 @@
 #include "game/ui/Interface.h"
 #include "game/ui/PanelBuy.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
+#include "game/workshop/SideBars.h"
 
 namespace bhtest {
 namespace {

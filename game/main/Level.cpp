@@ -1,4 +1,4 @@
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 
 #include <algorithm>
 #include <cmath>
