@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/ui/Selectable.h"
@@ -155,10 +156,10 @@ void Player::BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation)
         return;
     }
     SetCoins(coins == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -coins);
-    ui::Run(buy);
+    engine::Run(buy);
 }
 
-void Player::OnBuyMoreCoinsResignation() { ui::Run(onCoinsResignation); }
+void Player::OnBuyMoreCoinsResignation() { engine::Run(onCoinsResignation); }
 
 void Player::CheckLevelUp() {
     if (mPointsLevelUp < mPointsLevelUpStep) return;

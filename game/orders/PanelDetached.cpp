@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -371,7 +372,7 @@ void PanelAttachDetach::Set(Unit* unit, bool detach, EventAttachDetach accept, E
 
 void PanelAttachDetach::OnAccept() {
     Hide();
-    ui::Run(onAccept);
+    engine::Run(onAccept);
     Unit* unit = mUnit.Get();
     Unit* blocking = mNeedDetachAttach.Get();
     if (unit == nullptr || blocking == nullptr) return;
@@ -386,7 +387,7 @@ void PanelAttachDetach::OnAccept() {
 
 void PanelAttachDetach::OnCancel() {
     Hide();
-    ui::Run(onCancel);
+    engine::Run(onCancel);
 }
 
 }  // namespace game

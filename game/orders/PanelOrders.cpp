@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -295,13 +296,13 @@ void PanelStartOrder::Show() {
 
 void PanelStartOrder::OnYes() {
     Hide();
-    ui::Run(onYes);
+    engine::Run(onYes);
     Audio::PlayOneTime(SoundType::Tap);
 }
 
 void PanelStartOrder::OnNo() {
     Hide();
-    ui::Run(onNo);
+    engine::Run(onNo);
     Audio::PlayOneTime(SoundType::Tap);
 }
 
