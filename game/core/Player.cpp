@@ -7,21 +7,10 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/ui/Selectable.h"
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
-#include "game/orders/PanelLevel.h"
-#include "game/orders/PanelStatistics.h"
-#include "game/orders/PanelTasks.h"
-#include "game/orders/Task.h"
-#include "game/screens/PanelCoins.h"
-#include "game/screens/PanelGameSettings.h"
-#include "game/ui/Dialogs.h"
-#include "game/ui/Interface.h"
-#include "game/ui/PanelTop.h"
-#include "game/ui/UiUtil.h"
 
 namespace game {
 
@@ -56,6 +45,26 @@ bool Player::mRank = false;
 bool Player::mFacebook = false;
 int Player::mDetachByWrench = 0;
 Player::CoinsBuyEvent Player::onCoinsResignation;
+std::function<void()> Player::onRefresh;
+std::function<void()> Player::onNewItems;
+std::function<void()> Player::onCoinsShortage;
+std::function<bool(int)> Player::onSetQuality;
+std::function<void()> Player::onSetSounds;
+std::function<void()> Player::onSaveGame;
+std::function<bool()> Player::onScreenShown;
+std::function<void()> Player::onShowLevel;
+std::function<bool()> Player::onShowTask;
+std::function<bool()> Player::onAnyNewTask;
+std::function<void(Achievement*)> Player::onShowAchievement;
+std::function<void(int)> Player::onTaskPoints;
+std::function<void(int)> Player::onTaskLevel;
+std::function<void(const Unit*)> Player::onTaskRepaired;
+std::function<void(const Unit*)> Player::onTaskReplaced;
+std::function<void()> Player::onTaskVulcanized;
+std::function<void(const Order*)> Player::onTaskOrder;
+std::function<void(const Licence*)> Player::onTaskLicence;
+std::function<void(const Building*)> Player::onTaskBuilding;
+std::function<void(const Tool*)> Player::onTaskTool;
 engine::Ref<Workshop> Player::mWorkshop;
 engine::Ref<Car> Player::mCar;
 engine::Ref<Toolbox> Player::mToolbox;
@@ -83,22 +92,22 @@ float Volume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN r
 void Player::SetCash(int value, int valueNoAchievement) {
     if (value > 0) Count(Achievement::mCash, value);
     mCash = Helper::AddSaturated(mCash, static_cast<long long>(value) + valueNoAchievement);
-    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
+    engine::Run(onRefresh);
 }
 
 void Player::SetCoins(int value) {
     if (value > 0) Count(Achievement::mCoins, value);
     mCoins = Helper::AddSaturated(mCoins, value);
-    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
+    engine::Run(onRefresh);
 }
 
 void Player::SetPoints(int points) {
     mPoints = Helper::AddSaturated(mPoints, points);
     mPointsLevelUp = Helper::AddSaturated(mPointsLevelUp, points);
     CheckLevelUp();
-    Task::SetPlayerPoints(points);
+    engine::Run(onTaskPoints, points);
     Count(Achievement::mPlayerPoints, points);
-    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
+    engine::Run(onRefresh);
 }
 
 void Player::SetWorkshopRank(int value) {
@@ -108,17 +117,17 @@ void Player::SetWorkshopRank(int value) {
 
 void Player::SetRepaired(const Unit* unit) {
     Count(Achievement::mRepaired, 1);
-    Task::SetRepaired(unit);
+    engine::Run(onTaskRepaired, unit);
 }
 
 void Player::SetReplaced(const Unit* unit) {
     Count(Achievement::mReplaced, 1);
-    Task::SetReplaced(unit);
+    engine::Run(onTaskReplaced, unit);
 }
 
 void Player::SetVulcanized() {
     Count(Achievement::mVulcanized, 1);
-    Task::SetVulcanized();
+    engine::Run(onTaskVulcanized);
 }
 
 void Player::SetOrder(const Order* order, CarState car) {
@@ -128,7 +137,7 @@ void Player::SetOrder(const Order* order, CarState car) {
                                      Achievement::mServicesCar4, Achievement::mServicesCar5, Achievement::mServicesCar6,
                                      Achievement::mServicesCar7};
     if (carModel >= 0 && carModel < static_cast<int>(std::size(perModel))) Count(perModel[carModel], 1);
-    Task::SetOrder(order);
+    engine::Run(onTaskOrder, order);
 }
 
 void Player::SetTask() { Count(Achievement::mTasks, 1); }
@@ -137,22 +146,14 @@ void Player::SetComputerRepair() { Count(Achievement::mComputerRepaired, 1); }
 void Player::SetAirRepair() { Count(Achievement::mAirRepaired, 1); }
 void Player::SetRollsRepair() { Count(Achievement::mRollsRepaired, 1); }
 
-void Player::SetLicenceBought(const Licence* licence) { Task::SetLicence(licence); }
-void Player::SetBuildingBought(const Building* building) { Task::SetBuilding(building); }
-void Player::SetToolBought(const Tool* tool) { Task::SetTool(tool); }
+void Player::SetLicenceBought(const Licence* licence) { engine::Run(onTaskLicence, licence); }
+void Player::SetBuildingBought(const Building* building) { engine::Run(onTaskBuilding, building); }
+void Player::SetToolBought(const Tool* tool) { engine::Run(onTaskTool, tool); }
 
 void Player::BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation) {
     onCoinsResignation = std::move(resignation);
     if (mCoins < coins) {
-        if (Interface::mPanelQuestion) {
-            Interface::mPanelQuestion->Set(
-                TranslateState::CoinsNotEnought,
-                [] {
-                    if (Interface::mPanelCoinsInstant) Interface::mPanelCoinsInstant->Show();
-                },
-                OnBuyMoreCoinsResignation);
-            Interface::mPanelQuestion->Show();
-        }
+        engine::Run(onCoinsShortage);
         return;
     }
     SetCoins(coins == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -coins);
@@ -167,7 +168,7 @@ void Player::CheckLevelUp() {
     mPointsLevelUp -= mPointsLevelUpStep;
     mPointsLevelUpStep = std::max(1, Helper::AddSaturated(0, static_cast<long long>(mLevel) * mLevelStep));
     mInfoLevel = true;
-    Task::SetLevel(mLevel);
+    engine::Run(onTaskLevel, mLevel);
 }
 
 void Player::Init() { CheckLevelUp(); }
@@ -181,24 +182,16 @@ int Player::GetHighscore() {
 }
 
 void Player::ShowInfo() {
-    if (!Panel::mShowed.empty() || !PanelMain::mShowed.empty()) return;
+    if (engine::Run(onScreenShown)) return;
     if (mMiniGame) return;
     if (mInfoLevel) {
-        if (Interface::mPanelLevel) Interface::mPanelLevel->Show();
+        engine::Run(onShowLevel);
         return;
     }
     if (mInfoTask) {
-        for (auto& task : Task::mList)
-            if (task->mShowing) {
-                task->mShowing = false;
-                if (Interface::mPanelEndTask) {
-                    Interface::mPanelEndTask->Set(task.get());
-                    Interface::mPanelEndTask->Show();
-                }
-                return;
-            }
-        mNewTasks = std::any_of(Task::mList.begin(), Task::mList.end(), [](const auto& t) { return t->mNew; });
-        if (Interface::mPanelTop) Interface::mPanelTop->SetNew();
+        if (engine::Run(onShowTask)) return;
+        mNewTasks = engine::Run(onAnyNewTask);
+        engine::Run(onNewItems);
         mInfoTask = false;
         // No frame is lost: a pending trophy shows at once.
     }
@@ -206,10 +199,7 @@ void Player::ShowInfo() {
         for (auto& a : Achievement::mList)
             if (a->mShowing) {
                 a->mShowing = false;
-                if (Interface::mPanelEndStatistics) {
-                    Interface::mPanelEndStatistics->Set(a.get());
-                    Interface::mPanelEndStatistics->Show();
-                }
+                engine::Run(onShowAchievement, a.get());
                 return;
             }
         mInfoAchievement = false;
@@ -217,27 +207,15 @@ void Player::ShowInfo() {
 }
 
 void Player::SetQuality() {
-    PanelGameSettings* settings = Interface::mPanelGameSettings.Get();
-    if (settings == nullptr) {
-        // Without the settings screen the engine level still follows.
-        if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
-        return;
-    }
-    if (mQuality == 0)
-        settings->SetLow();
-    else if (mQuality == 1)
-        settings->SetMedium();
-    else if (mQuality == 2)
-        settings->SetHigh();
+    if (engine::Run(onSetQuality, mQuality)) return;
+    // Without the settings screen the engine level still follows.
+    if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
 }
 
 void Player::SetSounds() {
     Audio::SetMusicVolume(mMusic);
     Audio::SetSoundVolume(mSound);
-    if (PanelGameSettings* settings = Interface::mPanelGameSettings.Get()) {
-        if (settings->mMusic) settings->mMusic->SetValue(mMusic);
-        if (settings->mSounds) settings->mSounds->SetValue(mSound);
-    }
+    engine::Run(onSetSounds);
 }
 
 bool Player::Save() {
@@ -340,10 +318,8 @@ void Player::Load() {
         }
     }
     SetSounds();
-    if (Interface::mPanelTop) {
-        Interface::mPanelTop->Refresh();
-        Interface::mPanelTop->SetNew();
-    }
+    engine::Run(onRefresh);
+    engine::Run(onNewItems);
 }
 
 void Player::Reset() {
@@ -366,6 +342,20 @@ void Player::Reset() {
         *f = false;
     mDetachByWrench = 0;
     onCoinsResignation = nullptr;
+    for (std::function<void()>* f :
+         {&onRefresh, &onNewItems, &onCoinsShortage, &onSetSounds, &onSaveGame, &onShowLevel, &onTaskVulcanized})
+        *f = nullptr;
+    for (std::function<bool()>* f : {&onScreenShown, &onShowTask, &onAnyNewTask}) *f = nullptr;
+    onSetQuality = nullptr;
+    onShowAchievement = nullptr;
+    onTaskPoints = nullptr;
+    onTaskLevel = nullptr;
+    onTaskRepaired = nullptr;
+    onTaskReplaced = nullptr;
+    onTaskOrder = nullptr;
+    onTaskLicence = nullptr;
+    onTaskBuilding = nullptr;
+    onTaskTool = nullptr;
     mWorkshop = nullptr;
     mCar = nullptr;
     mToolbox = nullptr;

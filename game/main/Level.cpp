@@ -19,6 +19,7 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/main/Compose.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
@@ -57,6 +58,11 @@ void Level::Build() {
     engine::Time::SetTimeScale(1.0f);
     engine::Application::SetTargetFrameRate(60);
     Helper::SetRandomSeed();
+    BuildState();
+}
+
+void Level::BuildState() {
+    Compose();
     Player::Init();
     LicenceData::Init();
     ToolData::Init();
@@ -67,10 +73,8 @@ void Level::Build() {
     // Its career rows refer to the career lists.
     TaskData::Init();
     Localization::Prepare(engine::Platform::GetSystemLanguage());
+    // Before the cars: every part definition checks that its picture exists.
     Content::Init();
-    // Every part definition checks that its picture exists.
-    CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };
-    CarData::onSetClients = [] { Order::SetClients(); };
     CarData::Init();
     ServiceData::Init();
     Audio::Init();

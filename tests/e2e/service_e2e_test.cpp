@@ -52,32 +52,8 @@ constexpr const char* kWheel = "C1_K4_Kolo";
 
 class ServiceGame : public CoreTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        Order::Reset();
-    }
-    void TearDown() override {
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Order::Reset();
-        CoreTest::TearDown();
-    }
-
     void StartGame() {
-        content::StartGame(mWorld);
-        ASSERT_TRUE(mWorld.StepUntil(
-            [&] {
-                auto* level = mWorld.FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
+        ASSERT_TRUE(bh::testing::StartGame(mWorld));
         mWorld.StepFrames(5);
     }
 

@@ -37,30 +37,8 @@ namespace {
 
 class WorkshopGame : public CoreTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-    }
-    void TearDown() override {
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        CoreTest::TearDown();
-    }
-
     void StartGame() {
-        content::StartGame(mWorld);
-        ASSERT_TRUE(mWorld.StepUntil(
-            [&] {
-                auto* level = mWorld.FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
+        ASSERT_TRUE(bh::testing::StartGame(mWorld));
         mWorld.Step(1.0f / 60.0f);
     }
 

@@ -34,18 +34,9 @@ class MainScenePlatform : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
         content::RegisterScenes();
         world.LoadScene(content::kMainScene);
         world.StepFrames(2);
-    }
-    void TearDown() override {
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        PlatformTest::TearDown();
     }
     engine::GameObject* At(std::string_view path) {
         engine::GameObject* go = FindWidget(world, path);

@@ -74,17 +74,8 @@ class PlatformScreens : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
         engine::Platform::SetHasDisplay(true);
         Adverts::SetSdk(std::make_shared<LocalAdvertProvider>());
-    }
-    void TearDown() override {
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        PlatformTest::TearDown();
     }
     // Loads the main scene, runs setup once it has started, then draws
     // frames and keeps the last.

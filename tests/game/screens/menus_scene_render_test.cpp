@@ -84,22 +84,11 @@ class MenusScene : public game::test::CoreTest {
 protected:
     void SetUp() override {
         game::test::CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        game::PoolManager::Reset();
-        game::Workshop::Reset();
-        game::Interface::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
         engine::ScreenCapture::Reset();
         std::filesystem::create_directories("screens");
     }
     void TearDown() override {
-        engine::Settings::Reset();
         engine::ScreenCapture::Reset();
-        engine::Platform::SetKind(engine::PlatformKind::Desktop);
-        game::PoolManager::Reset();
-        game::Workshop::Reset();
-        game::Interface::Reset();
         game::test::CoreTest::TearDown();
     }
 
@@ -112,7 +101,6 @@ protected:
         content::StartGame(world);
         EXPECT_EQ(bh::testing::RenderToFile(world, "screens/menus_scene_last.png", frames), 0)
             << "no GL context or no file";
-        game::Interface::Reset();
     }
 };
 

@@ -201,7 +201,6 @@ TEST_F(MenusValidation, TheDeveloperControlsStandInTheEditorOnly) {
     for (auto kind : {engine::PlatformKind::Desktop, engine::PlatformKind::Editor}) {
         engine::Platform::SetKind(kind);
         mWorld = std::make_unique<engine::World>();
-        game::Interface::Reset();
         game::Panel::Reset();
         game::PanelMain::Reset();
         Start();
