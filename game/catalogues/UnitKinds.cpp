@@ -1,4 +1,4 @@
-#include "content/units/UnitKinds.h"
+#include "game/catalogues/UnitKinds.h"
 
 namespace content {
 namespace {
