@@ -1,12 +1,11 @@
 #pragma once
 // The kinds of part the catalogue's names stand for ("Kolo" a wheel,
 // "Akumulator" a battery ...) and the brand a premium variant carries. The
-// part pictures and the part models both read a name through this one table,
-// so a part's picture and its model always show the same thing.
+// part pictures, the part models and the game's own rules on kinds of part
+// all read a name through this one table, so a part's picture, its model and
+// how it behaves always agree.
 
 #include <string_view>
-
-namespace content {
 
 enum class UnitKind {
     Part,
@@ -51,4 +50,6 @@ UnitKind UnitKindOf(std::string_view name);
 UnitBadge UnitBadgeOf(std::string_view name);
 const char* UnitKindName(UnitKind kind);
 
-}  // namespace content
+// A wheel or a brake disc that is off the car stays in view where it stands
+// (repaired, bought or taken off); any other part waits hidden.
+bool StaysInViewWhileOff(UnitKind kind);

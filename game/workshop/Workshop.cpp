@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -45,7 +46,7 @@ float Workshop::mBaseCameraAspect = 0.0f;
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+using engine::Contains;
 
 float ScreenSize(int pixels) { return static_cast<float>(std::max(1, pixels)); }
 
