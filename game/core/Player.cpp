@@ -14,66 +14,73 @@
 
 namespace game {
 
-int Player::mCash = 20000;
-int Player::mCoins = 5;
-int Player::mLevel = 1;
-int Player::mPoints = 0;
-int Player::mPointsLevelUp = 0;
-int Player::mPointsLevelUpStep = 50;
-int Player::mLevelStep = 50;
-int Player::mWorkshopBonus = 0;
-int Player::mTime = 0;
-std::string Player::mVersion = "1.0";
-float Player::mMusic = 0.2f;
-float Player::mSound = 0.75f;
-int Player::mQuality = 1;
-bool Player::mTutorial = false;
-bool Player::mTutorialToolbox = false;
-bool Player::mTutorialVulcanization = false;
-bool Player::mTutorialRepair = false;
-bool Player::mTutorialComputer = false;
-bool Player::mTutorialAirConditioning = false;
-bool Player::mTutorialFanBelt = false;
-bool Player::mInfoLevel = false;
-bool Player::mInfoTask = false;
-bool Player::mInfoAchievement = false;
-bool Player::mNewTasks = false;
-bool Player::mNewOrders = false;
-bool Player::mNewAuctions = false;
-bool Player::mMiniGame = false;
-bool Player::mRank = false;
-bool Player::mFacebook = false;
-int Player::mDetachByWrench = 0;
-Player::CoinsBuyEvent Player::onCoinsResignation;
-std::function<void()> Player::onRefresh;
-std::function<void()> Player::onNewItems;
-std::function<void()> Player::onCoinsShortage;
-std::function<bool(int)> Player::onSetQuality;
-std::function<void()> Player::onSetSounds;
-std::function<void()> Player::onSaveGame;
-std::function<bool()> Player::onScreenShown;
-std::function<void()> Player::onShowLevel;
-std::function<bool()> Player::onShowTask;
-std::function<bool()> Player::onAnyNewTask;
-std::function<void(Achievement*)> Player::onShowAchievement;
-std::function<void(int)> Player::onTaskPoints;
-std::function<void(int)> Player::onTaskLevel;
-std::function<void(const Unit*)> Player::onTaskRepaired;
-std::function<void(const Unit*)> Player::onTaskReplaced;
-std::function<void()> Player::onTaskVulcanized;
-std::function<void(const Order*)> Player::onTaskOrder;
-std::function<void(const Licence*)> Player::onTaskLicence;
-std::function<void(const Building*)> Player::onTaskBuilding;
-std::function<void(const Tool*)> Player::onTaskTool;
-engine::Ref<Workshop> Player::mWorkshop;
-engine::Ref<Car> Player::mCar;
-engine::Ref<Toolbox> Player::mToolbox;
-engine::Ref<Vulcanization> Player::mVulcanization;
-engine::Ref<ToolScrew> Player::mToolScrew;
-engine::Ref<UnitRepair> Player::mUnitRepair;
-engine::Ref<FanBeltGame> Player::mFanBelt;
-engine::Ref<ComputerGame> Player::mComputer;
-engine::Ref<AirConditioning> Player::mAirConditioning;
+// Every field with what a new player starts with: the definitions and
+// Reset both read this one table.
+#define BH_PLAYER_FIELDS(X)                                          \
+    X(int, mCash, 20000)                                             \
+    X(int, mCoins, 5)                                                \
+    X(int, mLevel, 1)                                                \
+    X(int, mPoints, 0)                                               \
+    X(int, mPointsLevelUp, 0)                                        \
+    X(int, mPointsLevelUpStep, 50)                                   \
+    X(int, mLevelStep, 50)                                           \
+    X(int, mWorkshopBonus, 0)                                        \
+    X(int, mTime, 0)                                                 \
+    X(std::string, mVersion, "1.0")                                  \
+    X(float, mMusic, 0.2f)                                           \
+    X(float, mSound, 0.75f)                                          \
+    X(int, mQuality, 1)                                              \
+    X(bool, mTutorial, false)                                        \
+    X(bool, mTutorialToolbox, false)                                 \
+    X(bool, mTutorialVulcanization, false)                           \
+    X(bool, mTutorialRepair, false)                                  \
+    X(bool, mTutorialComputer, false)                                \
+    X(bool, mTutorialAirConditioning, false)                         \
+    X(bool, mTutorialFanBelt, false)                                 \
+    X(bool, mInfoLevel, false)                                       \
+    X(bool, mInfoTask, false)                                        \
+    X(bool, mInfoAchievement, false)                                 \
+    X(bool, mNewTasks, false)                                        \
+    X(bool, mNewOrders, false)                                       \
+    X(bool, mNewAuctions, false)                                     \
+    X(bool, mMiniGame, false)                                        \
+    X(bool, mRank, false)                                            \
+    X(bool, mFacebook, false)                                        \
+    X(int, mDetachByWrench, 0)                                       \
+    X(Player::CoinsBuyEvent, onCoinsResignation, nullptr)            \
+    X(std::function<void()>, onRefresh, nullptr)                     \
+    X(std::function<void()>, onNewItems, nullptr)                    \
+    X(std::function<void()>, onCoinsShortage, nullptr)               \
+    X(std::function<bool(int)>, onSetQuality, nullptr)               \
+    X(std::function<void()>, onSetSounds, nullptr)                   \
+    X(std::function<void()>, onSaveGame, nullptr)                    \
+    X(std::function<bool()>, onScreenShown, nullptr)                 \
+    X(std::function<void()>, onShowLevel, nullptr)                   \
+    X(std::function<bool()>, onShowTask, nullptr)                    \
+    X(std::function<bool()>, onAnyNewTask, nullptr)                  \
+    X(std::function<void(Achievement*)>, onShowAchievement, nullptr) \
+    X(std::function<void(int)>, onTaskPoints, nullptr)               \
+    X(std::function<void(int)>, onTaskLevel, nullptr)                \
+    X(std::function<void(const Unit*)>, onTaskRepaired, nullptr)     \
+    X(std::function<void(const Unit*)>, onTaskReplaced, nullptr)     \
+    X(std::function<void()>, onTaskVulcanized, nullptr)              \
+    X(std::function<void(const Order*)>, onTaskOrder, nullptr)       \
+    X(std::function<void(const Licence*)>, onTaskLicence, nullptr)   \
+    X(std::function<void(const Building*)>, onTaskBuilding, nullptr) \
+    X(std::function<void(const Tool*)>, onTaskTool, nullptr)         \
+    X(engine::Ref<Workshop>, mWorkshop, nullptr)                     \
+    X(engine::Ref<Car>, mCar, nullptr)                               \
+    X(engine::Ref<Toolbox>, mToolbox, nullptr)                       \
+    X(engine::Ref<Vulcanization>, mVulcanization, nullptr)           \
+    X(engine::Ref<ToolScrew>, mToolScrew, nullptr)                   \
+    X(engine::Ref<UnitRepair>, mUnitRepair, nullptr)                 \
+    X(engine::Ref<FanBeltGame>, mFanBelt, nullptr)                   \
+    X(engine::Ref<ComputerGame>, mComputer, nullptr)                 \
+    X(engine::Ref<AirConditioning>, mAirConditioning, nullptr)
+
+#define BH_PLAYER_DEFINE(type, name, value) type Player::name = value;
+BH_PLAYER_FIELDS(BH_PLAYER_DEFINE)
+#undef BH_PLAYER_DEFINE
 
 namespace {
 
@@ -323,48 +330,9 @@ void Player::Load() {
 }
 
 void Player::Reset() {
-    mCash = 20000;
-    mCoins = 5;
-    mLevel = 1;
-    mPoints = 0;
-    mPointsLevelUp = 0;
-    mPointsLevelUpStep = 50;
-    mLevelStep = 50;
-    mWorkshopBonus = 0;
-    mTime = 0;
-    mVersion = "1.0";
-    mMusic = 0.2f;
-    mSound = 0.75f;
-    mQuality = 1;
-    for (bool* f : {&mTutorial, &mTutorialToolbox, &mTutorialVulcanization, &mTutorialRepair, &mTutorialComputer,
-                    &mTutorialAirConditioning, &mTutorialFanBelt, &mInfoLevel, &mInfoTask, &mInfoAchievement,
-                    &mNewTasks, &mNewOrders, &mNewAuctions, &mMiniGame, &mRank, &mFacebook})
-        *f = false;
-    mDetachByWrench = 0;
-    onCoinsResignation = nullptr;
-    for (std::function<void()>* f :
-         {&onRefresh, &onNewItems, &onCoinsShortage, &onSetSounds, &onSaveGame, &onShowLevel, &onTaskVulcanized})
-        *f = nullptr;
-    for (std::function<bool()>* f : {&onScreenShown, &onShowTask, &onAnyNewTask}) *f = nullptr;
-    onSetQuality = nullptr;
-    onShowAchievement = nullptr;
-    onTaskPoints = nullptr;
-    onTaskLevel = nullptr;
-    onTaskRepaired = nullptr;
-    onTaskReplaced = nullptr;
-    onTaskOrder = nullptr;
-    onTaskLicence = nullptr;
-    onTaskBuilding = nullptr;
-    onTaskTool = nullptr;
-    mWorkshop = nullptr;
-    mCar = nullptr;
-    mToolbox = nullptr;
-    mVulcanization = nullptr;
-    mToolScrew = nullptr;
-    mUnitRepair = nullptr;
-    mFanBelt = nullptr;
-    mComputer = nullptr;
-    mAirConditioning = nullptr;
+#define BH_PLAYER_RESET(type, name, value) name = value;
+    BH_PLAYER_FIELDS(BH_PLAYER_RESET)
+#undef BH_PLAYER_RESET
 }
 
 }  // namespace game
