@@ -29,6 +29,7 @@
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/Workshop.h"
 
 namespace game {
 
@@ -143,12 +144,7 @@ void Level::OnApplicationPause(bool paused) {
 
 void Level::OnApplicationQuit() { Save(); }
 
-void Level::SetCamera(bool ortographic, float size) {
-    engine::Camera* camera = engine::Camera::main();
-    if (camera == nullptr) return;
-    camera->SetOrthographic(ortographic);
-    camera->SetOrthographicSize(size);
-}
+void Level::SetCamera(bool ortographic, float size) { Workshop::SetCamera(ortographic, size); }
 
 float Level::MaxClockStep() { return engine::Time::MaximumDeltaTime() * engine::Time::TimeScale(); }
 

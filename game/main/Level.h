@@ -38,7 +38,8 @@ public:
     // complete. A failed file is logged and the rest are still written.
     static void Save();
     static void Load();
-    // Switches the main camera between perspective and orthographic view.
+    // Switches the main camera between perspective and orthographic view
+    // (Workshop::SetCamera, which the stations below the level call).
     static void SetCamera(bool ortographic, float size);
     // The clock step for this frame's scaled time; at most one tick.
     static void UpdateTime();

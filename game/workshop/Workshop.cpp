@@ -215,6 +215,13 @@ void Workshop::Show() {
     if (mCameraPivot) mCameraPivot->transform()->SetPosition(mBasePivotPos);
 }
 
+void Workshop::SetCamera(bool ortographic, float size) {
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return;
+    camera->SetOrthographic(ortographic);
+    camera->SetOrthographicSize(size);
+}
+
 void Workshop::SetCarProjection(engine::Camera* camera) {
     if (camera == nullptr) return;
     // From the camera's own projection every time: one taken once would keep
