@@ -2,7 +2,7 @@
 // whole as the car view shows it (front, three-quarters, side, rear, from
 // above, doors open) in the studio the car stands in during a service, and
 // the triangles each view draws. Not part of the game.
-//   car_shots OUT_DIR [MODEL_NUMBER...]     (SDL_VIDEODRIVER=offscreen)
+//   car_shots OUT_DIR [MODEL_NUMBER...] [--detail]     (SDL_VIDEODRIVER=offscreen)
 // The pictures are OUT_DIR/Car_N_<view>.png; contact_sheet tiles them.
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 
 #include "content/cars/CarModels.h"
 #include "content/cars/CarProportions.h"
+#include "content/cars/tools/ShotStudio.h"
 #include "content/workshop/Workshop.h"
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
@@ -92,38 +93,24 @@ std::size_t Drawn(GameObject* root, std::map<std::string, std::size_t>* byPiece 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: car_shots OUT_DIR [MODEL...]\n");
-        return 2;
-    }
-    const std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
-    std::vector<int> models;
+    // "--detail" adds each piece's and each group's part's triangles.
     bool detail = false;
-    for (int i = 2; i < argc; ++i) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
         if (std::string(argv[i]) == "--detail")
             detail = true;
         else
-            models.push_back(std::atoi(argv[i]));
+            args.push_back(argv[i]);
     }
-    if (models.empty()) models = {1, 2, 3, 4, 5, 6, 7};
-
-    sdl::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.vsync = false;
-    std::string error;
-    auto window = sdl::Window::Open(settings, error);
-    if (!window) {
-        std::fprintf(stderr, "no window: %s\n", error.c_str());
-        return 1;
-    }
+    content::cars::ShotTool tool;
+    if (const int status = tool.Start(static_cast<int>(args.size()), args.data(), "car_shots", kWidth, kHeight);
+        status != 0)
+        return status;
+    const std::filesystem::path& out = tool.out;
+    sdl::WorldRenderer& renderer = *tool.renderer;
     Screen::SetSize(kWidth, kHeight);
-    sdl::WorldRenderer renderer;
-    CarData::Init();
-    content::cars::RegisterCars();
 
-    for (int number : models) {
+    for (int number : tool.models) {
         const auto model = static_cast<CarState>(number - 1);
         const auto& proportions = content::cars::Proportions(model);
         World world;
@@ -192,7 +179,7 @@ int main(int argc, char** argv) {
             renderer.Render(world, kWidth, kHeight);
             const std::string file = (out / (std::string(ToString(model)) + "_" + v.name + ".png")).string();
             sdl::SaveScreenshot(file, kWidth, kHeight);
-            window->Swap();
+            tool.window->Swap();
         }
         std::map<std::string, std::size_t> pieces;
         const std::size_t whole = Drawn(car->gameObject(), &pieces);

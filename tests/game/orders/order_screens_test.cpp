@@ -134,7 +134,6 @@ protected:
             faults = bh::testing::DrawnFaults();
             Order::Reset();
             PoolManager::Reset();
-            Interface::Reset();
         }
         Picture picture;
         static_cast<bh::testing::Picture&>(picture) = bh::testing::LoadPicture(path);

@@ -115,18 +115,8 @@ struct Picture : bh::testing::Picture {
 
 class ProgressShots : public ::testing::TestWithParam<ScreenShot> {
 protected:
-    void SetUp() override {
-        game::test::ResetCoreState();
-        game::PoolManager::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
-        game::Interface::Reset();
-    }
-    void TearDown() override {
-        game::Interface::Reset();
-        game::PoolManager::Reset();
-        game::test::ResetCoreState();
-    }
+    void SetUp() override { bh::testing::ResetGame(); }
+    void TearDown() override { bh::testing::ResetGame(); }
 
     // The picture, and what the draw list of its last frame shows wrong.
     Picture Take(const ScreenShot& c, std::vector<std::string>& faults) {
@@ -147,7 +137,6 @@ protected:
             EXPECT_EQ(bh::testing::RenderToFile(world, path, 60, c.size.width, c.size.height), 0)
                 << "no GL context or no file";
             faults = bh::testing::DrawnFaults();
-            game::Interface::Reset();
         }
         Picture picture;
         static_cast<bh::testing::Picture&>(picture) = bh::testing::LoadPicture(path);

@@ -230,19 +230,8 @@ int Drawn(const bh::testing::Picture& p, float y0, float y1, float x0, float x1)
 
 class MenusShots : public ::testing::TestWithParam<ScreenShot> {
 protected:
-    void SetUp() override {
-        game::test::ResetCoreState();
-        game::PoolManager::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
-        game::Interface::Reset();
-    }
-    void TearDown() override {
-        game::Interface::Reset();
-        game::PoolManager::Reset();
-        engine::Platform::SetKind(engine::PlatformKind::Desktop);
-        game::test::ResetCoreState();
-    }
+    void SetUp() override { bh::testing::ResetGame(); }
+    void TearDown() override { bh::testing::ResetGame(); }
 
     // The picture, and what the draw list of its last frame shows wrong.
     bh::testing::Picture Take(const ScreenShot& c, std::vector<std::string>& faults) {
@@ -266,7 +255,6 @@ protected:
             EXPECT_EQ(bh::testing::RenderToFile(world, path, 50, c.size.width, c.size.height), 0)
                 << "no GL context or no file";
             faults = bh::testing::DrawnFaults();
-            game::Interface::Reset();
         }
         return bh::testing::LoadPicture(path);
     }
