@@ -123,9 +123,10 @@ void ServiceItem::Set(const UnitData* data) {
 }
 
 void ServiceItem::onClick() {
-    if (mUnit == nullptr || !mUnit->mDetected || mUnit->mData == nullptr) return;
+    const OrderUnit* entry = mUnit.Get();
+    if (entry == nullptr || !entry->mDetected || entry->mData == nullptr) return;
     Car* car = Player::mCar.Get();
-    Unit* unit = car != nullptr ? car->GetUnitByName(mUnit->mData->mName) : nullptr;
+    Unit* unit = car != nullptr ? car->GetUnitByName(entry->mData->mName) : nullptr;
     if (unit == nullptr) return;
     if (!unit->mAttached) {
         if (Interface::mPanelInfo) {
@@ -182,6 +183,9 @@ void PanelService::Start() {
 }
 
 void PanelService::Set(Order* order) {
+    // The tiles show the parts of the order this screen showed last; they go
+    // with it, or the next Show would refresh them from an order that may be gone.
+    ClearItems();
     mOrder = order;
     for (UnitState type : kGroups)
         if (engine::Button* button = GroupButton(type)) button->gameObject()->SetActive(false);
@@ -237,7 +241,7 @@ void PanelService::Show() {
     mPanelSelected = this;
     SelectChildPanelNoHome(this);
     for (auto& item : mItems)
-        if (item) item->Set(item->mUnit);
+        if (item && item->mUnit) item->Set(item->mUnit);
     if (mOrder != nullptr) ui::Write(mCondition, mOrder->GetConditionPercent());
     SetFinished();
     Select(GetFirstGroup());

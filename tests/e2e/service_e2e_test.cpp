@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/orders/PanelReplace.h"
 #include "game/orders/PanelService.h"
 #include "game/orders/Task.h"
@@ -147,6 +149,133 @@ protected:
             Interface::mPanelOrders->Add(listed);
         return listed;
     }
+    // A client order of Car_1 with its damaged parts, each of the group of
+    // its service, listed as the generator lists it.
+    struct Damage {
+        const char* part;
+        const ServiceData* service;
+        int condition;
+    };
+    static Order* ListClientOrder(std::initializer_list<Damage> parts, int cash) {
+        auto order = std::make_unique<Order>();
+        order->mType = OrderState::Client;
+        order->mCar = CarState::Car_1;
+        order->mCarData = CarData::Get(CarState::Car_1);
+        order->mClient = 3;
+        order->mCash = cash;
+        order->mPlayerPoints = 10;
+        order->mTime = 200.0f;
+        order->mAvailableTime = 800;
+        for (const Damage& d : parts) {
+            if (std::find(order->mServices.begin(), order->mServices.end(), d.service) == order->mServices.end())
+                order->mServices.push_back(d.service);
+            OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit(d.part));
+            entry.mType = d.service->mType;
+            entry.mStatus = d.condition;
+            entry.mStatusType = entry.mStatusBaseType = Unit::GetStatusType(d.condition);
+        }
+        return List(std::move(order));
+    }
+    // Accepted from the order list; a car standing there goes to the parking.
+    void Accept(const Order* order) {
+        Tap("PanelTop/ButtonOrders");
+        OrderItem* row = nullptr;
+        for (auto& item : Interface::mPanelOrders->mItems)
+            if (item && item->mOrder == order) row = item;
+        ASSERT_NE(row, nullptr);
+        const bool replacing = Player::mCar.Get() != nullptr;
+        Tap(row);
+        Tap("PanelStartOrder/ButtonOk");
+        if (replacing) Tap("PanelQuestion/ButtonOk");
+        mWorld.StepFrames(10);
+        ASSERT_NE(Player::mCar.Get(), nullptr);
+        ASSERT_EQ(Player::mCar->mOrder.get(), order);
+    }
+    // A tap on the car and Yes.
+    void StartService() {
+        Car* car = Player::mCar.Get();
+        ASSERT_NE(car, nullptr);
+        ASSERT_TRUE(bhtest::TapObject(mWorld, car->gameObject()));
+        mWorld.StepFrames(30);
+        Tap("PanelQuestion/ButtonOk");
+        ASSERT_TRUE(Order::mService);
+    }
+    // The service screen of the order in the workshop, every part revealed.
+    void OpenServiceScreen(UnitState firstGroup) {
+        Tap("PanelTop/ButtonService");
+        ASSERT_TRUE(Shown("PanelService"));
+        const Order* order = Player::mCar->mOrder.get();
+        if (Interface::mPanelService->mCoins->IsInteractable()) {
+            Tap("PanelService/Coins");
+            Tap("PanelQuestion/ButtonOk");
+        }
+        EXPECT_EQ(Interface::mPanelService->mSelectedGroup, firstGroup);
+        ASSERT_FALSE(Interface::mPanelService->mItems.empty());
+        for (auto& item : Interface::mPanelService->mItems) {
+            ASSERT_TRUE(item);
+            ASSERT_TRUE(item->mUnit) << "every tile shows a part of this order";
+            bool ours = false;
+            for (const OrderUnit& unit : order->mUnits) ours = ours || item->mUnit == &unit;
+            EXPECT_TRUE(ours) << item->mUnit->mData->mName;
+        }
+        Tap("PanelBottom/ButtonBack");
+        ASSERT_FALSE(Shown("PanelService"));
+    }
+    // The part's tile takes the player to it; the remove button takes it off,
+    // through the another-part-first dialog when one is in the way.
+    void TakeOff(const char* part, bool blocked) {
+        Tap("PanelTop/ButtonService");
+        ServiceItem* tile = nullptr;
+        for (auto& item : Interface::mPanelService->mItems)
+            if (item && item->mUnit && item->mUnit->mData->mName == part) tile = item;
+        ASSERT_NE(tile, nullptr) << part;
+        Tap(tile);
+        ASSERT_EQ(Player::mCar->mSelectedUnit.Get(), Part(part));
+        Tap("PanelLeft/ButtonRemove");
+        if (blocked) {
+            ASSERT_TRUE(Shown("PanelAttachDetach"));
+            Tap("PanelAttachDetach/ButtonOk");
+        }
+        mWorld.StepFrames(60);
+    }
+    // From the detached-parts panel.
+    void OpenDetached() {
+        if (!Shown("PanelDetached")) Tap("PanelRight/ButtonDetached");
+        ASSERT_TRUE(Shown("PanelDetached"));
+    }
+    void Replace(const char* part) {
+        OpenDetached();
+        Tap(Tile(part));
+        Tap("PanelDetached/Replace");
+        ASSERT_TRUE(Shown("PanelReplace"));
+        Tap(Row(Part(part)->mData->mPart));
+        EXPECT_EQ(Part(part)->mOrderUnit->mStatusType, UnitStatus::Green);
+    }
+    void BuyNewForCash(const char* part) {
+        OpenDetached();
+        Tap(Tile(part));
+        ASSERT_TRUE(Shown("PanelMissingChoose"));
+        Tap("PanelMissingChoose/ButtonCash");
+        EXPECT_EQ(Part(part)->mOrderUnit->mStatusType, UnitStatus::Green);
+    }
+    void PutOn(std::initializer_list<const char*> parts) {
+        for (const char* part : parts) {
+            OpenDetached();
+            Tap(Tile(part));
+            Tap("PanelDetached/Attach");
+            mWorld.StepFrames(60);
+            EXPECT_TRUE(Part(part)->mAttached) << part;
+        }
+    }
+    // The summary counts to its end and OK pays; the car and its order are gone.
+    void Collect() {
+        ASSERT_TRUE(Shown("PanelEndOrder"));
+        CountSummaryToItsEnd();
+        Tap("PanelEndOrder/ButtonOk");
+        mWorld.StepFrames(30);
+        ASSERT_EQ(Player::mCar.Get(), nullptr);
+    }
+
     // The summary counted to its end.
     void CountSummaryToItsEnd() {
         for (int i = 0; i < 600 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
@@ -399,6 +528,78 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
     EXPECT_EQ(Player::mCash, before + 9400 + bonus);
     EXPECT_EQ(Achievement::mCash->mCount, counted + summary->mProfitTotal + bonus) << "only profit and bonus count";
     EXPECT_EQ(Player::mCar.Get(), nullptr);
+    ExpectNothingMissing(log);
+}
+
+// Orders one after another through every screen that shows an order's parts:
+// each screen lets go of an order that is paid, parked, taken back or
+// deleted, so the next one never reaches a part of the last (run under the
+// sanitizers, a dangling tile is a report, not a quiet pass).
+TEST_F(ServiceGame, OrdersInARowThroughEveryScreenNeverReachThePartsOfTheLastOne) {
+    WritePlain("Main.dat", "|Tutorial^Main:1|Main^Cash:200000:50|X");
+    engine::LogCapture log;
+    StartGame();
+    Player::mDetachByWrench = 1000000;
+    const ServiceData* wheel = &ServiceData::mWheel.front();
+    const ServiceData* light = &ServiceData::mLight.front();
+
+    // The first car: its caliper under the wheel off, then parked for another.
+    Order* first = ListClientOrder({{kCaliper, wheel, 20}, {"C1_R_Swiatla1", light, 0}}, 1000);
+    Order* second = ListClientOrder({{"C1_R_Swiatla1", light, 0}}, 700);
+    ASSERT_NO_FATAL_FAILURE(Accept(first));
+    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_NO_FATAL_FAILURE(TakeOff(kCaliper, true));
+    ASSERT_NO_FATAL_FAILURE(TakeOff(kCaliper, false));
+    EXPECT_FALSE(Part(kCaliper)->mAttached);
+    ASSERT_NO_FATAL_FAILURE(Accept(second));
+    ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
+
+    // The second car: its missing lamp bought and fitted, then paid.
+    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Light));
+    EXPECT_FALSE(Interface::mPanelService->mWheel->gameObject()->ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_NO_FATAL_FAILURE(PutOn({"C1_R_Swiatla1"}));
+    ASSERT_NO_FATAL_FAILURE(Collect());
+
+    // The first car back from the parking, finished and paid.
+    Tap("PanelTop/ButtonParking");
+    ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
+    Tap(Interface::mPanelParking->mItems.front().Get());
+    Tap("PanelQuestion/ButtonOk");
+    mWorld.StepFrames(10);
+    ASSERT_NE(Player::mCar.Get(), nullptr);
+    ASSERT_EQ(Player::mCar->mOrder.get(), first);
+    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_NO_FATAL_FAILURE(Replace(kCaliper));
+    ASSERT_NO_FATAL_FAILURE(BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_NO_FATAL_FAILURE(PutOn({kCaliper, kWheel, "C1_R_Swiatla1"}));
+    ASSERT_NO_FATAL_FAILURE(Collect());
+
+    // A third car is deleted from the workshop, and a fourth still finds
+    // only its own parts on every screen.
+    Order* third = ListClientOrder({{kWheel, wheel, 10}}, 500);
+    ASSERT_NO_FATAL_FAILURE(Accept(third));
+    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_NO_FATAL_FAILURE(TakeOff(kWheel, false));
+    ASSERT_NO_FATAL_FAILURE(OpenDetached());
+    Tap(Tile(kWheel));
+    Tap("PanelDetached/Cancel");
+    Tap("PanelRight/ButtonDelete");
+    Tap("PanelQuestion/ButtonOk");
+    ASSERT_EQ(Player::mCar.Get(), nullptr);
+    Order* fourth = ListClientOrder({{kWheel, wheel, 15}}, 500);
+    ASSERT_NO_FATAL_FAILURE(Accept(fourth));
+    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_NO_FATAL_FAILURE(TakeOff(kWheel, false));
+    ASSERT_NO_FATAL_FAILURE(Replace(kWheel));
+    ASSERT_NO_FATAL_FAILURE(PutOn({kWheel}));
+    ASSERT_NO_FATAL_FAILURE(Collect());
+    EXPECT_EQ(Achievement::mServices->mCount, 3);
     ExpectNothingMissing(log);
 }
 
