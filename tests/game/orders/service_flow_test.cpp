@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Helper.h"
@@ -138,7 +139,9 @@ TEST_F(Payout, AZeroProfitTakesOneStepToShowNothingEarned) {
 TEST_F(Payout, LongFramesStillMoveOneLineOneStep) {
     Open(game::OrderState::Client, 1000, 0.0f, 0);
     auto* summary = Summary();
-    // The first frame took the first step, from -1.
+    // The first step waits its full step time: the first frame gathered too little.
+    ASSERT_EQ(summary->mServiceValue, -1);
+    summary->Count(0.01f);
     ASSERT_EQ(summary->mServiceValue, 124);
     summary->Count(5.0f);
     EXPECT_EQ(summary->mServiceValue, 249);
@@ -148,6 +151,40 @@ TEST_F(Payout, LongFramesStillMoveOneLineOneStep) {
     summary->Count(0.015f);
     EXPECT_EQ(summary->mServiceValue, 374);
 }
+
+// The amounts beside the car count one after another down the summary as it
+// is drawn, for a client order and an auction car: the time bonus used to
+// count after the workshop bonus drawn below it.
+class PayoutOrder : public Payout, public ::testing::WithParamInterface<game::OrderState> {};
+
+TEST_P(PayoutOrder, TheAmountsCountTopToBottom) {
+    Open(GetParam(), 1000, 37.6f, 12, 30, 8000, 2000);
+    std::vector<std::string> lines;
+    for (const char* line : {"Service", "Costs", "Sale", "Profit", "BonusTime", "BonusWorkshop", "Total"})
+        if (Shown(std::string("PanelEndOrder/") + line)) lines.emplace_back(line);
+    const auto top = [&](const std::string& line) {
+        return static_cast<engine::RectTransform*>(Widget("PanelEndOrder/" + line)->transform())
+            ->WorldRect()
+            .center()
+            .y;
+    };
+    std::vector<std::string> drawn = lines;
+    std::sort(drawn.begin(), drawn.end(), [&](const auto& a, const auto& b) { return top(a) > top(b); });
+    std::vector<std::string> counted;
+    for (int i = 0; i < 400 && counted.size() < lines.size(); ++i) {
+        Frames(1);
+        for (const std::string& line : lines)
+            if (!TextOf("PanelEndOrder/" + line + "/Count").empty() &&
+                std::find(counted.begin(), counted.end(), line) == counted.end())
+                counted.push_back(line);
+    }
+    EXPECT_EQ(counted, drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PayoutOrder, ::testing::Values(game::OrderState::Client, game::OrderState::Auction),
+                         [](const auto& row) {
+                             return std::string(row.param == game::OrderState::Client ? "client" : "auction");
+                         });
 
 TEST_F(Payout, OkPaysCashPointsStatisticsAndTasksOnceAndSaves) {
     Player::mTutorial = true;  // saving is allowed
