@@ -20,6 +20,7 @@
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelBottom.h"
+#include "game/ui/PanelTop.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
@@ -240,6 +241,7 @@ void PanelService::Show() {
     PanelMain::Show();
     mPanelSelected = this;
     SelectChildPanelNoHome(this);
+    if (Interface::mPanelTop) Interface::mPanelTop->SetButtons(false);
     for (auto& item : mItems)
         if (item && item->mUnit) item->Set(item->mUnit);
     if (mOrder != nullptr) ui::Write(mCondition, mOrder->GetConditionPercent());
@@ -249,6 +251,14 @@ void PanelService::Show() {
 }
 
 void PanelService::Hide() { PanelMain::Hide(); }
+
+void PanelService::HideSilent() {
+    // Only a shown screen gives back its lock: the bottom bar's silent hide
+    // reaches this screen again as its child page.
+    const bool shown = std::find(mShowed.begin(), mShowed.end(), this) != mShowed.end();
+    PanelMain::HideSilent();
+    if (shown && Interface::mPanelTop) Interface::mPanelTop->SetButtons(true);
+}
 
 void PanelService::Set(const OrderUnit* unit, const UnitData* data) {
     for (auto& item : mItems)

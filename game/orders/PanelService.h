@@ -79,6 +79,10 @@ public:
     void Start() override;
     void Show() override;
     void Hide() override;
+    // A main screen like the others, it locks the top bar's navigation while
+    // it is shown, and frees it however it closes (its hide, or a tile that
+    // takes the player to the part).
+    void HideSilent() override;
     void Back() override { Home(); }
 
     void Set(Order* order);

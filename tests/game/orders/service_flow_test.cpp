@@ -288,6 +288,36 @@ TEST_F(ServiceScreen, ShowsOneButtonPerServicedGroupAndOpensOnTheFirstUnfinished
     EXPECT_EQ(TextOf("PanelService/Others/Cash"), game::Helper::ToCash(mCar->mOrder->mCash));
 }
 
+// The service screen is a main screen like the others: the top bar cannot
+// open another one (or the options, from the coins) over it, and it leaves
+// the bar unlocked however it closes: by Back, or by a tile that takes the
+// player to the part.
+TEST_F(ServiceScreen, LocksTheTopBarWhileItIsOpenAndFreesItHoweverItCloses) {
+    Start({{"C1_K4_Kolo", UnitState::Wheel, 20, true}}, {Code(ServiceData::mWheel)});
+    for (const bool byTile : {false, true}) {
+        SCOPED_TRACE(byTile ? "closed by a tile" : "closed by Back");
+        TapUi("PanelTop/ButtonService");
+        ASSERT_TRUE(Shown("PanelService"));
+        EXPECT_EQ(Interface::mPanelTop->mBlockForce, 1);
+        for (const char* button : {"PanelTop/ButtonCoins", "PanelTop/ButtonOrders", "PanelTop/ButtonWorkshop"}) {
+            bh::testing::TapWidget(*mWorld, Widget(button));
+            Frames(60);
+            EXPECT_EQ(game::PanelMain::mPanelSelected, Screen()) << button << " opened a screen over it";
+        }
+        if (byTile)
+            TapUi(Tiles()[0]);
+        else
+            TapUi("PanelBottom/ButtonBack");
+        Frames(60);
+        EXPECT_FALSE(Shown("PanelService"));
+        EXPECT_TRUE(game::PanelMain::mShowed.empty());
+        EXPECT_EQ(Interface::mPanelTop->mBlockForce, 0);
+        EXPECT_TRUE(Widget("PanelTop/ButtonOrders")->GetComponent<engine::Button>()->Interactable());
+        mCar->ShowBody();
+        Frames(30);
+    }
+}
+
 TEST_F(ServiceScreen, AllFinishedHighlightsNothingAndListsNothing) {
     Start({{"C1_K4_Kolo", UnitState::Wheel, 100, true}}, {Code(ServiceData::mWheel)});
     Screen()->Show();
