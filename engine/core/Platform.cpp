@@ -196,6 +196,13 @@ void Application::QuitOnSignals() {
     action.sa_flags = SA_RESETHAND;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    // Once the terminal is gone its pipes may be too (a log piped through
+    // tee): a write there must fail as a write, not end the game unsaved.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 int Application::QuitSignal() { return gQuitSignal; }

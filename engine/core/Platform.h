@@ -79,11 +79,12 @@ public:
 class Application {
 public:
     static void Quit();
-    // Also true once SIGTERM or SIGINT arrived after QuitOnSignals.
+    // Also true once SIGTERM, SIGINT or SIGHUP arrived after QuitOnSignals.
     static bool IsQuitRequested();
     static void ClearQuitRequest();
-    // SIGTERM and SIGINT end the game as closing its window does: the loop
-    // stops at its next check and the quit (with its save) runs.
+    // SIGTERM, SIGINT and SIGHUP (the terminal that started the game closed)
+    // end the game as closing its window does: the loop stops at its next
+    // check and the quit (with its save) runs.
     static void QuitOnSignals();
     // The signal that asked to quit, 0 for none.
     static int QuitSignal();

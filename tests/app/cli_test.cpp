@@ -183,12 +183,39 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// What the quit of a late-game run leaves: every file written again (none
+// still holds the stray item the folder was made with), the progress, and
+// nothing else in the folder.
+void ExpectSavedByItsQuit(const fs::path& dir) {
+    const auto saved = ReadPlainTexts(dir);
+    ASSERT_EQ(saved.size(), StateFileNames().size());
+    for (const auto& [name, text] : saved) {
+        EXPECT_EQ(text.find("Stray"), std::string::npos) << name << " was not saved again: " << text;
+        EXPECT_EQ(text.substr(text.size() - 2), "|X") << name;
+    }
+    EXPECT_NE(saved.at("Main.dat").find("^Cash:1843200:412"), std::string::npos) << saved.at("Main.dat");
+    EXPECT_NE(saved.at("Main.dat").find("|Tutorial^Main:1"), std::string::npos);
+    EXPECT_NE(saved.at("Career.dat").find("^L4:1"), std::string::npos) << saved.at("Career.dat");
+    for (const std::string& entry : FolderEntries(dir))
+        EXPECT_NE(std::find(StateFileNames().begin(), StateFileNames().end(), entry), StateFileNames().end())
+            << "left behind: " << entry;
+}
+
+// Waits until the run has loaded its files (the load logs the version line).
+void WaitForTheLoad(const fs::path& errPath) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (ReadText(errPath).find("Version: ") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
 // A run ended by a signal saves as a quit does: in the window build and
-// headless, for SIGTERM and SIGINT.
+// headless, for SIGTERM, SIGINT and SIGHUP (the terminal it ran in closed).
 struct SignalCase {
     const char* name;
     int signal;
     bool window;
+    const char* words;  // how the log names it
 };
 
 class Signals : public Cli, public ::testing::WithParamInterface<SignalCase> {};
@@ -204,38 +231,58 @@ TEST_P(Signals, EndTheRunThroughItsQuitWhichSaves) {
     if (c.window) env.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");  // the GL driver's own
     const fs::path errPath = mDir / "stderr.txt";
     const pid_t pid = StartProcess(argv, env, errPath);
-    // Signalled once the files are loaded (the load logs the version line).
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    while (ReadText(errPath).find("Version: ") == std::string::npos && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WaitForTheLoad(errPath);
     ASSERT_EQ(::kill(pid, c.signal), 0);
     const ProcessResult r = WaitProcess(pid, 90.0);
     const std::string err = ReadText(errPath);
     ASSERT_TRUE(r.exited) << "ended by signal " << r.signal << "\n" << err;
     EXPECT_EQ(r.code, 0) << err;
-    EXPECT_NE(err.find(c.signal == SIGTERM ? "Ending on SIGTERM" : "Ending on SIGINT"), std::string::npos) << err;
-
-    const auto saved = ReadPlainTexts(dir);
-    ASSERT_EQ(saved.size(), StateFileNames().size());
-    for (const auto& [name, text] : saved) {
-        EXPECT_EQ(text.find("Stray"), std::string::npos) << name << " was not saved again: " << text;
-        EXPECT_EQ(text.substr(text.size() - 2), "|X") << name;
-    }
-    EXPECT_NE(saved.at("Main.dat").find("^Cash:1843200:412"), std::string::npos) << saved.at("Main.dat");
-    EXPECT_NE(saved.at("Main.dat").find("|Tutorial^Main:1"), std::string::npos);
-    EXPECT_NE(saved.at("Career.dat").find("^L4:1"), std::string::npos) << saved.at("Career.dat");
-    for (const std::string& entry : FolderEntries(dir))
-        EXPECT_NE(std::find(StateFileNames().begin(), StateFileNames().end(), entry), StateFileNames().end())
-            << "left behind: " << entry;
+    EXPECT_NE(err.find(std::string("Ending on ") + c.words), std::string::npos) << err;
+    ExpectSavedByItsQuit(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Executable, Signals,
-                         ::testing::Values(SignalCase{"term_headless", SIGTERM, false},
-                                           SignalCase{"int_headless", SIGINT, false},
-                                           SignalCase{"term_window", SIGTERM, true},
-                                           SignalCase{"int_window", SIGINT, true}),
+                         ::testing::Values(SignalCase{"term_headless", SIGTERM, false, "SIGTERM"},
+                                           SignalCase{"int_headless", SIGINT, false, "SIGINT"},
+                                           SignalCase{"hup_headless", SIGHUP, false, "SIGHUP"},
+                                           SignalCase{"term_window", SIGTERM, true, "SIGTERM"},
+                                           SignalCase{"int_window", SIGINT, true, "SIGINT"},
+                                           SignalCase{"hup_window", SIGHUP, true, "SIGHUP"}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The X server going away under the window (the session ended, the server
+// died) is a quit too: the game saves before it ends. Xlib used to end it at
+// once with exit 1.
+TEST_F(Cli, LosingTheDisplaySavesBeforeTheRunEnds) {
+    if (!BH_GAME_HAS_WINDOW) GTEST_SKIP() << "built without the window";
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb (scripts/deps.sh soak installs it)";
+    int number = 0;
+    for (int n = 150 + ::getpid() % 200; n < 400 && number == 0; ++n)
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) number = n;
+    ASSERT_NE(number, 0);
+    const std::string display = ":" + std::to_string(number);
+    const pid_t server =
+        StartProcess({"/usr/bin/Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, {}, mDir / "x.txt");
+    for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const fs::path dir = mDir / "data";
+    LateGame(dir);
+    std::vector<std::string> env = kLoud;
+    env.push_back("DISPLAY=" + display);
+    env.push_back("SDL_VIDEODRIVER=x11");
+    env.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");  // the GL driver's own
+    const fs::path errPath = mDir / "stderr.txt";
+    const pid_t pid = StartProcess({BH_GAME, "--data-dir", dir.string()}, env, errPath);
+    WaitForTheLoad(errPath);
+    ASSERT_EQ(::kill(server, SIGTERM), 0);  // it takes its socket with it
+    WaitProcess(server, 30.0);
+    const ProcessResult r = WaitProcess(pid, 90.0);
+    const std::string err = ReadText(errPath);
+    ASSERT_TRUE(r.exited) << "ended by signal " << r.signal << "\n" << err;
+    EXPECT_EQ(r.code, 0) << err;
+    EXPECT_NE(err.find("Ending on the loss of the display"), std::string::npos) << err;
+    ExpectSavedByItsQuit(dir);
+}
 
 }  // namespace
 }  // namespace bhtest
