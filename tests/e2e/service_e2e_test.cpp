@@ -44,6 +44,7 @@
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/ObjectTap.h"
+#include "tests/support/ServicePlay.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -84,60 +85,13 @@ protected:
     }
 
     // A widget of the canvas tapped as a player taps it; the animations settle.
-    void Tap(const std::string& path) {
-        const auto tap = bh::testing::TapWidget(mWorld, "/Canvas/" + path);
-        ASSERT_TRUE(tap) << path << " (the press landed on \"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    void Tap(const engine::Component* widget) {
-        ASSERT_NE(widget, nullptr);
-        const auto tap = bh::testing::TapWidget(mWorld, widget->gameObject());
-        ASSERT_TRUE(tap) << widget->gameObject()->Name() << " (\"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* go = bh::testing::FindWidget(const_cast<engine::World&>(mWorld), "/Canvas/" + path);
-        return go != nullptr && go->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::GameObject* go = bh::testing::FindWidget(mWorld, "/Canvas/" + path);
-        auto* text = go != nullptr ? go->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->GetText() : std::string("<none>");
-    }
-    Unit* Part(std::string_view name) const {
-        Car* car = Player::mCar.Get();
-        return car != nullptr ? car->GetUnitByName(name) : nullptr;
-    }
-    DetachedItem* Tile(const char* name) const {
-        for (auto& item : Interface::mPanelDetached->mItems)
-            if (item && item->mUnit && item->mUnit->mData->mName == name) return item;
-        return nullptr;
-    }
-    // The picker's row of a part key, dragged into view as a player would.
-    UnitItem* Row(std::string_view part) {
-        UnitItem* row = nullptr;
-        for (auto& item : Interface::mPanelReplace->mItems)
-            if (item->mUnitData->mPart == part) {
-                row = item;
-                break;
-            }
-        for (int i = 0; row != nullptr && i < 40; ++i) {
-            const auto rect = static_cast<engine::RectTransform*>(row->transform())->WorldRect();
-            if (rect.center().x > 220.0f && rect.center().x < 1060.0f) break;
-            const float by = std::clamp((640.0f - rect.center().x) * 0.4f, -300.0f, 300.0f);
-            const engine::Vector2 from{640.0f, rect.center().y};
-            engine::Input::QueueMouseMove(from);
-            engine::Input::QueueMouseButton(0, true);
-            mWorld.Step(1.0f / 60.0f);
-            for (int s = 1; s <= 40; ++s) {
-                engine::Input::QueueMouseMove(from + engine::Vector2(by * static_cast<float>(s) / 40.0f, 0.0f));
-                mWorld.Step(1.0f / 60.0f);
-            }
-            engine::Input::QueueMouseButton(0, false);
-            mWorld.StepFrames(30);
-        }
-        return row;
-    }
+    void Tap(const std::string& path) { ASSERT_TRUE(mPlay.Tap(path)); }
+    void Tap(const engine::Component* widget) { ASSERT_TRUE(mPlay.Tap(widget)); }
+    bool Shown(const std::string& path) const { return mPlay.Shown(path); }
+    std::string TextOf(const std::string& path) const { return mPlay.TextOf(path); }
+    Unit* Part(std::string_view name) const { return mPlay.Part(name); }
+    DetachedItem* Tile(const char* name) const { return mPlay.Tile(name); }
+    UnitItem* Row(std::string_view part) { return mPlay.Row(part); }
 
     // Lists the order as the generator does; the list's row shows it.
     static Order* List(std::unique_ptr<Order> order) {
@@ -176,39 +130,11 @@ protected:
         }
         return List(std::move(order));
     }
-    // Accepted from the order list; a car standing there goes to the parking.
-    void Accept(const Order* order) {
-        Tap("PanelTop/ButtonOrders");
-        OrderItem* row = nullptr;
-        for (auto& item : Interface::mPanelOrders->mItems)
-            if (item && item->mOrder == order) row = item;
-        ASSERT_NE(row, nullptr);
-        const bool replacing = Player::mCar.Get() != nullptr;
-        Tap(row);
-        Tap("PanelStartOrder/ButtonOk");
-        if (replacing) Tap("PanelQuestion/ButtonOk");
-        mWorld.StepFrames(10);
-        ASSERT_NE(Player::mCar.Get(), nullptr);
-        ASSERT_EQ(Player::mCar->mOrder.get(), order);
-    }
-    // A tap on the car and Yes.
-    void StartService() {
-        Car* car = Player::mCar.Get();
-        ASSERT_NE(car, nullptr);
-        ASSERT_TRUE(bhtest::TapObject(mWorld, car->gameObject()));
-        mWorld.StepFrames(30);
-        Tap("PanelQuestion/ButtonOk");
-        ASSERT_TRUE(Order::mService);
-    }
-    // The service screen of the order in the workshop, every part revealed.
+    // The service screen of the order in the workshop, every part revealed:
+    // it opens on the group given, and every tile shows a part of this order.
     void OpenServiceScreen(UnitState firstGroup) {
-        Tap("PanelTop/ButtonService");
-        ASSERT_TRUE(Shown("PanelService"));
+        ASSERT_TRUE(mPlay.RevealAll());
         const Order* order = Player::mCar->mOrder.get();
-        if (Interface::mPanelService->mCoins->IsInteractable()) {
-            Tap("PanelService/Coins");
-            Tap("PanelQuestion/ButtonOk");
-        }
         EXPECT_EQ(Interface::mPanelService->mSelectedGroup, firstGroup);
         ASSERT_FALSE(Interface::mPanelService->mItems.empty());
         for (auto& item : Interface::mPanelService->mItems) {
@@ -221,72 +147,16 @@ protected:
         Tap("PanelBottom/ButtonBack");
         ASSERT_FALSE(Shown("PanelService"));
     }
-    // The part's tile takes the player to it; the remove button takes it off,
-    // through the another-part-first dialog when one is in the way.
-    void TakeOff(const char* part, bool blocked) {
-        Tap("PanelTop/ButtonService");
-        ServiceItem* tile = nullptr;
-        for (auto& item : Interface::mPanelService->mItems)
-            if (item && item->mUnit && item->mUnit->mData->mName == part) tile = item;
-        ASSERT_NE(tile, nullptr) << part;
-        Tap(tile);
-        ASSERT_EQ(Player::mCar->mSelectedUnit.Get(), Part(part));
-        Tap("PanelLeft/ButtonRemove");
-        if (blocked) {
-            ASSERT_TRUE(Shown("PanelAttachDetach"));
-            Tap("PanelAttachDetach/ButtonOk");
-        }
-        mWorld.StepFrames(60);
-    }
-    // From the detached-parts panel.
-    void OpenDetached() {
-        if (!Shown("PanelDetached")) Tap("PanelRight/ButtonDetached");
-        ASSERT_TRUE(Shown("PanelDetached"));
-    }
-    void Replace(const char* part) {
-        OpenDetached();
-        Tap(Tile(part));
-        Tap("PanelDetached/Replace");
-        ASSERT_TRUE(Shown("PanelReplace"));
-        Tap(Row(Part(part)->mData->mPart));
-        EXPECT_EQ(Part(part)->mOrderUnit->mStatusType, UnitStatus::Green);
-    }
-    void BuyNewForCash(const char* part) {
-        OpenDetached();
-        Tap(Tile(part));
-        ASSERT_TRUE(Shown("PanelMissingChoose"));
-        Tap("PanelMissingChoose/ButtonCash");
-        EXPECT_EQ(Part(part)->mOrderUnit->mStatusType, UnitStatus::Green);
-    }
-    void PutOn(std::initializer_list<const char*> parts) {
-        for (const char* part : parts) {
-            OpenDetached();
-            Tap(Tile(part));
-            Tap("PanelDetached/Attach");
-            mWorld.StepFrames(60);
-            EXPECT_TRUE(Part(part)->mAttached) << part;
-        }
-    }
-    // The summary counts to its end and OK pays; the car and its order are gone.
-    void Collect() {
-        ASSERT_TRUE(Shown("PanelEndOrder"));
-        CountSummaryToItsEnd();
-        Tap("PanelEndOrder/ButtonOk");
-        mWorld.StepFrames(30);
-        ASSERT_EQ(Player::mCar.Get(), nullptr);
-    }
 
     // The summary counted to its end.
-    void CountSummaryToItsEnd() {
-        for (int i = 0; i < 600 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
-        ASSERT_TRUE(Shown("PanelEndOrder/ButtonOk"));
-    }
+    void CountSummaryToItsEnd() { ASSERT_TRUE(mPlay.CountSummaryToItsEnd()); }
     // No lookup of the game missed its picture, template or path.
     static void ExpectNothingMissing(const engine::LogCapture& log) {
         for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
     }
 
     engine::World mWorld;
+    bhtest::ServicePlay mPlay{mWorld};
 };
 
 TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack) {
@@ -546,22 +416,20 @@ TEST_F(ServiceGame, OrdersInARowThroughEveryScreenNeverReachThePartsOfTheLastOne
     // The first car: its caliper under the wheel off, then parked for another.
     Order* first = ListClientOrder({{kCaliper, wheel, 20}, {"C1_R_Swiatla1", light, 0}}, 1000);
     Order* second = ListClientOrder({{"C1_R_Swiatla1", light, 0}}, 700);
-    ASSERT_NO_FATAL_FAILURE(Accept(first));
-    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_TRUE(mPlay.Accept(first));
+    ASSERT_TRUE(mPlay.StartService());
     ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
-    ASSERT_NO_FATAL_FAILURE(TakeOff(kCaliper, true));
-    ASSERT_NO_FATAL_FAILURE(TakeOff(kCaliper, false));
-    EXPECT_FALSE(Part(kCaliper)->mAttached);
-    ASSERT_NO_FATAL_FAILURE(Accept(second));
+    ASSERT_TRUE(mPlay.TakeOff(kCaliper));  // the wheel over it first
+    ASSERT_TRUE(mPlay.Accept(second));
     ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
 
     // The second car: its missing lamp bought and fitted, then paid.
-    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_TRUE(mPlay.StartService());
     ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Light));
     EXPECT_FALSE(Interface::mPanelService->mWheel->gameObject()->ActiveSelf());
-    ASSERT_NO_FATAL_FAILURE(BuyNewForCash("C1_R_Swiatla1"));
-    ASSERT_NO_FATAL_FAILURE(PutOn({"C1_R_Swiatla1"}));
-    ASSERT_NO_FATAL_FAILURE(Collect());
+    ASSERT_TRUE(mPlay.BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_TRUE(mPlay.PutOn({"C1_R_Swiatla1"}));
+    ASSERT_TRUE(mPlay.Collect());
 
     // The first car back from the parking, finished and paid.
     Tap("PanelTop/ButtonParking");
@@ -571,34 +439,34 @@ TEST_F(ServiceGame, OrdersInARowThroughEveryScreenNeverReachThePartsOfTheLastOne
     mWorld.StepFrames(10);
     ASSERT_NE(Player::mCar.Get(), nullptr);
     ASSERT_EQ(Player::mCar->mOrder.get(), first);
-    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_TRUE(mPlay.StartService());
     ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
-    ASSERT_NO_FATAL_FAILURE(Replace(kCaliper));
-    ASSERT_NO_FATAL_FAILURE(BuyNewForCash("C1_R_Swiatla1"));
-    ASSERT_NO_FATAL_FAILURE(PutOn({kCaliper, kWheel, "C1_R_Swiatla1"}));
-    ASSERT_NO_FATAL_FAILURE(Collect());
+    ASSERT_TRUE(mPlay.Replace(kCaliper));
+    ASSERT_TRUE(mPlay.BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_TRUE(mPlay.PutOn({kCaliper, kWheel, "C1_R_Swiatla1"}));
+    ASSERT_TRUE(mPlay.Collect());
 
     // A third car is deleted from the workshop, and a fourth still finds
     // only its own parts on every screen.
     Order* third = ListClientOrder({{kWheel, wheel, 10}}, 500);
-    ASSERT_NO_FATAL_FAILURE(Accept(third));
-    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_TRUE(mPlay.Accept(third));
+    ASSERT_TRUE(mPlay.StartService());
     ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
-    ASSERT_NO_FATAL_FAILURE(TakeOff(kWheel, false));
-    ASSERT_NO_FATAL_FAILURE(OpenDetached());
+    ASSERT_TRUE(mPlay.TakeOff(kWheel));
+    ASSERT_TRUE(mPlay.OpenDetached());
     Tap(Tile(kWheel));
     Tap("PanelDetached/Cancel");
     Tap("PanelRight/ButtonDelete");
     Tap("PanelQuestion/ButtonOk");
     ASSERT_EQ(Player::mCar.Get(), nullptr);
     Order* fourth = ListClientOrder({{kWheel, wheel, 15}}, 500);
-    ASSERT_NO_FATAL_FAILURE(Accept(fourth));
-    ASSERT_NO_FATAL_FAILURE(StartService());
+    ASSERT_TRUE(mPlay.Accept(fourth));
+    ASSERT_TRUE(mPlay.StartService());
     ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
-    ASSERT_NO_FATAL_FAILURE(TakeOff(kWheel, false));
-    ASSERT_NO_FATAL_FAILURE(Replace(kWheel));
-    ASSERT_NO_FATAL_FAILURE(PutOn({kWheel}));
-    ASSERT_NO_FATAL_FAILURE(Collect());
+    ASSERT_TRUE(mPlay.TakeOff(kWheel));
+    ASSERT_TRUE(mPlay.Replace(kWheel));
+    ASSERT_TRUE(mPlay.PutOn({kWheel}));
+    ASSERT_TRUE(mPlay.Collect());
     EXPECT_EQ(Achievement::mServices->mCount, 3);
     ExpectNothingMissing(log);
 }
