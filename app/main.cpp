@@ -73,10 +73,11 @@ int main(int argc, char** argv) {
         content::StartGame(world);
     }
 
-    // The end of every run: the game's quit, which saves.
+    // The end of every run: the game's quit, which saves. A save that failed
+    // there (its one line in the log says why) ends the program with 1.
     const auto quit = [&world] {
         world.NotifyApplicationQuit();
-        return 0;
+        return engine::Application::QuitFailure().empty() ? 0 : 1;
     };
     int status = 0;
     if (headless) {

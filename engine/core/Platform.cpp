@@ -168,6 +168,7 @@ struct AppState {
     bool quit = false;
     int targetFrameRate = -1;
     std::function<void(std::string_view)> openUrl;
+    std::string quitFailure;
 };
 AppState& App() {
     static AppState state;
@@ -206,6 +207,8 @@ void Application::QuitOnSignals() {
 }
 
 int Application::QuitSignal() { return gQuitSignal; }
+void Application::ReportQuitFailure(std::string reason) { App().quitFailure = std::move(reason); }
+const std::string& Application::QuitFailure() { return App().quitFailure; }
 int Application::TargetFrameRate() { return App().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
 

@@ -88,6 +88,10 @@ public:
     static void QuitOnSignals();
     // The signal that asked to quit, 0 for none.
     static int QuitSignal();
+    // The quit could not do what it must (the game could not be saved): the
+    // program then ends with a failure. Empty while nothing went wrong.
+    static void ReportQuitFailure(std::string reason);
+    static const std::string& QuitFailure();
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);

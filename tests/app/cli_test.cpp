@@ -1,11 +1,13 @@
 // The executable as a player or a script starts it: every bad input gives one
 // clear line on stderr and a non-zero exit where the run cannot go on, or a
 // warning where it can; never a crash, never a state file written over with
-// less than it held. SIGTERM and SIGINT end a run the way closing the window
-// does, saving first.
+// less than it held, and a quit that could not save fails saying so.
+// SIGTERM, SIGINT and SIGHUP end a run the way closing the window does,
+// saving first, and so does the loss of the display.
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,6 +55,10 @@ struct BadInput {
     std::function<void(const fs::path& dir)> check = nullptr;
     // Whether the run may save (its quit rewrites the readable files).
     bool saves = false;
+    // The run goes on (its quit decides the exit code and says why), rather
+    // than stopping at the start with one line.
+    bool runs = false;
+    const char* also = nullptr;  // a second thing stderr must say
 };
 
 std::vector<std::string> Expand(const std::vector<std::string>& args, const fs::path& dir) {
@@ -65,6 +71,19 @@ std::vector<std::string> Expand(const std::vector<std::string>& args, const fs::
 }
 
 void LateGame(const fs::path& dir) { WriteStateFolder(dir, LateGamePlainTexts()); }
+
+// A state file replaced by a pipe nobody writes to (a read used to wait
+// for a writer forever) or by a link to an endless device.
+std::function<void(const fs::path&)> Odd(const char* file, const char* what) {
+    return [file, what](const fs::path& dir) {
+        LateGame(dir);
+        fs::remove(dir / file);
+        if (std::string(what) == "pipe")
+            ASSERT_EQ(::mkfifo((dir / file).c_str(), 0644), 0);
+        else
+            fs::create_symlink(what, dir / file);
+    };
+}
 
 std::map<std::string, std::string> Bytes(const fs::path& dir) {
     std::map<std::string, std::string> bytes;
@@ -98,7 +117,17 @@ TEST_P(BadInputs, AreOneClearLineOrAWarningAndNeverCostProgress) {
     ASSERT_TRUE(r.exited) << "ended by signal " << r.signal << (r.timedOut ? " (time limit)" : "") << "\n" << r.err;
     EXPECT_EQ(r.code, row.exitCode) << r.err;
     EXPECT_NE(r.err.find(row.message), std::string::npos) << r.err;
-    if (row.exitCode != 0) {
+    if (row.also != nullptr) {
+        EXPECT_NE(r.err.find(row.also), std::string::npos) << r.err;
+    }
+    if (row.runs && row.exitCode != 0) {
+        // A quit that could not save fails with one line that says why.
+        int summaries = 0;
+        for (const std::string& line : Lines(r.err))
+            summaries += line.find("The game was not saved") != std::string::npos;
+        EXPECT_EQ(summaries, 1) << r.err;
+    }
+    if (row.exitCode != 0 && !row.runs) {
         EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
         EXPECT_EQ(r.err.rfind("bolthaven: ", 0), 0u) << r.err;
     }
@@ -152,9 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
                  },
-                 0,
-                 "is read-only",
-                 true},
+                 1,
+                 "The game was not saved",
+                 true,
+                 nullptr,
+                 false,
+                 true,
+                 "is read-only"},
         BadInput{"settings_file_is_a_folder",
                  {"--headless", "--frames", "30", "--data-dir", "{dir}"},
                  [](const fs::path& dir) {
@@ -166,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  KeepsTheProgress,
                  true},
+        // A state file that cannot be read keeps every state file as it was:
+        // the quit saves none, says so and fails.
         BadInput{"state_file_is_a_folder",
                  {"--headless", "--frames", "30", "--data-dir", "{dir}"},
                  [](const fs::path& dir) {
@@ -173,13 +208,50 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::remove(dir / "Career.dat");
                      fs::create_directories(dir / "Career.dat");
                  },
-                 0,
-                 "Couldn't read Career.dat",
+                 1,
+                 "The game was not saved: Career.dat could not be read",
                  false,
-                 [](const fs::path& dir) {
-                     KeepsTheProgress(dir);
-                     EXPECT_TRUE(fs::is_directory(dir / "Career.dat"));
-                 },
+                 [](const fs::path& dir) { EXPECT_TRUE(fs::is_directory(dir / "Career.dat")); },
+                 false,
+                 true,
+                 "Couldn't read Career.dat"},
+        BadInput{"main_file_is_a_pipe",
+                 {"--headless", "--frames", "30", "--data-dir", "{dir}"},
+                 Odd("Main.dat", "pipe"),
+                 1,
+                 "The game was not saved: Main.dat could not be read",
+                 false,
+                 nullptr,
+                 false,
+                 true,
+                 "is not a regular file"},
+        BadInput{"orders_file_is_a_pipe",
+                 {"--headless", "--frames", "30", "--data-dir", "{dir}"},
+                 Odd("Orders.dat", "pipe"),
+                 1,
+                 "The game was not saved: Orders.dat could not be read",
+                 false,
+                 nullptr,
+                 false,
+                 true,
+                 "is not a regular file"},
+        BadInput{"orders_file_is_endless",
+                 {"--headless", "--frames", "30", "--data-dir", "{dir}"},
+                 Odd("Orders.dat", "/dev/zero"),
+                 1,
+                 "The game was not saved: Orders.dat could not be read",
+                 false,
+                 nullptr,
+                 false,
+                 true,
+                 "is not a regular file"},
+        BadInput{"settings_file_is_a_pipe",
+                 {"--headless", "--frames", "30", "--data-dir", "{dir}"},
+                 Odd("settings.ini", "pipe"),
+                 0,
+                 "Couldn't read the settings",
+                 false,
+                 KeepsTheProgress,
                  true}),
     [](const auto& row) { return std::string(row.param.name); });
 
