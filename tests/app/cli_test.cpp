@@ -50,7 +50,7 @@ struct BadInput {
     std::vector<std::string> args;  // "{dir}" stands for the row's data folder
     std::function<void(const fs::path& dir)> setup;
     int exitCode;              // 0: the run goes on
-    const char* message;       // what stderr must say
+    std::string message;       // what stderr must say
     bool asOtherUser = false;  // read-only folders bind root too only through another user
     std::function<void(const fs::path& dir)> check = nullptr;
     // Whether the run may save (its quit rewrites the readable files).
@@ -83,6 +83,21 @@ std::function<void(const fs::path&)> Odd(const char* file, const char* what) {
         else
             fs::create_symlink(what, dir / file);
     };
+}
+
+// A state file that is a pipe or a link to an endless device cannot be read:
+// the run goes on and its quit saves none, says so and fails.
+BadInput OddStateFile(const char* name, const char* file, const char* what) {
+    return BadInput{name,
+                    {"--headless", "--frames", "30", "--data-dir", "{dir}"},
+                    Odd(file, what),
+                    1,
+                    std::string("The game was not saved: ") + file + " could not be read",
+                    false,
+                    nullptr,
+                    false,
+                    true,
+                    "is not a regular file"};
 }
 
 std::map<std::string, std::string> Bytes(const fs::path& dir) {
@@ -215,36 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  true,
                  "Couldn't read Career.dat"},
-        BadInput{"main_file_is_a_pipe",
-                 {"--headless", "--frames", "30", "--data-dir", "{dir}"},
-                 Odd("Main.dat", "pipe"),
-                 1,
-                 "The game was not saved: Main.dat could not be read",
-                 false,
-                 nullptr,
-                 false,
-                 true,
-                 "is not a regular file"},
-        BadInput{"orders_file_is_a_pipe",
-                 {"--headless", "--frames", "30", "--data-dir", "{dir}"},
-                 Odd("Orders.dat", "pipe"),
-                 1,
-                 "The game was not saved: Orders.dat could not be read",
-                 false,
-                 nullptr,
-                 false,
-                 true,
-                 "is not a regular file"},
-        BadInput{"orders_file_is_endless",
-                 {"--headless", "--frames", "30", "--data-dir", "{dir}"},
-                 Odd("Orders.dat", "/dev/zero"),
-                 1,
-                 "The game was not saved: Orders.dat could not be read",
-                 false,
-                 nullptr,
-                 false,
-                 true,
-                 "is not a regular file"},
+        OddStateFile("main_file_is_a_pipe", "Main.dat", "pipe"),
+        OddStateFile("orders_file_is_a_pipe", "Orders.dat", "pipe"),
+        OddStateFile("orders_file_is_endless", "Orders.dat", "/dev/zero"),
         BadInput{"settings_file_is_a_pipe",
                  {"--headless", "--frames", "30", "--data-dir", "{dir}"},
                  Odd("settings.ini", "pipe"),
