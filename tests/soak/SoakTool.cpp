@@ -21,15 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/Scenes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "game/catalogues/Equipment.h"
 #include "game/core/Career.h"
 #include "game/core/Data.h"
-#include "game/core/Level.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderFlow.h"
@@ -40,7 +39,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
-#include "tests/game/core/CoreFixture.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/SaveFolder.h"
 #include "tests/support/ServicePlay.h"
 
@@ -57,28 +56,14 @@ struct Progress {
     }
 };
 
-void ResetAll() {
-    game::PoolManager::Reset();
-    game::Workshop::Reset();
-    game::Interface::Reset();
-    game::Panel::Reset();
-    game::PanelMain::Reset();
-    game::Order::Reset();
-    game::test::ResetCoreState();
-}
+void ResetAll() { bh::testing::ResetGame(); }
 
 bool Start(engine::World& world, const fs::path& dir) {
     ResetAll();
     engine::Files::SetPersistentDataPath(dir);
     // The window's size, which the taps aim at.
     engine::Screen::SetSize(1280, 720);
-    content::StartGame(world);
-    return world.StepUntil(
-        [&] {
-            auto* level = world.FindObjectOfType<game::Level>();
-            return level != nullptr && level->IsStarted();
-        },
-        30);
+    return bh::testing::StartGame(world, 30);
 }
 
 long long Worth() {
