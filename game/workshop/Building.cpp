@@ -12,6 +12,7 @@
 #include "game/screens/PanelWorkshopUpgrade.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/Toolbox.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {
@@ -234,7 +235,8 @@ void Building::SetTool(ToolType type, int index, Transform* marker) {
     }
     GameObject* piece = Place(workshop, Content::GetTool(name), name);
     if (piece == nullptr) return;
-    // workshop: Player::mToolbox / Player::mVulcanization take the piece's Toolbox / Vulcanization here.
+    if (type == ToolType::Toolbox) Player::mToolbox = piece->GetComponent<Toolbox>();
+    // workshop: Player::mVulcanization takes the piece's Vulcanization here.
     piece->transform()->SetPositionAndRotation(marker->Position(), marker->Rotation());
 }
 
