@@ -70,8 +70,7 @@ void Top(Piece& piece) {
         piece.Box(Vector3(0.0f, kTop - 0.025f, z), Vector3(2.0f * kHalfLength, 0.05f, width - 0.002f),
                   Color(kWood.r * k, kWood.g * k, kWood.b * k, 1.0f));
     }
-    piece.Box(Vector3(0.0f, kTop - 0.025f, kHalfDepth + 0.004f), Vector3(2.0f * kHalfLength, 0.05f, 0.008f),
-              kWoodEdge);
+    piece.Box(Vector3(0.0f, kTop - 0.025f, kHalfDepth + 0.004f), Vector3(2.0f * kHalfLength, 0.05f, 0.008f), kWoodEdge);
     piece.Collider(Vector3(0.0f, kTop - 0.025f, 0.0f), Vector3(2.0f * kHalfLength, 0.05f, 2.0f * kHalfDepth));
 }
 
@@ -114,8 +113,7 @@ void Vice(Piece& piece) {
     piece.Box(at + Vector3(0.0f, 0.015f, 0.0f), Vector3(0.2f, 0.03f, 0.16f), kViceBlue);
     piece.Rounded(at + Vector3(0.0f, 0.09f, -0.05f), Vector3(0.17f, 0.12f, 0.09f), 0.012f, kViceBlue);
     piece.Rounded(at + Vector3(0.0f, 0.09f, 0.07f), Vector3(0.17f, 0.11f, 0.07f), 0.012f, kViceBlue);
-    for (float z : {-0.0f, 0.033f})
-        piece.Box(at + Vector3(0.0f, 0.125f, z), Vector3(0.17f, 0.05f, 0.008f), kSteel);
+    for (float z : {-0.0f, 0.033f}) piece.Box(at + Vector3(0.0f, 0.125f, z), Vector3(0.17f, 0.05f, 0.008f), kSteel);
     // Slide bar, screw and tommy bar out of the front.
     piece.Cylinder(at + Vector3(0.0f, 0.06f, 0.1f), 0.011f, 0.14f, kSteel, 10, Vector3(90.0f, 0.0f, 0.0f));
     piece.Cylinder(at + Vector3(-0.11f, 0.06f, 0.24f), 0.007f, 0.22f, kSteel, 8, Vector3(0.0f, 0.0f, -90.0f));

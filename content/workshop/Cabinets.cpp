@@ -37,9 +37,9 @@ constexpr float kBodyDepth = 0.7f;
 
 // Where the two working drawers sit in a tier's body (cabinet frame).
 struct DrawerPlan {
-    float x;      // the drawers' centre across the cabinet
-    float width;  // across
-    float front;  // z of the body's front
+    float x;                // the drawers' centre across the cabinet
+    float width;            // across
+    float front;            // z of the body's front
     float upperY, middleY;  // centres
     float upperHeight, middleHeight;
 };
@@ -122,13 +122,13 @@ void AddToolbox(Piece& piece, int tier) {
     piece.Box(Vector3(0.0f, 0.925f, 0.0f), Vector3(2.0f, 0.05f, kBodyDepth + 0.06f), Rgb(150, 110, 70));
     piece.Rounded(Vector3(1.28f, 0.95f, 0.0f), Vector3(0.5f, 1.9f, kBodyDepth), 0.02f, kRed);
     piece.Box(Vector3(1.28f, 0.95f, halfDepth + 0.005f), Vector3(0.008f, 1.8f, 0.004f), kDarkRed);
-    piece.Add(Finish::Pegboard, Quad(Vector3(1.0f, 0.97f, -halfDepth), Vector3(-2.0f, 0.0f, 0.0f),
-                                     Vector3(0.0f, 0.9f, 0.0f), 0.5f));
+    piece.Add(Finish::Pegboard,
+              Quad(Vector3(1.0f, 0.97f, -halfDepth), Vector3(-2.0f, 0.0f, 0.0f), Vector3(0.0f, 0.9f, 0.0f), 0.5f));
     piece.Box(Vector3(0.0f, 1.42f, -halfDepth - 0.02f), Vector3(2.04f, 0.96f, 0.03f), kDarkSteel);
     for (int i = 0; i < 10; ++i) {
         const float x = -0.85f + 0.18f * static_cast<float>(i);
-        piece.Box(Vector3(x, 1.47f, -halfDepth + 0.03f), Vector3(0.025f, 0.2f + 0.03f * static_cast<float>(i % 3), 0.012f),
-                  kSteel);
+        piece.Box(Vector3(x, 1.47f, -halfDepth + 0.03f),
+                  Vector3(0.025f, 0.2f + 0.03f * static_cast<float>(i % 3), 0.012f), kSteel);
     }
     piece.Box(Vector3(0.0f, 1.92f, -halfDepth + 0.1f), Vector3(2.0f, 0.06f, 0.2f), kDarkSteel);
     piece.Add(Finish::Glow, mesh::Box(Vector3(1.8f, 0.02f, 0.06f)), Rgb(244, 248, 255),

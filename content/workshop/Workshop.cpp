@@ -164,8 +164,8 @@ engine::GameObject* BuildStudio() {
 void RegisterWorkshop() {
     if (engine::Resources::Contains("Prefabs/Tools/Narzedzia1")) return;
     RegisterWrenchPlates();
-    engine::Resources::Register("RepairPositions",
-                                std::make_shared<engine::TextAsset>("RepairPositions", std::string(RepairPositionsText())));
+    engine::Resources::Register(
+        "RepairPositions", std::make_shared<engine::TextAsset>("RepairPositions", std::string(RepairPositionsText())));
     for (int building : {1, 2})
         for (const std::string& word : PieceWords()) {
             std::string name(1, 'W');

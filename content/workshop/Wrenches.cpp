@@ -16,9 +16,9 @@ namespace content::workshop {
 
 namespace {
 
-using mesh::MeshData;
 using engine::Vector2;
 using engine::Vector3;
+using mesh::MeshData;
 namespace math = engine::math;
 
 constexpr float kThick = 0.006f;
@@ -74,9 +74,10 @@ MeshData Spanner(float boltRadius, float length, float thick, int ringSegments) 
 MeshData Ratchet(float socketRadius, float length, float headRadius, bool knurled) {
     MeshData socket = Ring(socketRadius, socketRadius + 0.004f, 0.03f, 12);
     mesh::Transform(socket, mesh::Placement(Vector3(0.0f, -0.03f, 0.0f)));
-    MeshData head = mesh::Lathe(std::vector<Vector2>{{0.0f, 0.0f}, {headRadius, 0.0f}, {headRadius, 0.014f},
-                                                     {headRadius * 0.6f, 0.018f}, {0.0f, 0.018f}},
-                                {.segments = 18});
+    MeshData head = mesh::Lathe(
+        std::vector<Vector2>{
+            {0.0f, 0.0f}, {headRadius, 0.0f}, {headRadius, 0.014f}, {headRadius * 0.6f, 0.018f}, {0.0f, 0.018f}},
+        {.segments = 18});
     mesh::Append(socket, head);
     mesh::Append(socket, Shaft(headRadius * 0.6f, length, 0.016f, 0.012f));
     MeshData grip = mesh::RoundedBox(Vector3(0.026f, 0.02f, length * 0.4f), 0.009f, 2);
@@ -90,21 +91,59 @@ MeshData Ratchet(float socketRadius, float length, float headRadius, bool knurle
 // Figures as strokes on a 1 x 1.6 cell, y up: readable at any size.
 const std::vector<std::vector<Vector2>>& Digit(char c) {
     static const std::vector<std::vector<std::vector<Vector2>>> digits = {
-        {{{0.15f, 0}, {0.85f, 0}, {1, 0.15f}, {1, 1.45f}, {0.85f, 1.6f}, {0.15f, 1.6f}, {0, 1.45f}, {0, 0.15f},
+        {{{0.15f, 0},
+          {0.85f, 0},
+          {1, 0.15f},
+          {1, 1.45f},
+          {0.85f, 1.6f},
+          {0.15f, 1.6f},
+          {0, 1.45f},
+          {0, 0.15f},
           {0.15f, 0}}},
         {{{0.25f, 1.3f}, {0.6f, 1.6f}, {0.6f, 0}}, {{0.25f, 0}, {0.95f, 0}}},
         {{{0, 1.35f}, {0.2f, 1.6f}, {0.8f, 1.6f}, {1, 1.4f}, {1, 1.05f}, {0, 0}, {1, 0}}},
         {{{0, 1.6f}, {1, 1.6f}, {0.45f, 0.95f}, {0.8f, 0.95f}, {1, 0.75f}, {1, 0.2f}, {0.8f, 0}, {0.2f, 0}, {0, 0.2f}}},
         {{{0.75f, 0}, {0.75f, 1.6f}, {0, 0.45f}, {1, 0.45f}}},
         {{{1, 1.6f}, {0.05f, 1.6f}, {0, 0.9f}, {0.75f, 0.95f}, {1, 0.7f}, {1, 0.2f}, {0.8f, 0}, {0.2f, 0}, {0, 0.2f}}},
-        {{{0.9f, 1.6f}, {0.4f, 1.6f}, {0, 1.1f}, {0, 0.2f}, {0.2f, 0}, {0.8f, 0}, {1, 0.2f}, {1, 0.7f}, {0.8f, 0.9f},
-          {0.2f, 0.9f}, {0, 0.7f}}},
+        {{{0.9f, 1.6f},
+          {0.4f, 1.6f},
+          {0, 1.1f},
+          {0, 0.2f},
+          {0.2f, 0},
+          {0.8f, 0},
+          {1, 0.2f},
+          {1, 0.7f},
+          {0.8f, 0.9f},
+          {0.2f, 0.9f},
+          {0, 0.7f}}},
         {{{0, 1.6f}, {1, 1.6f}, {0.35f, 0}}},
-        {{{0.2f, 0.85f}, {0, 0.65f}, {0, 0.2f}, {0.2f, 0}, {0.8f, 0}, {1, 0.2f}, {1, 0.65f}, {0.8f, 0.85f},
-          {0.2f, 0.85f}, {0.05f, 1.0f}, {0.05f, 1.45f}, {0.2f, 1.6f}, {0.8f, 1.6f}, {0.95f, 1.45f}, {0.95f, 1.0f},
+        {{{0.2f, 0.85f},
+          {0, 0.65f},
+          {0, 0.2f},
+          {0.2f, 0},
+          {0.8f, 0},
+          {1, 0.2f},
+          {1, 0.65f},
+          {0.8f, 0.85f},
+          {0.2f, 0.85f},
+          {0.05f, 1.0f},
+          {0.05f, 1.45f},
+          {0.2f, 1.6f},
+          {0.8f, 1.6f},
+          {0.95f, 1.45f},
+          {0.95f, 1.0f},
           {0.8f, 0.85f}}},
-        {{{0.1f, 0}, {0.6f, 0}, {1, 0.5f}, {1, 1.4f}, {0.8f, 1.6f}, {0.2f, 1.6f}, {0, 1.4f}, {0, 0.9f}, {0.2f, 0.7f},
-          {0.8f, 0.7f}, {1, 0.9f}}},
+        {{{0.1f, 0},
+          {0.6f, 0},
+          {1, 0.5f},
+          {1, 1.4f},
+          {0.8f, 1.6f},
+          {0.2f, 1.6f},
+          {0, 1.4f},
+          {0, 0.9f},
+          {0.2f, 0.7f},
+          {0.8f, 0.7f},
+          {1, 0.9f}}},
     };
     return digits[static_cast<std::size_t>(c - '0')];
 }
@@ -131,15 +170,21 @@ std::shared_ptr<engine::Texture> Plate(const WrenchSize& size) {
         p.Fill(Box({128, 64}, {126, 62}, 14), Color::FromBytes(24, 30, 44, 255));
         p.Fill(Outline(Box({128, 64}, {120, 56}, 10), 3), Color::FromBytes(150, 160, 176, 255));
         const Color ink = Color::FromBytes(236, 240, 246, 255);
+        // The wrench across the plate's left end, its working end low left.
+        const Vector2 end{34, 32}, grip{88, 98};
         if (size.socket) {
-            // A socket seen from its side: the drive square above, the hex end below.
-            p.Fill(Box({56, 86}, {14, 8}, 2), ink);
-            p.Fill(Box({56, 56}, {24, 24}, 5), ink);
-            p.Erase(Box({56, 50}, {10, 12}, 2));
+            // A ratchet: the round head with its socket, the handle and its grip.
+            p.Fill(Union(Circle(end, 19), Capsule(end, grip, 8)), ink);
+            p.Fill(Capsule({72, 78}, grip, 12), Color::FromBytes(220, 60, 48, 255));
+            p.Fill(Circle(end, 11), Color::FromBytes(24, 30, 44, 255));
+            p.Fill(Rotate(Box(end, {6, 6}, 1), end, 45), ink);
         } else {
-            // An open-end spanner, head up.
-            p.Fill(Union(Capsule({56, 24}, {56, 82}, 9), Circle({56, 92}, 20)), ink);
-            p.Erase(Box({56, 104}, {8, 12}, 2));
+            // A combination spanner: a ring at one end, an open jaw at the other.
+            p.Fill(Union(Union(paint::Ring(end, 13, 9), Capsule(end, grip, 7)), paint::Circle(grip, 17)), ink);
+            p.Erase(Circle(end, 8));
+            const float along = std::atan2(grip.y - end.y, grip.x - end.x) * math::kRad2Deg;
+            // The jaw opens along the shaft: a slot turned from straight up.
+            p.Erase(Rotate(Box(grip + Vector2(0.0f, 10.0f), {7, 13}, 2), grip, along - 90.0f));
         }
         const std::string figures = std::to_string(size.millimetres);
         const float height = 76.0f;

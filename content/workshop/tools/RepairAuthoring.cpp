@@ -77,11 +77,10 @@ engine::Bounds ShownBounds(const engine::GameObject* part) {
         if (filter->gameObject()->Name().find("Kolizja") != std::string::npos || !filter->SharedMesh()) continue;
         const engine::Bounds b = filter->SharedMesh()->GetBounds();
         // Into the root's space, whatever lies between.
-        const engine::Matrix4x4 m =
-            part->transform()->WorldToLocalMatrix() * filter->transform()->LocalToWorldMatrix();
+        const engine::Matrix4x4 m = part->transform()->WorldToLocalMatrix() * filter->transform()->LocalToWorldMatrix();
         for (int i = 0; i < 8; ++i) {
-            const Vector3 corner = b.center + b.extents * Vector3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f,
-                                                                  i & 4 ? 1.0f : -1.0f);
+            const Vector3 corner =
+                b.center + b.extents * Vector3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
             const Vector3 p = Vector3(m * engine::Vector4(corner, 1.0f));
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
@@ -132,11 +131,16 @@ void FitOnBench(engine::GameObject* part) {
     std::sort(axes.begin(), axes.end(), [&](int a, int c) { return size[a] > size[c]; });
     const int across = axes[0], deep = axes[1], upright = axes[2];
     Vector3 euler(0.0f);
-    if (across == 1 && upright == 0) euler = Vector3(0.0f, 0.0f, 90.0f);  // tall: laid down sideways
-    else if (across == 1) euler = Vector3(90.0f, 0.0f, 90.0f);
-    else if (across == 2 && upright == 1) euler = Vector3(0.0f, 90.0f, 0.0f);
-    else if (across == 2) euler = Vector3(0.0f, 90.0f, 90.0f);
-    else if (upright == 2) euler = Vector3(90.0f, 0.0f, 0.0f);
+    if (across == 1 && upright == 0)
+        euler = Vector3(0.0f, 0.0f, 90.0f);  // tall: laid down sideways
+    else if (across == 1)
+        euler = Vector3(90.0f, 0.0f, 90.0f);
+    else if (across == 2 && upright == 1)
+        euler = Vector3(0.0f, 90.0f, 0.0f);
+    else if (across == 2)
+        euler = Vector3(0.0f, 90.0f, 90.0f);
+    else if (upright == 2)
+        euler = Vector3(90.0f, 0.0f, 0.0f);
     (void)deep;
     const engine::Quaternion turn = engine::math::Euler(euler);
     // The turned box's size along the bench's axes.
