@@ -197,9 +197,12 @@ protected:
         return starter;
     }
 
+    // The fitted wrench's tier now shown, flat or socket.
     engine::Transform* Fitted() const {
-        for (engine::Transform* tier : Rig()->mWrench->Children())
-            if (tier->gameObject()->ActiveSelf()) return tier;
+        for (const engine::Transform* fitted : {Rig()->mWrench.Get(), Rig()->mWrenchSocket.Get()})
+            if (fitted->gameObject()->ActiveSelf())
+                for (engine::Transform* tier : fitted->Children())
+                    if (tier->gameObject()->ActiveSelf()) return tier;
         return nullptr;
     }
     // Taps the empty wrench place: the cabinet opens.

@@ -214,5 +214,34 @@ TEST_F(RigGame, AReleaseOverTheSidePanelStillEndsTheTurn) {
     EXPECT_EQ(Rig()->mAngle, turned);
 }
 
+// Where the station tutorials' arrows point: the tip of the arrow picture
+// (its point lies 56 of its 128 units right of its middle, before turning).
+engine::Vector2 ArrowTip() {
+    auto* arrow = Interface::mTutorialArrow.Get();
+    const auto corners = arrow->GetWorldCorners();
+    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector3 right = (corners[3] - corners[0]) / 128.0f;
+    return engine::Vector2(middle + right * 56.0f);
+}
+
+TEST_F(RigGame, TheToolboxTutorialsArrowPointsAtTheEmptyWrenchPlace) {
+    ASSERT_NE(ToRig(), nullptr);
+    Interface::EnableArrow(Interface::mPanelTop->GetButtonPosition(0), {30.0f, -220.0f}, 90.0f);
+    mWorld.StepFrames(1);
+    const engine::Vector2 tip = ArrowTip();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Camera::main()->ScreenPointToRay(tip), hit));
+    EXPECT_EQ(hit.collider->gameObject(), Rig()->mWrenchSet->gameObject()) << "the tip at " << tip.x << "," << tip.y;
+}
+
+TEST_F(RigGame, TheRepairTutorialsArrowPointsAtTheSidePanelsActionIcon) {
+    ASSERT_NE(ToRig(), nullptr);
+    Interface::EnableArrow(Interface::mPanelLeftRepair->transform(), {70.0f, 150.0f}, 270.0f);
+    mWorld.StepFrames(1);
+    const engine::Vector2 tip = ArrowTip();
+    const auto icon = Interface::mPanelLeftRepair->mRepairIcon->rectTransform()->WorldRect();
+    EXPECT_TRUE(icon.Contains(tip)) << "the tip at " << tip.x << "," << tip.y;
+}
+
 }  // namespace
 }  // namespace game::test
