@@ -199,7 +199,8 @@ TEST_F(RigGame, TheCoinShortcutFreesThePartForOneCoin) {
 TEST_F(RigGame, AReleaseOverTheSidePanelStillEndsTheTurn) {
     ASSERT_NE(ToRig(), nullptr);
     FitRightWrench();
-    const auto [from, radius] = OnWrench();
+    const auto wrench = OnWrench();
+    const float from = wrench.first, radius = wrench.second;
     const Vector2 centre = Centre();
     const Vector2 panel =
         bh::testing::WidgetScreenCenter(bh::testing::FindWidget(mWorld, "/Canvas/PanelLeftRepair/Repair"));
