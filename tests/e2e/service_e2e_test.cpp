@@ -41,6 +41,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
+#include "tests/e2e/GameFixture.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/ObjectTap.h"
@@ -53,32 +54,8 @@ namespace {
 constexpr const char* kCaliper = "C1_K4_Szczeki";
 constexpr const char* kWheel = "C1_K4_Kolo";
 
-class ServiceGame : public CoreTest {
+class ServiceGame : public GameTest {
 protected:
-    void StartGame() {
-        ASSERT_TRUE(bh::testing::StartGame(mWorld));
-        mWorld.StepFrames(5);
-    }
-
-    // A widget of the canvas tapped as a player taps it; the animations settle.
-    void Tap(const std::string& path) { ASSERT_TRUE(mPlay.Tap(path)); }
-    void Tap(const engine::Component* widget) { ASSERT_TRUE(mPlay.Tap(widget)); }
-    bool Shown(const std::string& path) const { return mPlay.Shown(path); }
-    std::string TextOf(const std::string& path) const { return mPlay.TextOf(path); }
-    Unit* Part(std::string_view name) const { return mPlay.Part(name); }
-    DetachedItem* Tile(const char* name) const { return mPlay.Tile(name); }
-    UnitItem* Row(std::string_view part) { return mPlay.Row(part); }
-
-    // Lists the order as the generator does; the list's row shows it.
-    static Order* List(std::unique_ptr<Order> order) {
-        Order* listed = order.get();
-        Order::mList.push_back(std::move(order));
-        if (listed->mType == OrderState::Auction)
-            Interface::mPanelAuctions->Add(listed);
-        else
-            Interface::mPanelOrders->Add(listed);
-        return listed;
-    }
     // A client order of Car_1 with its damaged parts, each of the group of
     // its service, listed as the generator lists it.
     struct Damage {
@@ -123,16 +100,6 @@ protected:
         Tap("PanelBottom/ButtonBack");
         ASSERT_FALSE(Shown("PanelService"));
     }
-
-    // The summary counted to its end.
-    void CountSummaryToItsEnd() { ASSERT_TRUE(mPlay.CountSummaryToItsEnd()); }
-    // No lookup of the game missed its picture, template or path.
-    static void ExpectNothingMissing(const engine::LogCapture& log) {
-        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
-    }
-
-    engine::World mWorld;
-    bhtest::ServicePlay mPlay{mWorld};
 };
 
 TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack) {
@@ -301,26 +268,8 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
     entry.mDetected = true;
     Order* auction = List(std::move(order));
     Player::SetCash(20000);
-    Tap("PanelTop/ButtonAuctions");
-    ScriptedRandom::Install()
-        .Float(0.8f, 1.1f, 0.8f)
-        .Float(0.8f, 1.1f, 0.8f)
-        .AlwaysFloat(0.25f, 0.75f, 0.5f)
-        .AlwaysInt(0, 10, 3);
-    AuctionItem* row = nullptr;
-    for (auto& item : Interface::mPanelAuctions->mItems)
-        if (item && item->mOrder == auction) row = item;
-    ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(bh::testing::TapWidget(mWorld, row->gameObject()));
-    PanelAuction* dialog = Interface::mPanelAuction.Get();
-    for (int i = 0; i < 12 && !dialog->mStopped; ++i) {
-        if (dialog->mBidUp->IsInteractable()) {
-            ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelAuction/BidUp"));
-        }
-        mWorld.StepFrames(160);
-    }
-    ASSERT_TRUE(mWorld.StepUntil([&] { return dialog->mStopped; }, 400));
-    ASSERT_EQ(dialog->mWhoBitUp, 0) << "the player leads when the round runs out";
+    BidAndWin(auction);
+    if (HasFatalFailure()) return;
     const int paid = auction->mCosts;
     ASSERT_GT(paid, 0);
     mWorld.StepFrames(60);
