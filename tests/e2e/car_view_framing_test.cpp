@@ -211,7 +211,7 @@ protected:
     game::Car* Start() {
         engine::Platform::SetHasDisplay(true);
         Build(false);
-        game::Building::Create();
+        game::BuildingPlacement::Create();
         game::Car* car = BringCar(GetParam().model);
         if (car == nullptr) return nullptr;
         WorkshopOf()->OrderStart();
