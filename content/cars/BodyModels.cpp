@@ -159,7 +159,7 @@ void BodyModels::BuildShadow(const BodyPiece& piece) {
     const CarProportions& s = mProportions;
     const float margin = 0.42f;
     const float halfX = s.width * 0.5f + margin, z0 = s.NoseZ() - margin, z1 = s.TailZ() + margin;
-    constexpr int kAcross = 14, kAlong = 22;
+    constexpr int kAcross = 10, kAlong = 16;
     const auto alpha = [&](float x, float z) {
         // Distance outside the plan's rounded rectangle (negative inside).
         const float rx = s.width * 0.5f - 0.12f, rz = s.length * 0.5f - 0.25f, round = 0.3f;
@@ -279,8 +279,8 @@ void BodyModels::BuildShell(const BodyPiece& piece) {
             const float r = s.archRadius - 0.01f;
             for (float x : {mShape.innerX - 0.02f, mShape.innerX + 0.16f}) {
                 std::vector<Vector3> row;
-                for (int k = 0; k <= 14; ++k) {
-                    const float a = (6.0f + 168.0f * static_cast<float>(k) / 14.0f) * kDeg;
+                for (int k = 0; k <= 10; ++k) {
+                    const float a = (6.0f + 168.0f * static_cast<float>(k) / 10.0f) * kDeg;
                     row.emplace_back(side * x, s.wheelRadius + std::sin(a) * r, axle + std::cos(a) * r);
                 }
                 rows.push_back(row);
@@ -372,16 +372,17 @@ void BodyModels::BuildDoors() {
         // Inside: a trim card with an armrest; outside a handle, and a mirror on a front door.
         const float side = static_cast<float>(p.side);
         const float cardX = side * (std::fabs(b.center.x) - b.extents.x * 0.2f - 0.03f);
-        MeshData card = RoundedBox({0.03f, b.Size().y * 0.72f, b.Size().z * 0.9f}, 0.012f, 2);
+        MeshData card = Box({0.03f, b.Size().y * 0.72f, b.Size().z * 0.9f});
         Transform(card, Placement({cardX - side * 0.03f, b.center.y + b.extents.y * 0.12f, b.center.z}));
-        MeshData rest = RoundedBox({0.07f, 0.05f, b.Size().z * 0.45f}, 0.015f, 2);
+        MeshData rest = Box({0.07f, 0.05f, b.Size().z * 0.45f});
         Transform(rest, Placement({cardX - side * 0.07f, b.center.y + b.extents.y * 0.05f, b.center.z + 0.05f}));
         Append(card, rest);
         const float handleZ = b.center.z + b.extents.z * 0.55f;
         const float handleY = s.beltHeight - 0.09f;
         const Vector3 skin = mShape.Lower(handleZ, side > 0 ? 0.5f : kPi - 0.5f, false);
-        MeshData handle = RoundedBox({0.03f, 0.028f, 0.16f}, 0.012f, 2);
-        Transform(handle, Placement({skin.x + side * 0.004f, handleY, handleZ}));
+        // A pull handle: a rounded slot's outline drawn out across the door.
+        MeshData handle = Extrude(RoundedRect(0.16f, 0.028f, 0.012f, 2), 0.03f);
+        Transform(handle, Placement({skin.x + side * 0.004f, handleY, handleZ}, {0, 90, 0}));
         Add(p, "Karoseria", std::move(outer), Finish::Paint);
         Add(p, "Wnetrze_Plastik", std::move(card), Finish::Interior);
         Add(p, "Chrom_Klamka", std::move(handle), Finish::Chrome);
@@ -389,9 +390,9 @@ void BodyModels::BuildDoors() {
             const float mz = s.windscreenBase + 0.12f;
             const Vector3 foot = mShape.Lower(mz, side > 0 ? mShape.shoulder : kPi - mShape.shoulder, false);
             const float my = foot.y + 0.07f;
-            MeshData mirror = RoundedBox({0.19f, 0.11f, 0.09f}, 0.035f, 4);
+            MeshData mirror = RoundedBox({0.19f, 0.11f, 0.09f}, 0.035f, 2);
             Transform(mirror, Placement({foot.x + side * 0.12f, my, mz + 0.02f}, {0, side * 12.0f, 0}));
-            MeshData stalk = RoundedBox({0.12f, 0.04f, 0.05f}, 0.012f, 2);
+            MeshData stalk = Box({0.12f, 0.04f, 0.05f});
             Transform(stalk, Placement({foot.x + side * 0.03f, my - 0.02f, mz + 0.02f}));
             Append(mirror, stalk);
             MeshData glassFace = Box({0.15f, 0.075f, 0.004f});
@@ -431,7 +432,7 @@ std::vector<engine::Vector2> LampOutline(LampShape shape, float w, float h, floa
             out = RoundedRect(w, h, h * 0.49f, 5);
             break;
         case LampShape::Oval:
-            out = Superellipse(w * 0.5f, h * 0.5f, 2.2f, 24);
+            out = Superellipse(w * 0.5f, h * 0.5f, 2.2f, 20);
             break;
         case LampShape::Slim:
             // Higher and narrower at the outer end: swept back along the wing.
@@ -482,7 +483,7 @@ void BodyModels::BuildLamps() {
         std::vector<std::pair<float, std::vector<engine::Vector2>>> units;
         if (shape == LampShape::TwinRound) {
             const float d = std::min(height, width * 0.48f);
-            for (float k : {-1.0f, 1.0f}) units.emplace_back(k * (width * 0.5f - d * 0.5f), Circle(d * 0.5f, 20));
+            for (float k : {-1.0f, 1.0f}) units.emplace_back(k * (width * 0.5f - d * 0.5f), Circle(d * 0.5f, 16));
         } else {
             units.emplace_back(0.0f, LampOutline(shape, width, height, side));
         }
@@ -493,7 +494,7 @@ void BodyModels::BuildLamps() {
         // The housing behind, the reflector bowls on its face, the lens over them.
         MeshData housing, lens;
         for (const auto& [offset, outline] : units) {
-            MeshData h = Extrude(outline, depth, {.bevel = 0.012f, .bevelSteps = 2});
+            MeshData h = Extrude(outline, depth, {.bevel = 0.012f, .bevelSteps = 1});
             // A hair smaller than the lens, so the lens hides it.
             Transform(h, place * Placement({offset, 0, -out * (depth * 0.5f + 0.004f)}, {}, {0.97f, 0.95f, 1.0f}));
             Append(housing, h);
@@ -514,7 +515,7 @@ void BodyModels::BuildLamps() {
             const float r = std::min((upright ? width : height) * 0.46f, span / (2.1f * static_cast<float>(bowls)));
             const std::vector<engine::Vector2> cup{
                 {r * 0.2f, 0.0f}, {r * 0.55f, 0.012f}, {r, 0.035f}, {r * 1.02f, 0.04f}};
-            MeshData bowl = Lathe(cup, {.segments = 16});
+            MeshData bowl = Lathe(cup, {.segments = 12});
             const float at =
                 bowls == 1 ? 0.0f : (static_cast<float>(k) / static_cast<float>(bowls - 1) - 0.5f) * span * 0.5f;
             const Vector3 centre = upright ? Vector3(0, -at, 0) : Vector3(at * side, 0, 0);
@@ -536,13 +537,13 @@ void BodyModels::BuildLamps() {
         // light's white at a tail lamp's inner end.
         const float cornerX = side * width * 0.36f;
         if (front) {
-            MeshData amber = RoundedBox({width * 0.22f, height * 0.4f, 0.02f}, 0.008f, 2);
+            MeshData amber = Box({width * 0.22f, height * 0.4f, 0.02f});
             Transform(amber, place * Placement({cornerX, -height * 0.18f, out * 0.042f}));
             BendRound(amber, front);
             Add(p, "Kierunkowskaz", std::move(amber), Finish::LensAmber);
         } else {
-            MeshData white = RoundedBox(
-                {upright ? width * 0.6f : width * 0.2f, upright ? height * 0.16f : height * 0.5f, 0.02f}, 0.006f, 2);
+            MeshData white =
+                Box({upright ? width * 0.6f : width * 0.2f, upright ? height * 0.16f : height * 0.5f, 0.02f});
             Transform(white,
                       place * Placement({upright ? 0.0f : -cornerX, upright ? -height * 0.3f : 0.0f, out * 0.04f}));
             BendRound(white, front);
@@ -569,7 +570,7 @@ void BodyModels::BuildBumpersAndGrille() {
                 const float x = u * width * 0.5f;
                 const float back = 0.26f * std::pow(std::fabs(u), 6.0f);  // corners sweep back
                 std::vector<Vector3> ring;
-                for (const auto& q : Superellipse(0.11f, h * 0.5f, 3.0f, 14))
+                for (const auto& q : Superellipse(0.11f, h * 0.5f, 3.0f, 12))
                     ring.emplace_back(
                         x, p.anchor.y + q.y,
                         z + (front ? 1.0f : -1.0f) * (back - 0.02f) + (front ? q.x : -q.x) + (front ? 0.09f : -0.09f));
@@ -579,7 +580,7 @@ void BodyModels::BuildBumpersAndGrille() {
             BakeOcclusion(bar, {.rays = 6, .distance = 0.12f, .strength = 0.35f, .floorHeight = 0.0f});
             MeshData lip = RoundedBox({width * 0.8f, 0.05f, 0.12f}, 0.02f, 2);
             Transform(lip, Placement({0, p.anchor.y - h * 0.5f - 0.01f, z + (front ? 0.1f : -0.1f)}));
-            MeshData plate = RoundedBox({0.52f, 0.12f, 0.02f}, 0.01f, 2);
+            MeshData plate = Box({0.52f, 0.12f, 0.02f});
             // The plate on the bar's face, which stands 4 cm proud of the body's end.
             Transform(plate, Placement({0, p.anchor.y + 0.01f, z + (front ? -0.068f : 0.05f)}));
             Add(p, plastic ? "Zderzak_Plastik" : "KaroseriaZderzak", std::move(bar),
@@ -610,7 +611,7 @@ void BodyModels::BuildBumpersAndGrille() {
             const Vector3 c(0.0f, s.headlight.y - s.face.lampHeight * 0.15f, z);
             MeshData frame, slats;
             auto bar = [&](Vector3 at, Vector3 size) {
-                MeshData b = RoundedBox(size, std::min(0.008f, std::min(size.x, size.y) * 0.45f), 2);
+                MeshData b = Box(size);
                 Transform(b, Placement(at));
                 Append(slats, b);
             };
@@ -656,7 +657,7 @@ void BodyModels::BuildBumpersAndGrille() {
                 chromed ? Finish::Chrome : Finish::PlasticBlack);
             Add(p, "Kratka_Plastik", std::move(slats), chromed ? Finish::PlasticGrey : Finish::PlasticBlack);
             Add(p, "Tlo_Plastik", std::move(back), Finish::Rubber);
-            MeshData badge = Extrude(Circle(0.04f, 16), 0.01f, {.bevel = 0.003f});
+            MeshData badge = Extrude(Circle(0.04f, 12), 0.01f, {.bevel = 0.003f});
             Transform(badge, Placement(c + Vector3(0, 0, -0.03f)));
             Add(p, "Chrom_Znaczek", std::move(badge), Finish::Chrome);
         }
@@ -672,10 +673,12 @@ void BodyModels::BuildInterior(const BodyPiece& piece) {
     auto seat = [&](float x, float z, float width) {
         MeshData cushion = RoundedBox({width, 0.12f, 0.5f}, 0.04f, 3);
         Transform(cushion, Placement({x, floor + 0.26f, z}));
-        // Under a falling roof the backrest is shorter and the headrest goes.
+        // Under a falling roof the backrest is shorter and the headrest goes;
+        // a bench has a taller back instead.
         const float room = s.openTop ? 1.0f : mShape.GlassTop(z + 0.35f) - 0.07f - floor;
-        const bool headrest = room > 1.0f;
-        const float backHeight = std::clamp(headrest ? 0.56f : room - 0.34f, 0.3f, 0.56f);
+        const bool bench = width > 0.6f;
+        const bool headrest = !bench && room > 1.0f;
+        const float backHeight = std::clamp(headrest ? 0.56f : room - 0.34f, 0.3f, bench ? 0.62f : 0.56f);
         MeshData back = RoundedBox({width, backHeight, 0.13f}, 0.05f, 3);
         Transform(back, Placement({x, floor + 0.28f + backHeight * 0.5f, z + 0.27f}, {12, 0, 0}));
         MeshData head = RoundedBox({width * 0.5f, 0.15f, 0.1f}, 0.04f, 3);

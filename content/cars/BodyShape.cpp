@@ -80,8 +80,8 @@ BodyShape::BodyShape(const CarProportions& s) : proportions(s) {
     if (s.doorsPerSide == 2) cuts.insert(cuts.end(), {s.doorSplit - 0.04f, s.doorSplit, s.doorSplit + 0.04f});
     std::vector<float> fine;
     for (float axle : {s.FrontAxleZ(), s.RearAxleZ()})
-        for (float k = -1.1f; k <= 1.1f; k += 0.1f) cuts.push_back(axle + k * s.archRadius);
-    lower.along = Samples(cuts, s.NoseZ(), s.TailZ(), 0.075f);
+        for (float k = -1.1f; k <= 1.15f; k += 0.22f) cuts.push_back(axle + k * s.archRadius);
+    lower.along = Samples(cuts, s.NoseZ(), s.TailZ(), 0.14f);
 
     // Round the section: the top (bonnet, deck) from one shoulder to the
     // other, each side down to its sill, the floor between the sills.
@@ -89,10 +89,10 @@ BodyShape::BodyShape(const CarProportions& s) : proportions(s) {
         for (int k = 0; k < steps; ++k)
             out.push_back(from + (to - from) * static_cast<float>(k) / static_cast<float>(steps));
     };
-    span(lower.around, shoulder, kPi - shoulder, 10);
-    span(lower.around, kPi - shoulder, kPi - sill, 15);
-    span(lower.around, kPi - sill, 2.0f * kPi + sill, 6);
-    span(lower.around, 2.0f * kPi + sill, 2.0f * kPi + shoulder, 15);
+    span(lower.around, shoulder, kPi - shoulder, 8);
+    span(lower.around, kPi - shoulder, kPi - sill, 10);
+    span(lower.around, kPi - sill, 2.0f * kPi + sill, 1);
+    span(lower.around, 2.0f * kPi + sill, 2.0f * kPi + shoulder, 10);
     lower.closedAround = true;
     lower.point = [this](float z, float t) { return Lower(z, t); };
     lower.outward = [this](float z, float t) {
@@ -109,14 +109,14 @@ BodyShape::BodyShape(const CarProportions& s) : proportions(s) {
     if (s.quarterRear > s.quarterFront) glassCuts.insert(glassCuts.end(), {s.quarterFront, s.quarterRear});
     glassCuts.insert(glassCuts.end(), {s.doorRear - 0.05f, s.doorRear - 0.06f, s.doorRear - 0.3f, s.doorRear - 0.25f,
                                        s.doorRear + 0.07f, s.roofRear - 0.1f, s.roofRear + 0.18f});
-    glass.along = Samples(glassCuts, GlassStart(), GlassEnd(), 0.07f);
+    glass.along = Samples(glassCuts, GlassStart(), GlassEnd(), 0.15f);
     std::vector<float> phi{0.0f, kSideGlassLow, kSideGlassTop, kScreenEdge};
     span(glass.around, 0.0f, kSideGlassLow, 1);
-    span(glass.around, kSideGlassLow, kSideGlassTop, 5);
+    span(glass.around, kSideGlassLow, kSideGlassTop, 3);
     span(glass.around, kSideGlassTop, kScreenEdge, 2);
-    span(glass.around, kScreenEdge, kPi - kScreenEdge, 10);
+    span(glass.around, kScreenEdge, kPi - kScreenEdge, 5);
     span(glass.around, kPi - kScreenEdge, kPi - kSideGlassTop, 2);
-    span(glass.around, kPi - kSideGlassTop, kPi - kSideGlassLow, 5);
+    span(glass.around, kPi - kSideGlassTop, kPi - kSideGlassLow, 3);
     span(glass.around, kPi - kSideGlassLow, kPi, 1);
     glass.around.push_back(kPi);
     glass.point = [this](float z, float p) { return Glass(z, p); };

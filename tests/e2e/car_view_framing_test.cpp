@@ -15,6 +15,10 @@
 // - zoomed in to the group's nearest, from the opening side and round the
 //   whole circle a drag turns it through, the camera is in no part and
 //   farther than the near plane from every part.
+// The triangles the car draws are counted as the renderer gathers them:
+// in the overview (its inner groups put away) within the car's share of
+// that view, and in the car view, whole or with any group open, within the
+// car view's budget.
 // The opening pictures (with the interface) stay in this folder's
 // "framing" for a person to look at; each view's draw list is checked for
 // legibility faults too. BH_FRAMING_DEBUG=1 prints where every part lands on
@@ -28,9 +32,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/mesh/TriangleBudgets.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "game/workshop/Unit.h"
@@ -55,6 +62,30 @@ struct Opening {
     float yaw;         // where the camera stands round the car, degrees: 0 in front, 90 at its left (+x)
     float pitch = kPitch;
 };
+
+// The triangles the main camera draws, every sub-mesh as the renderer
+// hands it on; under `under` alone when given. BH_TRI_DEBUG=1 prints each
+// renderer's share, for whoever trims a model to its budget.
+std::int64_t TrianglesDrawn(const char* view, const engine::Transform* under = nullptr) {
+    static const bool print = std::getenv("BH_TRI_DEBUG") != nullptr;
+    std::vector<engine::MeshRenderer*> renderers;
+    engine::RenderScene::RenderersFor(*engine::Camera::main(), renderers);
+    std::int64_t sum = 0;
+    for (const engine::MeshRenderer* r : renderers) {
+        if (under != nullptr && !r->transform()->IsChildOf(under)) continue;
+        const engine::Mesh* mesh = r->GetMesh();
+        if (mesh == nullptr) continue;
+        std::int64_t own = 0;
+        for (const auto& sub : mesh->submeshes) own += static_cast<std::int64_t>(sub.size() / 3);
+        sum += own;
+        if (print) {
+            const engine::Transform* parent = r->transform()->Parent();
+            std::printf("TRI %s %s/%s %lld\n", view, parent != nullptr ? parent->Name().c_str() : "",
+                        r->gameObject()->Name().c_str(), static_cast<long long>(own));
+        }
+    }
+    return sum;
+}
 
 // The sides each group is opened from.
 std::vector<Opening> OpeningsOf(const std::string& group) {
@@ -214,10 +245,16 @@ protected:
         game::BuildingPlacement::Create();
         game::Car* car = BringCar(GetParam().model);
         if (car == nullptr) return nullptr;
+        mWorld->StepFrames(3);
+        mOverviewCar = TrianglesDrawn("overview", car->transform());
         WorkshopOf()->OrderStart();
         mWorld->StepFrames(60);
+        mWholeCar = TrianglesDrawn("whole");
         return car;
     }
+
+    std::int64_t mOverviewCar = 0;  // the car in the overview
+    std::int64_t mWholeCar = 0;     // the car view at its start, the whole car in the studio
 
     // The whole-car view with the camera turned to the opening's side, as a
     // player's drags leave it, then the group opened as a tap opens it.
@@ -247,6 +284,10 @@ TEST_P(CarViewFraming, EveryGroupIsFramedAndTheNearestZoomStaysOutOfItsParts) {
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     const std::string model(ToString(GetParam().model));
+    EXPECT_LE(mOverviewCar, content::kOverviewCarTriangles) << model << " in the overview";
+    EXPECT_LE(mWholeCar, content::kCarViewTriangles) << model << " whole in the car view";
+    std::printf("%s: overview car %lld, car view whole %lld triangles\n", model.c_str(),
+                static_cast<long long>(mOverviewCar), static_cast<long long>(mWholeCar));
     std::filesystem::create_directories("framing");
     std::vector<std::string> groups;
     for (engine::Transform* g : car->mBody->transform()->Children())
@@ -257,11 +298,16 @@ TEST_P(CarViewFraming, EveryGroupIsFramedAndTheNearestZoomStaysOutOfItsParts) {
     const float height = static_cast<float>(engine::Screen::Height());
     for (const std::string& name : groups) {
         engine::Transform* group = car->mBody->transform()->Find(name);
+        bool first = true;
         for (const Opening& opening : OpeningsOf(name)) {
             const std::string view = model + " " + name + " from " + opening.name;
             Open(*car, group, opening);
             const std::vector<Piece> pieces = PiecesOf(group);
             ASSERT_FALSE(pieces.empty()) << view;
+            const std::int64_t drawn = TrianglesDrawn("open");
+            EXPECT_LE(drawn, content::kCarViewTriangles) << view;
+            if (std::exchange(first, false))
+                std::printf("%s %s open: %lld triangles\n", model.c_str(), name.c_str(), static_cast<long long>(drawn));
             const auto bars = Bars();
             // Framed: every part on screen, clear of the interface over the view.
             for (const Piece& piece : pieces) {

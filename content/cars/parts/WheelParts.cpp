@@ -76,7 +76,7 @@ PartShape MakeWheel(const PartRequest& r) {
                                        {R - 0.014f, w * 0.9f},
                                        {bulge, w},
                                        {rim + 0.004f, w * 0.78f}};
-    constexpr int kTyreSegments = 28;
+    constexpr int kTyreSegments = 21;
     mesh::LatheOptions tread;
     tread.segments = kTyreSegments;
     tread.closeLoop = true;
@@ -96,7 +96,7 @@ PartShape MakeWheel(const PartRequest& r) {
     const std::vector<Vector2> barrel{{rim + 0.013f, w * 0.86f}, {rim, w * 0.68f},          {rim - 0.012f, w * 0.45f},
                                       {rim - 0.012f, -w * 0.6f}, {rim + 0.01f, -w * 0.86f}, {rim - 0.02f, -w * 0.86f},
                                       {rim - 0.026f, w * 0.80f}};
-    Add(wheel, mesh::Lathe(barrel, {.segments = 18, .creaseDegrees = 40.0f, .closeLoop = true}), kSteel, AlongX());
+    Add(wheel, mesh::Lathe(barrel, {.segments = 12, .creaseDegrees = 40.0f, .closeLoop = true}), kSteel, AlongX());
 
     const float face = m.mount + 0.012f;  // the spokes' roots
     const float lip = w * 0.70f;          // where they meet the barrel
@@ -198,14 +198,14 @@ PartShape MakeDisc(const PartRequest& r) {
     const std::vector<Vector2> hat{{0.0f, top},          {0.074f, top}, {0.082f, top - 0.005f},
                                    {0.088f, t + 0.002f}, {0.084f, -t},  {0.0f, -t}};
     MeshData disc;
-    Add(disc, mesh::Lathe(hat, {.segments = 16, .creaseDegrees = 35.0f}), premium ? PremiumColor(r.badge) : kDarkSteel,
+    Add(disc, mesh::Lathe(hat, {.segments = 12, .creaseDegrees = 35.0f}), premium ? PremiumColor(r.badge) : kDarkSteel,
         AlongX());
     mesh::LatheOptions vanes;
-    vanes.segments = 24;
+    vanes.segments = 20;
     vanes.closeLoop = true;
     vanes.creaseDegrees = 35.0f;
     vanes.offset = [](std::size_t point, float angle) {
-        const int seg = static_cast<int>(std::lround(angle / (2.0f * kPi) * 24.0f));
+        const int seg = static_cast<int>(std::lround(angle / (2.0f * kPi) * 20.0f));
         return point == 2 && seg % 2 == 0 ? -0.004f : 0.0f;
     };
     const std::vector<Vector2> ring{{0.086f, -t}, {R, -t}, {R, 0.0f}, {R, t}, {0.086f, t}};
@@ -483,11 +483,11 @@ PartShape MakeStrut(const PartRequest& r) {
     const float len = r.piece->size.y, lean = r.piece->size.x;
     MeshData st;
     const float body = len * 0.58f;
-    Add(st, mesh::Cylinder(0.027f, body, 10), kBlack, At({0, -len * 0.5f, 0}));
+    Add(st, mesh::Cylinder(0.027f, body, 8), kBlack, At({0, -len * 0.5f, 0}));
     Add(st, mesh::Cylinder(0.01f, len - body, 6), kBrightSteel, At({0, -len * 0.5f + body, 0}));
-    Add(st, Bellows(0.02f, len * 0.3f, 3, 8), kRubber, At({0, -len * 0.5f + body + 0.01f, 0}));
-    Add(st, mesh::Cylinder(0.068f, 0.01f, 12), kDarkSteel, At({0, -len * 0.5f + body * 0.62f, 0}));
-    Add(st, mesh::Cylinder(0.066f, 0.03f, 12), kDarkSteel, At({0, len * 0.5f - 0.04f, 0}));
+    Add(st, Bellows(0.02f, len * 0.3f, 3, 6), kRubber, At({0, -len * 0.5f + body + 0.01f, 0}));
+    Add(st, mesh::Cylinder(0.068f, 0.01f, 10), kDarkSteel, At({0, -len * 0.5f + body * 0.62f, 0}));
+    Add(st, mesh::Cylinder(0.066f, 0.03f, 10), kDarkSteel, At({0, len * 0.5f - 0.04f, 0}));
     mesh::Transform(st, At({}, {0, 0, lean}));
     return Shown("Amortyzator", std::move(st), PaintedMetal(), 0.04f);
 }
@@ -497,7 +497,7 @@ PartShape MakeSpring(const PartRequest& r) {
     const float len = r.piece->size.y, lean = r.piece->size.x;
     const float from = -len * 0.5f + len * 0.58f * 0.62f + 0.01f, to = len * 0.5f - 0.04f;
     const float turns = 4.0f;
-    std::vector<Vector3> coil = mesh::Helix(0.058f, (to - from) / turns, turns, 7);
+    std::vector<Vector3> coil = mesh::Helix(0.058f, (to - from) / turns, turns, 6);
     for (Vector3& c : coil) c.y += from;
     const CarState model = r.model;
     const Color paint = model == CarState::Car_7   ? kRed
