@@ -96,7 +96,7 @@ PartShape MakeWheel(const PartRequest& r) {
     const std::vector<Vector2> barrel{{rim + 0.013f, w * 0.86f}, {rim, w * 0.68f},          {rim - 0.012f, w * 0.45f},
                                       {rim - 0.012f, -w * 0.6f}, {rim + 0.01f, -w * 0.86f}, {rim - 0.02f, -w * 0.86f},
                                       {rim - 0.026f, w * 0.80f}};
-    Add(wheel, mesh::Lathe(barrel, {.segments = 12, .creaseDegrees = 40.0f, .closeLoop = true}), kSteel, AlongX());
+    Add(wheel, mesh::Lathe(barrel, {.segments = 16, .creaseDegrees = 40.0f, .closeLoop = true}), kSteel, AlongX());
 
     const float face = m.mount + 0.012f;  // the spokes' roots
     const float lip = w * 0.70f;          // where they meet the barrel
