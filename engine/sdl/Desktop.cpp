@@ -81,15 +81,17 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
             const float dt = capture ? 1.0f / 60.0f : std::chrono::duration<float>(frameStart - last).count();
             last = frameStart;
             world.Step(dt);
-            renderer.Render(world, view.x, view.y, view.width, view.height);
-            if (Input::GetKeyDown(KeyCode::F12))
-                SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
-            for (const std::string& path : ScreenCapture::TakeRequests())
-                SaveScreenshot(path, window->Width(), window->Height());
             const bool lastFrame = frames >= 0 && frame + 1 == frames;
-            if (capture && lastFrame && !SaveScreenshot(settings.screenshot, window->Width(), window->Height()))
-                status = 1;
-            window->Swap();
+            const bool drawn = PresentFrame(renderer, *window, world, view, [&] {
+                if (Input::GetKeyDown(KeyCode::F12))
+                    SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
+                for (const std::string& path : ScreenCapture::TakeRequests())
+                    SaveScreenshot(path, window->Width(), window->Height());
+                if (capture && lastFrame && !SaveScreenshot(settings.screenshot, window->Width(), window->Height()))
+                    status = 1;
+                if (settings.onFrame) settings.onFrame(renderer, true);
+            });
+            if (!drawn && settings.onFrame) settings.onFrame(renderer, false);
             if (Application::IsQuitRequested()) break;
             // Without vsync the target frame rate paces the loop (60 when none is set).
             const int target = Application::TargetFrameRate();

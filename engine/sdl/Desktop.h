@@ -2,9 +2,12 @@
 // The desktop game loop: a window, sound, input and drawing around the
 // world's frames.
 
+#include <functional>
 #include <string>
 
+#include "engine/sdl/DesktopView.h"
 #include "engine/sdl/Window.h"
+#include "engine/sdl/WorldRenderer.h"
 
 namespace engine {
 class World;
@@ -17,7 +20,24 @@ struct DesktopSettings {
     int frames = -1;         // -1: until the player quits
     std::string screenshot;  // save the last frame here, then quit
     bool audio = true;
+    // Tests: called every frame once it is drawn (before the swap, so the
+    // back buffer holds it) or passed over.
+    std::function<void(WorldRenderer& renderer, bool drawn)> onFrame;
 };
+
+// What the window does with a frame after the world's step: gathers the
+// world's picture for the game's rectangle, and draws and shows it;
+// beforeSwap runs between the two (a screenshot reads the picture there).
+// Whether the frame was drawn. The benchmarks present their frames the same.
+template <class BeforeSwap>
+bool PresentFrame(WorldRenderer& renderer, Window& window, const World& world, const PixelRect& view,
+                  BeforeSwap&& beforeSwap) {
+    renderer.Prepare(world, view.x, view.y, view.width, view.height);
+    renderer.Draw();
+    beforeSwap();
+    window.Swap();
+    return true;
+}
 
 // Frames of a --screenshot run without --frames: enough for every Start and
 // a first layout pass.

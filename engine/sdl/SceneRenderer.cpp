@@ -194,6 +194,7 @@ struct SceneRenderer::Impl {
     };
     std::vector<Sorted> opaque, transparent;
     std::vector<MeshVertex> particleVertices;
+    DrawCounts counts;
 
     ~Impl() {
         if (GlAlive() && particleVao != 0) {
@@ -230,6 +231,8 @@ SceneRenderer::SceneRenderer() : mImpl(std::make_unique<Impl>()) {
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Ready() const { return mImpl->ready; }
+const DrawCounts& SceneRenderer::Counts() const { return mImpl->counts; }
+void SceneRenderer::ResetCounts() { mImpl->counts = {}; }
 
 void SceneRenderer::SetOrigin(int x, int y) {
     mImpl->originX = x;
@@ -337,6 +340,8 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
             const DrawItem& item = *s.item;
             const GpuMesh* gpu = Upload(*item.mesh);
             if (gpu == nullptr || item.submesh < 0 || item.submesh >= static_cast<int>(gpu->submeshes.size())) continue;
+            const auto& range = gpu->submeshes[static_cast<std::size_t>(item.submesh)];
+            if (range.count < 3) continue;
             const Material& mat = *item.material;
             const auto index = static_cast<std::size_t>(ProgramFor(mat.GetShader()->Role()));
             const ShaderProgram& program = m.programs[index];
@@ -371,9 +376,10 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
             glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? Upload(*cube) : GreyCube());
             glActiveTexture(GL_TEXTURE0);
             glBindVertexArray(gpu->vao);
-            const auto& range = gpu->submeshes[static_cast<std::size_t>(item.submesh)];
             glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<std::size_t>(range.offset) * 4));
+            m.counts.triangles += range.count / 3;
+            ++m.counts.drawCalls;
         }
     };
     glDisable(GL_BLEND);
@@ -431,6 +437,8 @@ void SceneRenderer::DrawParticles(const RenderView& view, std::span<const Partic
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.particleVertices.size()));
+    m.counts.triangles += static_cast<std::int64_t>(m.particleVertices.size() / 3);
+    ++m.counts.drawCalls;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

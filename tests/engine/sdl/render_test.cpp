@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
@@ -406,6 +407,33 @@ TEST_F(WorldRenderTest, CamerasDrawInDepthOrderAndDepthOnlyDrawsOver) {
     renderer->Render(world, kWidth, kHeight);
     EXPECT_EQ(ReadPixel(kWidth / 2, kHeight / 2), Color::Red());
     EXPECT_EQ(ReadPixel(kWidth / 2 + 30, kHeight / 2), Color::Green());
+}
+
+// The headless count of a frame is what the renderer hands the rasteriser:
+// every sub-mesh (the last material serving the ones beyond the list), an
+// empty mesh drawn as nothing, a particle system's quads in one call.
+TEST_F(WorldRenderTest, TheFrameListCountsWhatIsDrawn) {
+    world.BuildScene("s", [&](Scene&) {
+        AddCamera({0, 0, -5}, {0, 0, 0});
+        GameObject* two = AddBox({0, 0, 0}, Color::Red(), "Diffuse");
+        auto mesh = std::make_shared<Mesh>(*two->GetComponent<MeshFilter>()->SharedMesh());
+        mesh->submeshes.push_back({0, 1, 2});
+        two->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        GameObject* empty = GameObject::Create("Empty");
+        empty->AddComponent<MeshFilter>(std::make_shared<Mesh>("empty"));
+        empty->AddComponent<MeshRenderer>(std::make_shared<Material>());
+        GameObject* sparks = GameObject::Create("Sparks");
+        sparks->AddComponent<ParticleSystem>()->SetEmissionRate(200.0f);
+    });
+    world.StepFrames(3);
+    renderer->Render(world, kWidth, kHeight);
+    const DrawCounts counted = renderer->Frame().Counts();
+    EXPECT_EQ(renderer->Drawn().scene, counted);
+    ASSERT_GT(renderer->Frame().Passes().size(), 0u);
+    const auto quads = renderer->Frame().ParticleSystems(renderer->Frame().Passes()[0]);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(counted.triangles, 12 + 1 + 2 * static_cast<std::int64_t>(quads[0].count));
+    EXPECT_EQ(counted.drawCalls, 3);
 }
 
 // Interface trees on a canvas of one unit a pixel, drawn by the world renderer.

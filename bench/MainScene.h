@@ -1,0 +1,79 @@
+#pragma once
+// The main scene as the benchmarks stand it up: the real workshop, canvas
+// and car content, a player at the top (both buildings bought, every element
+// at its highest grade, tier 3 equipment) and a real car waiting in the
+// workshop, brought in by an order as the game brings it.
+
+#include <memory>
+
+#include "content/canvas/MainCanvas.h"
+#include "content/cars/CarModels.h"
+#include "content/scenes/Scenes.h"
+#include "content/workshop/Workshop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/scene/World.h"
+#include "game/catalogues/CarData.h"
+#include "game/catalogues/Equipment.h"
+#include "game/core/Career.h"
+#include "game/core/Content.h"
+#include "game/core/Player.h"
+#include "game/orders/Order.h"
+#include "game/texts/Localization.h"
+#include "game/workshop/Building.h"
+#include "game/workshop/Car.h"
+#include "game/workshop/Workshop.h"
+
+namespace bench {
+
+struct MainScene {
+    std::unique_ptr<engine::World> world;
+
+    // Once; the car stands in the given building (1 or 2).
+    void Build(int building = 2, CarState car = CarState::Car_7) {
+        if (world) return;
+        engine::Screen::SetSize(1280, 720);
+        Localization::Prepare(engine::SystemLanguage::English);
+        content::workshop::RegisterWorkshop();
+        content::cars::RegisterCars();
+        LicenceData::Init();
+        ToolData::Init();
+        BuildingData::Init();
+        BuildingElementData::Init();
+        CarData::Init();
+        game::Career::Init();
+        game::Content::Init();
+        world = std::make_unique<engine::World>();
+        world->BuildScene("Main", [](engine::Scene& scene) {
+            content::BuildCameraArea(scene);
+            content::BuildStudioArea(scene);
+            content::BuildWorkshopArea(scene);
+            content::BuildPoolArea(scene);
+            content::BuildInputArea(scene);
+            content::BuildMainCanvas(scene);
+        });
+        game::Career::mBuildings[1]->mBought = true;
+        game::Career::mWorkshopSet = building;
+        for (BuildingElementType type : kBuildingElementTypes)
+            if (int* grade = game::Building::Selection(type)) *grade = 3;
+        game::Career::mToolboxSet = game::Career::mVulcanizationSet = 3;
+        game::Building::Create();
+        auto order = std::make_unique<game::Order>();
+        order->mType = game::OrderState::Client;
+        order->mCar = car;
+        order->mCarData = CarData::Get(car);
+        order->mColor = engine::Color::FromBytes(38, 86, 168, 255);
+        if (!game::Player::mWorkshop->SetOrder(std::move(order))) engine::Log::Warning("bench: no car came in");
+        world->StepFrames(5);
+    }
+
+    // The other building, as the upgrade screen switches it.
+    static void ShowBuilding(int building) {
+        game::Building::SetSelected(game::Career::mBuildings[static_cast<std::size_t>(building - 1)].get());
+        game::Building::Create();
+    }
+
+    static game::Car* Car() { return game::Player::mCar.Get(); }
+};
+
+}  // namespace bench
