@@ -176,7 +176,7 @@ bool Frame(const View& view, int n) {
     world.Step(kFrame);
     bench::RenderBench& r = Render();
     const engine::sdl::PixelRect rect{0, 0, r.window->Width(), r.window->Height()};
-    const bool drawn = engine::sdl::PresentFrame(*r.renderer, *r.window, world, rect, [] {});
+    const bool drawn = engine::sdl::PresentFrame(*r.renderer, *r.window, world, rect, false, [] {});
     if (drawn) glFinish();
     return drawn;
 }

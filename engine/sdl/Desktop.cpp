@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -81,21 +83,26 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
             const float dt = capture ? 1.0f / 60.0f : std::chrono::duration<float>(frameStart - last).count();
             last = frameStart;
             world.Step(dt);
+            // A picture that was lost, or one to be saved, is drawn whether
+            // it changed or not; otherwise an unchanged one stays on screen.
+            if (events.TakeRedraw()) renderer.Invalidate();
             const bool lastFrame = frames >= 0 && frame + 1 == frames;
-            const bool drawn = PresentFrame(renderer, *window, world, view, [&] {
-                if (Input::GetKeyDown(KeyCode::F12))
-                    SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
-                for (const std::string& path : ScreenCapture::TakeRequests())
-                    SaveScreenshot(path, window->Width(), window->Height());
+            const bool key = Input::GetKeyDown(KeyCode::F12);
+            std::vector<std::string> requests = ScreenCapture::TakeRequests();
+            const bool save = key || !requests.empty() || (capture && lastFrame);
+            const bool drawn = PresentFrame(renderer, *window, world, view, save, [&] {
+                if (key) SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
+                for (const std::string& path : requests) SaveScreenshot(path, window->Width(), window->Height());
                 if (capture && lastFrame && !SaveScreenshot(settings.screenshot, window->Width(), window->Height()))
                     status = 1;
                 if (settings.onFrame) settings.onFrame(renderer, true);
             });
             if (!drawn && settings.onFrame) settings.onFrame(renderer, false);
             if (Application::IsQuitRequested()) break;
-            // Without vsync the target frame rate paces the loop (60 when none is set).
+            // Without vsync, or with no swap to wait on, the target frame
+            // rate paces the loop (60 when none is set).
             const int target = Application::TargetFrameRate();
-            if (!capture && (!window->VsyncOn() || target > 0)) {
+            if (!capture && (!window->VsyncOn() || target > 0 || !drawn)) {
                 const int fps = target > 0 ? target : 60;
                 std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
             }

@@ -26,13 +26,15 @@ struct DesktopSettings {
 };
 
 // What the window does with a frame after the world's step: gathers the
-// world's picture for the game's rectangle, and draws and shows it;
-// beforeSwap runs between the two (a screenshot reads the picture there).
-// Whether the frame was drawn. The benchmarks present their frames the same.
+// world's picture for the game's rectangle and, when it differs from the
+// one on screen (or `force`), draws and shows it; beforeSwap runs between
+// the two (a screenshot reads the picture there). A frame passed over
+// leaves the picture on screen as it is. Whether the frame was drawn. The
+// benchmarks and the frame tests present their frames the same way.
 template <class BeforeSwap>
-bool PresentFrame(WorldRenderer& renderer, Window& window, const World& world, const PixelRect& view,
+bool PresentFrame(WorldRenderer& renderer, Window& window, const World& world, const PixelRect& view, bool force,
                   BeforeSwap&& beforeSwap) {
-    renderer.Prepare(world, view.x, view.y, view.width, view.height);
+    if (!renderer.Prepare(world, view.x, view.y, view.width, view.height) && !force) return false;
     renderer.Draw();
     beforeSwap();
     window.Swap();

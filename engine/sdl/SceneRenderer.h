@@ -17,7 +17,16 @@ namespace engine::sdl {
 
 // Each object takes the first lights of the list that light its layer, as
 // many as the quality level allows (2, 4, 8); only the first 32 lights of a
-// pass are considered.
+// pass are considered. Of those, the point and spot lights whose range does
+// not reach the object are left out, as they add nothing to it.
+//
+// Lit objects draw with a program made for their role and the kinds of
+// their lights in order, built the first time that set of lights is asked
+// for: its light terms are written out one by one, with no loop over a
+// light count and no branch on a light's kind. The general programs, which
+// loop over whatever lights they are given, draw the same picture to within
+// a unit a channel and remain as the reference.
+enum class LightingPrograms { Unrolled, General };
 
 class SceneRenderer {
 public:
@@ -43,6 +52,10 @@ public:
     // into GL clip space.
     static Matrix4x4 Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane);
     static Matrix4x4 Orthographic(float halfHeight, float aspect, float nearPlane, float farPlane);
+
+    void SetLightingPrograms(LightingPrograms programs);
+    // The unrolled programs built so far (one per role and set of light kinds).
+    std::size_t UnrolledProgramCount() const;
 
     // What the draws since the last reset handed the rasteriser.
     const DrawCounts& Counts() const;

@@ -39,6 +39,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
+#include "tests/e2e/PlayedGame.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/ObjectTap.h"
@@ -47,69 +48,11 @@
 namespace game::test {
 namespace {
 
-constexpr const char* kCaliper = "C1_K4_Szczeki";
-constexpr const char* kWheel = "C1_K4_Kolo";
-
-class ServiceGame : public CoreTest {
+class ServiceGame : public PlayedGame {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        Order::Reset();
-    }
-    void TearDown() override {
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Order::Reset();
-        CoreTest::TearDown();
-    }
-
-    void StartGame() {
-        content::StartGame(mWorld);
-        ASSERT_TRUE(mWorld.StepUntil(
-            [&] {
-                auto* level = mWorld.FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
-        mWorld.StepFrames(5);
-    }
-
-    // A widget of the canvas tapped as a player taps it; the animations settle.
-    void Tap(const std::string& path) {
-        const auto tap = bh::testing::TapWidget(mWorld, "/Canvas/" + path);
-        ASSERT_TRUE(tap) << path << " (the press landed on \"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    void Tap(const engine::Component* widget) {
-        ASSERT_NE(widget, nullptr);
-        const auto tap = bh::testing::TapWidget(mWorld, widget->gameObject());
-        ASSERT_TRUE(tap) << widget->gameObject()->Name() << " (\"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* go = bh::testing::FindWidget(const_cast<engine::World&>(mWorld), "/Canvas/" + path);
-        return go != nullptr && go->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::GameObject* go = bh::testing::FindWidget(mWorld, "/Canvas/" + path);
-        auto* text = go != nullptr ? go->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->GetText() : std::string("<none>");
-    }
     Unit* Part(std::string_view name) const {
         Car* car = Player::mCar.Get();
         return car != nullptr ? car->GetUnitByName(name) : nullptr;
-    }
-    DetachedItem* Tile(const char* name) const {
-        for (auto& item : Interface::mPanelDetached->mItems)
-            if (item && item->mUnit && item->mUnit->mData->mName == name) return item;
-        return nullptr;
     }
     // The picker's row of a part key, dragged into view as a player would.
     UnitItem* Row(std::string_view part) {
@@ -137,16 +80,6 @@ protected:
         return row;
     }
 
-    // Lists the order as the generator does; the list's row shows it.
-    static Order* List(std::unique_ptr<Order> order) {
-        Order* listed = order.get();
-        Order::mList.push_back(std::move(order));
-        if (listed->mType == OrderState::Auction)
-            Interface::mPanelAuctions->Add(listed);
-        else
-            Interface::mPanelOrders->Add(listed);
-        return listed;
-    }
     // The summary counted to its end.
     void CountSummaryToItsEnd() {
         for (int i = 0; i < 600 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
@@ -156,8 +89,6 @@ protected:
     static void ExpectNothingMissing(const engine::LogCapture& log) {
         for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
     }
-
-    engine::World mWorld;
 };
 
 TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack) {
@@ -169,27 +100,8 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
     Task* services = Task::Add(TaskData::Get("C1"));
 
     // The accepted order: a red caliper of the rear-right wheel, which the wheel covers.
-    auto order = std::make_unique<Order>();
-    order->mType = OrderState::Client;
-    order->mCar = CarState::Car_1;
-    order->mCarData = CarData::Get(CarState::Car_1);
-    order->mClient = 2;
-    order->mCash = 1000;
-    order->mPlayerPoints = 20;
-    order->mTime = 300.0f;
-    order->mAvailableTime = 600;
-    order->mServices.push_back(&ServiceData::mWheel.front());
-    OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit(kCaliper));
-    entry.mType = UnitState::Wheel;
-    entry.mStatus = 20;
-    entry.mStatusType = entry.mStatusBaseType = UnitStatus::Red;
-    const Order* accepted = List(std::move(order));
-    Tap("PanelTop/ButtonOrders");
-    OrderItem* row = nullptr;
-    for (auto& item : Interface::mPanelOrders->mItems)
-        if (item && item->mOrder == accepted) row = item;
-    Tap(row);
-    Tap("PanelStartOrder/ButtonOk");
+    const Order* accepted = List(CaliperOrder());
+    Accept(accepted);
     mWorld.StepFrames(10);
     Car* car = Player::mCar.Get();
     ASSERT_NE(car, nullptr);

@@ -29,6 +29,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Shots.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -644,13 +645,20 @@ TEST(DesktopLoop, RunsTheFrameBudgetAndSavesTheScreenshotsAskedFor) {
     DesktopSettings settings;
     settings.window.width = 320;
     settings.window.height = 240;
-    settings.frames = 3;
+    settings.frames = 5;
     settings.audio = false;
     settings.screenshot = (dir / "last.png").string();
+    std::vector<bool> drawn;
+    settings.onFrame = [&](WorldRenderer&, bool wasDrawn) { drawn.push_back(wasDrawn); };
     EXPECT_EQ(RunDesktop(world, settings), 0);
-    EXPECT_EQ(snapper->frames, 3);
-    EXPECT_TRUE(std::filesystem::exists(dir / "asked.png"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "last.png"));
+    EXPECT_EQ(snapper->frames, 5);
+    // Nothing moves: the first frame is drawn, and the ones whose picture is saved.
+    EXPECT_EQ(drawn, (std::vector<bool>{true, true, false, false, true}));
+    for (const char* file : {"asked.png", "last.png"}) {
+        const bh::testing::Picture picture = bh::testing::LoadPicture(dir / file);
+        ASSERT_FALSE(picture.Empty()) << file;
+        EXPECT_EQ(picture.At(640, 360), Color::Red()) << file << " holds the picture on screen";
+    }
     EXPECT_FALSE(Platform::HasDisplay()) << "the display goes with the window";
 
     // A screenshot that cannot be written is a failed run.
