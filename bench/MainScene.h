@@ -29,8 +29,8 @@ namespace bench {
 struct MainScene {
     std::unique_ptr<engine::World> world;
 
-    // Once; the car stands in the given building (1 or 2).
-    void Build(int building = 2, CarState car = CarState::Car_7) {
+    // Once; the car stands in the given building (1 or 2), every element at the given grade.
+    void Build(int building = 2, CarState car = CarState::Car_7, int grade = 3) {
         if (world) return;
         engine::Screen::SetSize(1280, 720);
         Localization::Prepare(engine::SystemLanguage::English);
@@ -55,8 +55,8 @@ struct MainScene {
         game::Career::mBuildings[1]->mBought = true;
         game::Career::mWorkshopSet = building;
         for (BuildingElementType type : kBuildingElementTypes)
-            if (int* grade = game::Building::Selection(type)) *grade = 3;
-        game::Career::mToolboxSet = game::Career::mVulcanizationSet = 3;
+            if (int* selected = game::Building::Selection(type)) *selected = grade;
+        game::Career::mToolboxSet = game::Career::mVulcanizationSet = grade;
         game::Building::Create();
         auto order = std::make_unique<game::Order>();
         order->mType = game::OrderState::Client;

@@ -46,12 +46,7 @@ TEST_P(LightingPrograms, DrawTheSamePictureAsTheGeneralOnes) {
     engine::Platform::SetQualityLevel(view.quality);
     game::Player::mQuality = view.quality;
     Build(false);
-    game::Career::mBuildings[1]->mBought = true;
-    game::Career::mWorkshopSet = view.building;
-    for (BuildingElementType type : kBuildingElementTypes)
-        if (int* grade = game::Building::Selection(type)) *grade = view.grade;
-    game::Career::mToolboxSet = game::Career::mVulcanizationSet = view.grade;
-    game::Building::Create();
+    Furnish(view.building, view.grade);
     game::Car* car = BringCar(view.car);
     ASSERT_NE(car, nullptr);
     mWorld->StepFrames(10);

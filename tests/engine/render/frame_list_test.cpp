@@ -117,38 +117,43 @@ INSTANTIATE_TEST_SUITE_P(
     EveryDrawnThing, FrameListChange,
     ::testing::Values(
         Change{"camera_moves",
-               [](FrameListTest& t) {
-                   t.camera->transform()->SetPosition({0, 0.001f, -5});
+               [](FrameListTest& fixture) {
+                   fixture.camera->transform()->SetPosition({0, 0.001f, -5});
                }},
-        Change{"camera_zooms", [](FrameListTest& t) { t.camera->SetFieldOfView(59.0f); }},
-        Change{"camera_clears_to_another_colour", [](FrameListTest& t) { t.camera->SetBackgroundColor(Color::Red()); }},
+        Change{"camera_zooms", [](FrameListTest& fixture) { fixture.camera->SetFieldOfView(59.0f); }},
+        Change{"camera_clears_to_another_colour",
+               [](FrameListTest& fixture) { fixture.camera->SetBackgroundColor(Color::Red()); }},
         Change{"object_moves",
-               [](FrameListTest& t) {
-                   t.renderer->transform()->SetPosition({0, 0, 1e-4f});
+               [](FrameListTest& fixture) {
+                   fixture.renderer->transform()->SetPosition({0, 0, 1e-4f});
                }},
-        Change{"object_hides", [](FrameListTest& t) { t.renderer->gameObject()->SetActive(false); }},
-        Change{"object_changes_layer", [](FrameListTest& t) { t.renderer->gameObject()->SetLayer(3); }},
-        Change{"mesh_swapped",
-               [](FrameListTest& t) { t.renderer->GetComponent<MeshFilter>()->SetSharedMesh(Triangles(4)); }},
+        Change{"object_hides", [](FrameListTest& fixture) { fixture.renderer->gameObject()->SetActive(false); }},
+        Change{"object_changes_layer", [](FrameListTest& fixture) { fixture.renderer->gameObject()->SetLayer(3); }},
+        Change{
+            "mesh_swapped",
+            [](FrameListTest& fixture) { fixture.renderer->GetComponent<MeshFilter>()->SetSharedMesh(Triangles(4)); }},
         Change{"mesh_edited",
-               [](FrameListTest& t) {
-                   auto mesh = t.renderer->GetComponent<MeshFilter>()->SharedMesh();
+               [](FrameListTest& fixture) {
+                   auto mesh = fixture.renderer->GetComponent<MeshFilter>()->SharedMesh();
                    mesh->vertices[0].x += 1.0f;
                    mesh->MarkChanged();
                }},
-        Change{"material_colour", [](FrameListTest& t) { t.material->SetMainColor(Color::Red()); }},
-        Change{"material_shader", [](FrameListTest& t) { t.material->SetShader(Shader::Find("Unlit/Color")); }},
+        Change{"material_colour", [](FrameListTest& fixture) { fixture.material->SetMainColor(Color::Red()); }},
+        Change{"material_shader",
+               [](FrameListTest& fixture) { fixture.material->SetShader(Shader::Find("Unlit/Color")); }},
         Change{"material_swapped",
-               [](FrameListTest& t) { t.renderer->SetSharedMaterial(std::make_shared<Material>(*t.material)); }},
-        Change{"texture_pixels", [](FrameListTest& t) { t.texture->SetPixel(0, 0, Color::Black()); }},
-        Change{"light_moves",
-               [](FrameListTest& t) {
-                   t.light->transform()->SetPosition({0, 1, 0});
+               [](FrameListTest& fixture) {
+                   fixture.renderer->SetSharedMaterial(std::make_shared<Material>(*fixture.material));
                }},
-        Change{"light_dims", [](FrameListTest& t) { t.light->SetIntensity(0.5f); }},
-        Change{"light_off", [](FrameListTest& t) { t.light->SetEnabled(false); }},
-        Change{"ambient", [](FrameListTest& t) { RenderSettings::SetAmbientLight(Color(0.1f, 0.1f, 0.1f)); }},
-        Change{"particle_emitted", [](FrameListTest& t) { t.sparks->Emit(1); }}),
+        Change{"texture_pixels", [](FrameListTest& fixture) { fixture.texture->SetPixel(0, 0, Color::Black()); }},
+        Change{"light_moves",
+               [](FrameListTest& fixture) {
+                   fixture.light->transform()->SetPosition({0, 1, 0});
+               }},
+        Change{"light_dims", [](FrameListTest& fixture) { fixture.light->SetIntensity(0.5f); }},
+        Change{"light_off", [](FrameListTest& fixture) { fixture.light->SetEnabled(false); }},
+        Change{"ambient", [](FrameListTest&) { RenderSettings::SetAmbientLight(Color(0.1f, 0.1f, 0.1f)); }},
+        Change{"particle_emitted", [](FrameListTest& fixture) { fixture.sparks->Emit(1); }}),
     [](const ::testing::TestParamInfo<Change>& row) { return std::string(row.param.name); });
 
 TEST_F(FrameListTest, TheQualityIsPartOfThePicture) {
