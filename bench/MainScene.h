@@ -2,7 +2,7 @@
 // The main scene as the benchmarks stand it up: the real workshop, canvas
 // and car content, a player at the top (both buildings bought, every element
 // at its highest grade, tier 3 equipment) and a real car waiting in the
-// workshop, brought in by an order as the game brings it.
+// workshop with a worn caliper, brought in by an order as the game brings it.
 
 #include <memory>
 
@@ -63,6 +63,15 @@ struct MainScene {
         order->mCar = car;
         order->mCarData = CarData::Get(car);
         order->mColor = engine::Color::FromBytes(38, 86, 168, 255);
+        // One worn caliper: an order with nothing to repair ends the moment its service starts.
+        for (const UnitData& data : order->mCarData->mUnits)
+            if (data.mName.find("Szczeki") != std::string::npos) {
+                game::OrderUnit& entry = order->mUnits.emplace_back(&data);
+                entry.mStatus = 20;
+                entry.mStatusType = entry.mStatusBaseType = game::UnitStatus::Red;
+                entry.mType = UnitState::Wheel;
+                break;
+            }
         if (!game::Player::mWorkshop->SetOrder(std::move(order))) engine::Log::Warning("bench: no car came in");
         world->StepFrames(5);
     }

@@ -42,6 +42,8 @@
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelService.h"
 #include "game/ui/Interface.h"
+#include "game/ui/PanelBottom.h"
+#include "game/ui/PanelTop.h"
 #include "game/workshop/Unit.h"
 
 namespace {
@@ -50,9 +52,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Frames a view runs before it is measured: the camera's glide and a
 // screen's slide are over by then.
 constexpr int kSettle = 90;
-// A screen that slides shows and hides again this often (its show takes 12
-// frames, its hide 9).
-constexpr int kSlideFrames = 12;
+// A screen that slides does so this often: a show takes 12 frames, a hide
+// 9, and each runs to its end.
+constexpr int kSlideFrames = 30;
 // Frames measured a view: two seconds of the game.
 constexpr int kFrames = 120;
 
@@ -95,6 +97,7 @@ struct View {
     std::function<void(int frame)> animate;
 };
 
+// A popup hides (sliding out) and shows again (sliding in).
 void Toggle(game::Panel* panel, int frame) {
     if (frame % kSlideFrames != 0) return;
     if ((frame / kSlideFrames) % 2 == 0)
@@ -103,12 +106,13 @@ void Toggle(game::Panel* panel, int frame) {
         panel->Show();
 }
 
-void Toggle(game::PanelMain* panel, int frame) {
+// The service screen closes as its tiles close it (at once, with the
+// bottom bar) and opens again from the top bar, sliding in.
+void Reopen(game::PanelService* screen, int frame) {
     if (frame % kSlideFrames != 0) return;
-    if ((frame / kSlideFrames) % 2 == 0)
-        panel->Hide();
-    else
-        panel->Show();
+    screen->HideSilent();
+    game::Interface::mPanelBottom->HideSilent();
+    game::Interface::mPanelTop->OnService();
 }
 
 std::vector<View> Views() {
@@ -145,7 +149,7 @@ std::vector<View> Views() {
         game::Interface::mPanelService->Show();
     };
     views.push_back({"service", service, nullptr});
-    views.push_back({"service_sliding", service, [](int frame) { Toggle(game::Interface::mPanelService, frame); }});
+    views.push_back({"service_sliding", service, [](int frame) { Reopen(game::Interface::mPanelService, frame); }});
     const auto detached = [] {
         WholeCar();
         game::Interface::mPanelService->HideSilent();

@@ -161,7 +161,11 @@ uniform vec4 uLightFade[LIGHTS];      // x the range, y and z the cone's edges
 
 constexpr const char* kUnrolledStart = R"(
 void main() {
+#ifdef UNTEXTURED
+    vec4 tex = vec4(1.0);  // what the white texel a material without a texture draws with reads
+#else
     vec4 tex = texture(uMainTex, vUv);
+#endif
     vec4 albedo = tex * uColor * vColor;
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorld);
@@ -234,10 +238,13 @@ LitRole LitRoleFor(ShaderRole role) {
 bool IsUnlit(ShaderRole role) { return role == ShaderRole::Unlit || role == ShaderRole::ParticlesAdditive; }
 
 // A program of the unrolled kind: its role (2 bits), whether it reflects
-// (1), how many lights (4) and each light's kind in order (2 bits each).
-std::uint32_t UnrolledKey(LitRole role, bool reflections, std::span<const LightKind> kinds) {
-    std::uint32_t key =
-        static_cast<std::uint32_t>(role) | (reflections ? 4u : 0u) | static_cast<std::uint32_t>(kinds.size()) << 3;
+// (1), how many lights (4), each light's kind in order (2 bits each) and
+// whether the material has no texture to read (bit 23).
+constexpr std::uint32_t kUntextured = 1u << 23;
+
+std::uint32_t UnrolledKey(LitRole role, bool reflections, bool textured, std::span<const LightKind> kinds) {
+    std::uint32_t key = static_cast<std::uint32_t>(role) | (reflections ? 4u : 0u) | (textured ? 0u : kUntextured) |
+                        static_cast<std::uint32_t>(kinds.size()) << 3;
     for (std::size_t i = 0; i < kinds.size(); ++i) key |= static_cast<std::uint32_t>(kinds[i]) << (7 + 2 * i);
     return key;
 }
@@ -248,6 +255,7 @@ std::string UnrolledDefines(std::uint32_t key) {
     std::string defines;
     if (role == LitRole::ReflectiveSpecular) defines += "#define ROLE_SPECULAR\n";
     if ((key & 4u) != 0) defines += "#define REFLECTIONS\n";
+    if ((key & kUntextured) != 0) defines += "#define UNTEXTURED\n";
     return defines;
 }
 
@@ -538,7 +546,8 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
                 kinds[n++] = lights[i].kind;
         }
         const bool reflections = lit != LitRole::Diffuse && qualityLevel > 0;
-        const std::uint32_t key = UnrolledKey(lit, reflections, std::span(kinds).first(n));
+        const bool textured = item.material->MainTexture() != nullptr;
+        const std::uint32_t key = UnrolledKey(lit, reflections, textured, std::span(kinds).first(n));
         std::unique_ptr<LitProgram>& entry = m.unrolled[key];
         if (!entry) {
             entry = std::make_unique<LitProgram>();

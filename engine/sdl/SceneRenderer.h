@@ -20,12 +20,12 @@ namespace engine::sdl {
 // pass are considered. Of those, the point and spot lights whose range does
 // not reach the object are left out, as they add nothing to it.
 //
-// Lit objects draw with a program made for their role and the kinds of
-// their lights in order, built the first time that set of lights is asked
-// for: its light terms are written out one by one, with no loop over a
-// light count and no branch on a light's kind. The general programs, which
-// loop over whatever lights they are given, draw the same picture to within
-// a unit a channel and remain as the reference.
+// Lit objects draw with a program made for their role, whether their
+// material has a texture and the kinds of their lights in order, built the
+// first time that set is asked for: its light terms are written out one by
+// one, with no loop over a light count and no branch on a light's kind. The
+// general programs, which loop over whatever lights they are given, draw the
+// same picture to within a unit a channel and remain as the reference.
 enum class LightingPrograms { Unrolled, General };
 
 class SceneRenderer {
