@@ -16,13 +16,13 @@
 #include "game/catalogues/CarData.h"
 #include "game/catalogues/Equipment.h"
 #include "game/core/Career.h"
-#include "game/core/Content.h"
+#include "game/core/CareerItems.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
-#include "game/texts/Localization.h"
 #include "game/workshop/Building.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/Workshop.h"
+#include "tests/support/GameStart.h"
 
 namespace bench {
 
@@ -33,16 +33,9 @@ struct MainScene {
     void Build(int building = 2, CarState car = CarState::Car_7, int grade = 3) {
         if (world) return;
         engine::Screen::SetSize(1280, 720);
-        Localization::Prepare(engine::SystemLanguage::English);
         content::workshop::RegisterWorkshop();
         content::cars::RegisterCars();
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        CarData::Init();
-        game::Career::Init();
-        game::Content::Init();
+        bh::testing::StartState();
         world = std::make_unique<engine::World>();
         world->BuildScene("Main", [](engine::Scene& scene) {
             content::BuildCameraArea(scene);
@@ -57,7 +50,7 @@ struct MainScene {
         for (BuildingElementType type : kBuildingElementTypes)
             if (int* selected = game::Building::Selection(type)) *selected = grade;
         game::Career::mToolboxSet = game::Career::mVulcanizationSet = grade;
-        game::Building::Create();
+        game::BuildingPlacement::Create();
         auto order = std::make_unique<game::Order>();
         order->mType = game::OrderState::Client;
         order->mCar = car;
@@ -79,7 +72,7 @@ struct MainScene {
     // The other building, as the upgrade screen switches it.
     static void ShowBuilding(int building) {
         game::Building::SetSelected(game::Career::mBuildings[static_cast<std::size_t>(building - 1)].get());
-        game::Building::Create();
+        game::BuildingPlacement::Create();
     }
 
     static game::Car* Car() { return game::Player::mCar.Get(); }

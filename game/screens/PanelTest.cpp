@@ -17,9 +17,9 @@
 #include "game/orders/OrderFlow.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/SideBars.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 

@@ -1,5 +1,6 @@
 #include "game/ui/Dialogs.h"
 
+#include "engine/core/Callback.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,7 @@ void PanelQuestion::Set(TranslateState state, EventQuestion yes, EventQuestion n
 
 void PanelQuestion::OnYes() {
     Hide();
-    ui::Run(onYes);
+    engine::Run(onYes);
     Audio::PlayOneTime(SoundType::Tap);
     // screens: while the guided tutorial runs (Tutorial.mActive), the
     // tutorial event "Button" (Tutorial::SetNext) follows here, last.
@@ -38,7 +39,7 @@ void PanelQuestion::OnYes() {
 
 void PanelQuestion::OnNo() {
     Hide();
-    ui::Run(onNo);
+    engine::Run(onNo);
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -65,7 +66,7 @@ void PanelInfo::Hide() {
 
 void PanelInfo::onClick() {
     Hide();
-    ui::Run(onOk);
+    engine::Run(onOk);
     Audio::PlayOneTime(SoundType::Tap);
 }
 

@@ -19,6 +19,7 @@ namespace bhtest {
 namespace {
 
 using game::Building;
+using game::BuildingPlacement;
 
 // Every placed name the building placement can form, with its kind.
 struct PieceName {
@@ -120,7 +121,7 @@ TEST_F(WorkshopContent, AfterARebuildEachOfTheElevenPiecesIsFoundByItsLookup) {
     for (int building : {1, 2}) {
         game::Career::mBuildings[1]->mBought = true;
         game::Career::mWorkshopSet = building;
-        Building::Create();
+        BuildingPlacement::Create();
         std::vector<const engine::GameObject*> found;
         for (BuildingElementType type : kBuildingElementTypes) found.push_back(WorkshopOf()->ElementActive(type));
         found.push_back(WorkshopOf()->MarkerActive());

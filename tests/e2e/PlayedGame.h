@@ -9,21 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/catalogues/ServiceData.h"
-#include "game/core/Level.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelOrders.h"
 #include "game/ui/Interface.h"
-#include "game/ui/Panel.h"
-#include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
-#include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -33,32 +29,8 @@ inline constexpr const char* kWheel = "C1_K4_Kolo";
 
 class PlayedGame : public CoreTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        Order::Reset();
-    }
-    void TearDown() override {
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Order::Reset();
-        CoreTest::TearDown();
-    }
-
     void StartGame() {
-        content::StartGame(mWorld);
-        ASSERT_TRUE(mWorld.StepUntil(
-            [&] {
-                auto* level = mWorld.FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
+        ASSERT_TRUE(bh::testing::StartGame(mWorld));
         mWorld.StepFrames(5);
     }
 

@@ -34,6 +34,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "tests/support/CarView.h"
+#include "tests/support/GameStart.h"
 
 namespace {
 
@@ -87,13 +88,10 @@ struct Picture {
 };
 
 Picture Take(const std::string& name, View view) {
+    bh::testing::ResetGame();
     engine::Platform::SetHasDisplay(true);
-    engine::Screen::SetSize(1280, 720);
-    Localization::Prepare(engine::SystemLanguage::English);
-    game::Player::Reset();
-    CarData::Init();
     content::cars::RegisterCars();
-    game::Content::Init();
+    bh::testing::StartState();
     std::filesystem::create_directories("screens");
     const std::string path = "screens/" + name + ".png";
     std::filesystem::remove(path);
@@ -118,7 +116,6 @@ Picture Take(const std::string& name, View view) {
         };
         EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
     }
-    bhtest::ResetCarViewStatics();
     Picture picture;
     picture.scene = drawn3d;
     int channels = 0;
@@ -127,8 +124,7 @@ Picture Take(const std::string& name, View view) {
         picture.rgba.assign(data, data + picture.width * picture.height * 4);
         stbi_image_free(data);
     }
-    engine::Resources::Clear();
-    CarData::Reset();
+    bh::testing::ResetGame();
     return picture;
 }
 

@@ -1,7 +1,5 @@
 #include "tests/support/FrameWatch.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 
 #include "engine/core/Platform.h"
@@ -29,7 +27,6 @@ struct FrameWatch::Impl {
 FrameWatch::FrameWatch(engine::World& world, int width, int height)
     : mImpl(std::make_unique<Impl>(Impl{world, width, height, {}, nullptr, nullptr})) {
     Impl& m = *mImpl;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     engine::sdl::WindowSettings settings;
     settings.width = width;
     settings.height = height;
