@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Orientation.h"
 #include "engine/core/Platform.h"
@@ -15,14 +16,32 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/DesktopView.h"
+#include "engine/sdl/DisplayLoss.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/FreeTypeMetrics.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/WorldRenderer.h"
+#include "engine/ui/Controls.h"
 
 namespace engine::sdl {
+
+namespace {
+
+void WriteControls(const World& world, const std::string& path, long frames, const PixelRect& view, int windowHeight) {
+    std::string text = "frame " + std::to_string(frames) + "\n";
+    for (const ScreenControl& c : VisibleControls(world)) {
+        const int x = view.x + static_cast<int>(c.rect.x);
+        const int top = windowHeight - (view.y + static_cast<int>(c.rect.yMax()));
+        text += std::to_string(x) + " " + std::to_string(top) + " " + std::to_string(static_cast<int>(c.rect.width)) +
+                " " + std::to_string(static_cast<int>(c.rect.height)) + " " + c.name + "\n";
+    }
+    if (const FileResult written = Files::WriteAll(path, text); !written)
+        Log::Warning("Desktop: couldn't write the controls: " + written.error);
+}
+
+}  // namespace
 
 int RunDesktop(World& world, const DesktopSettings& settings) {
     std::string error;
@@ -35,6 +54,7 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         return 1;
     }
     Platform::SetHasDisplay(true);
+    const DisplayLossGuard displayLoss(settings.onDisplayLost);
     const PixelRect first = FitGameRect(window->Width(), window->Height());
     Screen::SetSize(first.width, first.height);
     InstallUrlOpener();
@@ -58,6 +78,7 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         bool wasPaused = false;
+        long frameCount = 0;
         for (int frame = 0; status == 0 && (frames < 0 || frame < frames); ++frame) {
             const auto frameStart = Clock::now();
             events.Pump(world, window->Height());
@@ -86,6 +107,9 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
             // A picture that was lost, or one to be saved, is drawn whether
             // it changed or not; otherwise an unchanged one stays on screen.
             if (events.TakeRedraw()) renderer.Invalidate();
+            // Counted whether drawn or passed over: an idle game is not a hung one.
+            if (!settings.controlsFile.empty() && ++frameCount % 60 == 1)
+                WriteControls(world, settings.controlsFile, frameCount, view, window->Height());
             const bool lastFrame = frames >= 0 && frame + 1 == frames;
             const bool key = Input::GetKeyDown(KeyCode::F12);
             std::vector<std::string> requests = ScreenCapture::TakeRequests();

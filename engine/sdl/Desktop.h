@@ -23,6 +23,14 @@ struct DesktopSettings {
     // Tests: called every frame once it is drawn (before the swap, so the
     // back buffer holds it) or passed over.
     std::function<void(WorldRenderer& renderer, bool drawn)> onFrame;
+    // When set, about once a second: the frames run so far (drawn or passed
+    // over) and every control a tap can reach, in window pixels from the top
+    // left, one per line ("frame N", then "x y width height name"). The soak
+    // reads it to aim its taps and to tell a running game from a hung one.
+    std::string controlsFile;
+    // Runs when the display goes away under the window (the quit that
+    // saves); the process then ends with the code it returns.
+    std::function<int()> onDisplayLost;
 };
 
 // What the window does with a frame after the world's step: gathers the

@@ -4,30 +4,34 @@
 // does, while each frame passed over is drawn anyway and read back: every
 // screen of the top bar and the child pages of the options and workshop
 // menus open and close through their slides, and an order is played in the
-// car view through the camera's glides, the dialogs, a part's pulse, a part sliding off
-// and on again, the detached-parts screen and the summary's count. Every
-// frame that differs from the one before is drawn; while nothing moves,
-// frames are passed over.
+// car view through the camera's glides, the dialogs, a part's pulse, parts
+// sliding off and on again, the detached-parts screen, the picker, the
+// summary's count and the payout. Every frame that differs from the one
+// before is drawn; while nothing moves, frames are passed over.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelService.h"
 #include "game/workshop/Car.h"
-#include "tests/e2e/PlayedGame.h"
+#include "tests/e2e/GameFixture.h"
 #include "tests/support/FrameWatch.h"
-#include "tests/support/ObjectTap.h"
+#include "tests/support/ServicePlay.h"
 
 namespace game::test {
 namespace {
 
-class FrameSkip : public PlayedGame {
+constexpr const char* kCaliper = "C1_K4_Szczeki";
+constexpr const char* kWheel = "C1_K4_Kolo";
+
+class FrameSkip : public GameTest {
 protected:
     void TearDown() override {
         mWatch.reset();
-        PlayedGame::TearDown();
+        GameTest::TearDown();
     }
 
     // The window first, so texts lay out with the faces that draw them.
@@ -89,56 +93,48 @@ TEST_F(FrameSkip, EveryScreenAndTheCarViewDrawEveryChangeAndPassOverTheRest) {
     }
     Tap("PanelBottom/ButtonBack");
 
-    // An order comes in: the offer, its acceptance, the car rolled in.
-    const Order* accepted = List(CaliperOrder());
-    Accept(accepted);
+    // An order comes in: the offer, its acceptance, the car rolled in. Its
+    // rear-right caliper is red, behind the wheel.
+    const ServiceData* wheelService = &ServiceData::mWheel.front();
+    ASSERT_TRUE(mPlay.Accept(ListClientOrder({{kCaliper, wheelService, 20}}, 1000)));
     Car* car = Player::mCar.Get();
     ASSERT_NE(car, nullptr);
     ExpectNoStaleFrame("the order accepted");
 
     // The service starts: the camera glides to the car view, which then keeps still.
-    ASSERT_TRUE(bhtest::TapObject(mWorld, car->gameObject()));
-    mWorld.StepFrames(30);
-    Tap("PanelQuestion/ButtonOk", 120);
-    ASSERT_TRUE(Order::mService);
+    ASSERT_TRUE(mPlay.StartService());
+    mWorld.StepFrames(90);
     ExpectStill("the car view");
 
     // The service screen slides in and stays; a coin reveals the caliper,
     // whose tile takes the camera to it, and it pulses.
     Tap("PanelTop/ButtonService");
     ExpectStill("the service screen");
-    Tap("PanelService/Coins");
-    Tap("PanelQuestion/ButtonOk");
+    ASSERT_TRUE(mPlay.RevealAll());
     ASSERT_FALSE(Interface::mPanelService->mItems.empty());
-    Tap(Interface::mPanelService->mItems.front().Get(), 90);
-    Unit* caliper = car->GetUnitByName(kCaliper);
-    Unit* wheel = car->GetUnitByName(kWheel);
-    ASSERT_TRUE(caliper && wheel);
-    ASSERT_EQ(car->mSelectedUnit.Get(), caliper);
+    ASSERT_TRUE(mPlay.Tap(Interface::mPanelService->mItems.front().Get(), 90));
+    ASSERT_EQ(car->mSelectedUnit.Get(), Part(kCaliper));
     mWorld.StepFrames(60);
     ExpectNoStaleFrame("the pulse");
 
-    // The wheel in the way comes off, then the caliper; both go back on through the detached-parts screen.
-    Tap("PanelLeft/ButtonRemove");
-    Tap("PanelAttachDetach/ButtonOk", 90);
-    ASSERT_FALSE(wheel->mAttached);
-    Tap("PanelTop/ButtonService");
-    Tap(Interface::mPanelService->mItems.front().Get());
-    Tap("PanelLeft/ButtonRemove", 90);
-    ASSERT_FALSE(caliper->mAttached);
-    Tap("PanelRight/ButtonDetached");
+    // The wheel in the way comes off, then the caliper; the caliper is
+    // replaced from the picker, and both go back on through the
+    // detached-parts screen.
+    ASSERT_TRUE(mPlay.TakeOff(kCaliper));
+    ASSERT_FALSE(Part(kWheel)->mAttached);
+    ASSERT_TRUE(mPlay.OpenDetached());
     ExpectStill("the detached parts");
-    for (const char* part : {kCaliper, kWheel}) {
-        Tap(Tile(part));
-        Tap("PanelDetached/Attach", 90);
-    }
+    ASSERT_TRUE(mPlay.Replace(kCaliper));
+    ExpectNoStaleFrame("the picker");
+    ASSERT_TRUE(mPlay.PutOn({kCaliper, kWheel}));
     ExpectNoStaleFrame("the parts back on");
 
     // The summary counts, then its OK takes the car away and the overview circles again.
     for (int i = 0; i < 600 && !Interface::mPanelEndOrder->gameObject()->ActiveInHierarchy(); ++i)
         mWorld.Step(1.0f / 60.0f);
+    ASSERT_TRUE(mPlay.Collect());
     mWorld.StepFrames(240);
-    ExpectNoStaleFrame("the summary");
+    ExpectNoStaleFrame("the summary and the overview after it");
 
     const bh::testing::FrameTally& t = mWatch->Tally();
     EXPECT_GT(t.skipped, 0);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/orders/PanelReplace.h"
 #include "game/orders/PanelService.h"
 #include "game/orders/Task.h"
@@ -39,55 +41,37 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
-#include "tests/e2e/PlayedGame.h"
+#include "tests/e2e/GameFixture.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/ObjectTap.h"
+#include "tests/support/ServicePlay.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
 namespace {
 
-class ServiceGame : public PlayedGame {
-protected:
-    Unit* Part(std::string_view name) const {
-        Car* car = Player::mCar.Get();
-        return car != nullptr ? car->GetUnitByName(name) : nullptr;
-    }
-    // The picker's row of a part key, dragged into view as a player would.
-    UnitItem* Row(std::string_view part) {
-        UnitItem* row = nullptr;
-        for (auto& item : Interface::mPanelReplace->mItems)
-            if (item->mUnitData->mPart == part) {
-                row = item;
-                break;
-            }
-        for (int i = 0; row != nullptr && i < 40; ++i) {
-            const auto rect = static_cast<engine::RectTransform*>(row->transform())->WorldRect();
-            if (rect.center().x > 220.0f && rect.center().x < 1060.0f) break;
-            const float by = std::clamp((640.0f - rect.center().x) * 0.4f, -300.0f, 300.0f);
-            const engine::Vector2 from{640.0f, rect.center().y};
-            engine::Input::QueueMouseMove(from);
-            engine::Input::QueueMouseButton(0, true);
-            mWorld.Step(1.0f / 60.0f);
-            for (int s = 1; s <= 40; ++s) {
-                engine::Input::QueueMouseMove(from + engine::Vector2(by * static_cast<float>(s) / 40.0f, 0.0f));
-                mWorld.Step(1.0f / 60.0f);
-            }
-            engine::Input::QueueMouseButton(0, false);
-            mWorld.StepFrames(30);
-        }
-        return row;
-    }
+constexpr const char* kCaliper = "C1_K4_Szczeki";
+constexpr const char* kWheel = "C1_K4_Kolo";
 
-    // The summary counted to its end.
-    void CountSummaryToItsEnd() {
-        for (int i = 0; i < 600 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
-        ASSERT_TRUE(Shown("PanelEndOrder/ButtonOk"));
-    }
-    // No lookup of the game missed its picture, template or path.
-    static void ExpectNothingMissing(const engine::LogCapture& log) {
-        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
+class ServiceGame : public GameTest {
+protected:
+    // The service screen of the order in the workshop, every part revealed:
+    // it opens on the group given, and every tile shows a part of this order.
+    void OpenServiceScreen(UnitState firstGroup) {
+        ASSERT_TRUE(mPlay.RevealAll());
+        const Order* order = Player::mCar->mOrder.get();
+        EXPECT_EQ(Interface::mPanelService->mSelectedGroup, firstGroup);
+        ASSERT_FALSE(Interface::mPanelService->mItems.empty());
+        for (auto& item : Interface::mPanelService->mItems) {
+            ASSERT_TRUE(item);
+            ASSERT_TRUE(item->mUnit) << "every tile shows a part of this order";
+            bool ours = false;
+            for (const OrderUnit& unit : order->mUnits) ours = ours || item->mUnit == &unit;
+            EXPECT_TRUE(ours) << item->mUnit->mData->mName;
+        }
+        Tap("PanelBottom/ButtonBack");
+        ASSERT_FALSE(Shown("PanelService"));
     }
 };
 
@@ -100,8 +84,27 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
     Task* services = Task::Add(TaskData::Get("C1"));
 
     // The accepted order: a red caliper of the rear-right wheel, which the wheel covers.
-    const Order* accepted = List(CaliperOrder());
-    Accept(accepted);
+    auto order = std::make_unique<Order>();
+    order->mType = OrderState::Client;
+    order->mCar = CarState::Car_1;
+    order->mCarData = CarData::Get(CarState::Car_1);
+    order->mClient = 2;
+    order->mCash = 1000;
+    order->mPlayerPoints = 20;
+    order->mTime = 300.0f;
+    order->mAvailableTime = 600;
+    order->mServices.push_back(&ServiceData::mWheel.front());
+    OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit(kCaliper));
+    entry.mType = UnitState::Wheel;
+    entry.mStatus = 20;
+    entry.mStatusType = entry.mStatusBaseType = UnitStatus::Red;
+    const Order* accepted = List(std::move(order));
+    Tap("PanelTop/ButtonOrders");
+    OrderItem* row = nullptr;
+    for (auto& item : Interface::mPanelOrders->mItems)
+        if (item && item->mOrder == accepted) row = item;
+    Tap(row);
+    Tap("PanelStartOrder/ButtonOk");
     mWorld.StepFrames(10);
     Car* car = Player::mCar.Get();
     ASSERT_NE(car, nullptr);
@@ -238,26 +241,8 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
     entry.mDetected = true;
     Order* auction = List(std::move(order));
     Player::SetCash(20000);
-    Tap("PanelTop/ButtonAuctions");
-    ScriptedRandom::Install()
-        .Float(0.8f, 1.1f, 0.8f)
-        .Float(0.8f, 1.1f, 0.8f)
-        .AlwaysFloat(0.25f, 0.75f, 0.5f)
-        .AlwaysInt(0, 10, 3);
-    AuctionItem* row = nullptr;
-    for (auto& item : Interface::mPanelAuctions->mItems)
-        if (item && item->mOrder == auction) row = item;
-    ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(bh::testing::TapWidget(mWorld, row->gameObject()));
-    PanelAuction* dialog = Interface::mPanelAuction.Get();
-    for (int i = 0; i < 12 && !dialog->mStopped; ++i) {
-        if (dialog->mBidUp->IsInteractable()) {
-            ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelAuction/BidUp"));
-        }
-        mWorld.StepFrames(160);
-    }
-    ASSERT_TRUE(mWorld.StepUntil([&] { return dialog->mStopped; }, 400));
-    ASSERT_EQ(dialog->mWhoBitUp, 0) << "the player leads when the round runs out";
+    BidAndWin(auction);
+    if (HasFatalFailure()) return;
     const int paid = auction->mCosts;
     ASSERT_GT(paid, 0);
     mWorld.StepFrames(60);
@@ -311,6 +296,76 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
     EXPECT_EQ(Player::mCash, before + 9400 + bonus);
     EXPECT_EQ(Achievement::mCash->mCount, counted + summary->mProfitTotal + bonus) << "only profit and bonus count";
     EXPECT_EQ(Player::mCar.Get(), nullptr);
+    ExpectNothingMissing(log);
+}
+
+// Orders one after another through every screen that shows an order's parts:
+// each screen lets go of an order that is paid, parked, taken back or
+// deleted, so the next one never reaches a part of the last (run under the
+// sanitizers, a dangling tile is a report, not a quiet pass).
+TEST_F(ServiceGame, OrdersInARowThroughEveryScreenNeverReachThePartsOfTheLastOne) {
+    WritePlain("Main.dat", "|Tutorial^Main:1|Main^Cash:200000:50|X");
+    engine::LogCapture log;
+    StartGame();
+    Player::mDetachByWrench = 1000000;
+    const ServiceData* wheel = &ServiceData::mWheel.front();
+    const ServiceData* light = &ServiceData::mLight.front();
+
+    // The first car: its caliper under the wheel off, then parked for another.
+    Order* first = ListClientOrder({{kCaliper, wheel, 20}, {"C1_R_Swiatla1", light, 0}}, 1000);
+    Order* second = ListClientOrder({{"C1_R_Swiatla1", light, 0}}, 700);
+    ASSERT_TRUE(mPlay.Accept(first));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kCaliper));  // the wheel over it first
+    ASSERT_TRUE(mPlay.Accept(second));
+    ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
+
+    // The second car: its missing lamp bought and fitted, then paid.
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Light));
+    EXPECT_FALSE(Interface::mPanelService->mWheel->gameObject()->ActiveSelf());
+    ASSERT_TRUE(mPlay.BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_TRUE(mPlay.PutOn({"C1_R_Swiatla1"}));
+    ASSERT_TRUE(mPlay.Collect());
+
+    // The first car back from the parking, finished and paid.
+    Tap("PanelTop/ButtonParking");
+    ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
+    Tap(Interface::mPanelParking->mItems.front().Get());
+    Tap("PanelQuestion/ButtonOk");
+    mWorld.StepFrames(10);
+    ASSERT_NE(Player::mCar.Get(), nullptr);
+    ASSERT_EQ(Player::mCar->mOrder.get(), first);
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.Replace(kCaliper));
+    ASSERT_TRUE(mPlay.BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_TRUE(mPlay.PutOn({kCaliper, kWheel, "C1_R_Swiatla1"}));
+    ASSERT_TRUE(mPlay.Collect());
+
+    // A third car is deleted from the workshop, and a fourth still finds
+    // only its own parts on every screen.
+    Order* third = ListClientOrder({{kWheel, wheel, 10}}, 500);
+    ASSERT_TRUE(mPlay.Accept(third));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kWheel));
+    ASSERT_TRUE(mPlay.OpenDetached());
+    Tap(Tile(kWheel));
+    Tap("PanelDetached/Cancel");
+    Tap("PanelRight/ButtonDelete");
+    Tap("PanelQuestion/ButtonOk");
+    ASSERT_EQ(Player::mCar.Get(), nullptr);
+    Order* fourth = ListClientOrder({{kWheel, wheel, 15}}, 500);
+    ASSERT_TRUE(mPlay.Accept(fourth));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kWheel));
+    ASSERT_TRUE(mPlay.Replace(kWheel));
+    ASSERT_TRUE(mPlay.PutOn({kWheel}));
+    ASSERT_TRUE(mPlay.Collect());
+    EXPECT_EQ(Achievement::mServices->mCount, 3);
     ExpectNothingMissing(log);
 }
 
