@@ -21,6 +21,7 @@
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/Unit.h"
+#include "game/workshop/Vulcanization.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {
@@ -68,7 +69,7 @@ void PanelTest::StartOrder(CarState car, OrderState state) {
 
 void PanelTest::onTestVulcanization() {
     const Car* car = Player::mCar.Get();
-    const Unit* wheel = nullptr;
+    Unit* wheel = nullptr;
     if (car != nullptr && car->mOrder) {
         // Appended step by step: GCC 12 at -O3 warns falsely on "C" + number.
         std::string name(1, 'C');
@@ -81,7 +82,7 @@ void PanelTest::onTestVulcanization() {
     if (wheel == nullptr) {
         engine::Log::Info("PanelTest: no car with its wheel K2 in the workshop; the tyre test needs one");
     } else {
-        // workshop: Player::mVulcanization->Show(wheel) opens the tyre machine on the wheel here.
+        if (Vulcanization* machine = Player::mVulcanization.Get()) machine->Show(wheel);
     }
     HideSilent();
 }

@@ -12,6 +12,7 @@
 #include "game/screens/PanelWorkshopUpgrade.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/Vulcanization.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {
@@ -234,7 +235,8 @@ void Building::SetTool(ToolType type, int index, Transform* marker) {
     }
     GameObject* piece = Place(workshop, Content::GetTool(name), name);
     if (piece == nullptr) return;
-    // workshop: Player::mToolbox / Player::mVulcanization take the piece's Toolbox / Vulcanization here.
+    // workshop: Player::mToolbox takes the piece's Toolbox here.
+    if (type == ToolType::Vulcanization) Player::mVulcanization = piece->GetComponent<Vulcanization>();
     piece->transform()->SetPositionAndRotation(marker->Position(), marker->Rotation());
 }
 
