@@ -201,14 +201,25 @@ int AirConditioning::DirtIndex(const engine::Collider* dirt) const {
 void AirConditioning::Clean() {
     if (!mSpraySelected || !mTip) return;
     const Vector3 nozzle = mTip->WorldBounds().Min();
-    // The last live spot round the nozzle wins; with none, the last target stays.
+    // The last live spot round the nozzle wins; with none, the last target
+    // stays until it is seen to be left.
     for (const auto& dirt : mDirt)
         if (dirt && dirt->gameObject()->ActiveInHierarchy() && dirt->GetBounds().Contains(nozzle)) mCleanedDirt = dirt;
     engine::Collider* target = mCleanedDirt.Get();
     if (target == nullptr) return;
+    // Off the spot it had, the can stops spraying it.
+    if (!target->GetBounds().Contains(nozzle)) {
+        mCleanedDirt = nullptr;
+        StopSpray();
+        return;
+    }
     const std::string& spot = target->gameObject()->Name();
     const std::string& can = mSpraySelected->Name();
-    if ((spot == "DirtBlue" && can == "SprayRed") || (spot == "DirtRed" && can == "SprayBlue")) return;
+    // The other kind's spot: nothing sprays, nothing fades.
+    if ((spot == "DirtBlue" && can == "SprayRed") || (spot == "DirtRed" && can == "SprayBlue")) {
+        StopSpray();
+        return;
+    }
     if (mParticle) mParticle->Play();
     const auto material = MaterialOf(target);
     const int index = DirtIndex(target);
@@ -228,14 +239,7 @@ void AirConditioning::Clean() {
         target->gameObject()->SetActive(false);
         mCleanedDirt = nullptr;
         StopSpray();
-        if (sum >= whole - kSlack * static_cast<float>(mProgress.size())) {
-            Done();
-            return;
-        }
-    }
-    if (mCleanedDirt && !mCleanedDirt->GetBounds().Contains(nozzle)) {
-        mCleanedDirt = nullptr;
-        StopSpray();
+        if (sum >= whole - kSlack * static_cast<float>(mProgress.size())) Done();
     }
 }
 

@@ -60,20 +60,19 @@ TEST_P(FanBeltFit, TheFirstStudHoldingItsCentreWithItsLastCharacterWins) {
     roller->SetPosition(GetParam().dropAt);
     game->mSelectedRoll = roller;
     EXPECT_EQ(game->CheckCorrect(), GetParam().fits);
-    const Vector3 expected =
-        GetParam().fits ? station->Find(GetParam().snapsTo)->Position() : GetParam().dropAt;
+    const Vector3 expected = GetParam().fits ? station->Find(GetParam().snapsTo)->Position() : GetParam().dropAt;
     EXPECT_LT(glm::distance(roller->Position(), expected), 1e-6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stations, FanBeltFit,
-    ::testing::Values(FitCase{"OnItsOwnStud", "Rolka1", {0.01f, 0.01f, 0.0f}, true, "Os1"},
-                      FitCase{"InsideAStudOfAnotherEnding", "Rolka2", {-0.02f, 0.0f, 0.0f}, false, nullptr},
-                      FitCase{"WhereTwoOverlapTheMatchingOneAfterTheWrongOne", "Rolka2", {0.03f, 0.0f, 0.0f}, true,
-                              "OsA2"},
-                      FitCase{"WhereTwoMatchingOverlapTheFirstInChildOrder", "Rolka2", {0.08f, 0.0f, 0.0f}, true, "OsA2"},
-                      FitCase{"OffEveryStud", "Rolka1", {0.3f, 0.3f, 0.0f}, false, nullptr},
-                      FitCase{"InFrontOfItsStudBeyondItsDepth", "Rolka1", {0.0f, 0.0f, 0.2f}, false, nullptr}),
+    ::testing::Values(
+        FitCase{"OnItsOwnStud", "Rolka1", {0.01f, 0.01f, 0.0f}, true, "Os1"},
+        FitCase{"InsideAStudOfAnotherEnding", "Rolka2", {-0.02f, 0.0f, 0.0f}, false, nullptr},
+        FitCase{"WhereTwoOverlapTheMatchingOneAfterTheWrongOne", "Rolka2", {0.03f, 0.0f, 0.0f}, true, "OsA2"},
+        FitCase{"WhereTwoMatchingOverlapTheFirstInChildOrder", "Rolka2", {0.08f, 0.0f, 0.0f}, true, "OsA2"},
+        FitCase{"OffEveryStud", "Rolka1", {0.3f, 0.3f, 0.0f}, false, nullptr},
+        FitCase{"InFrontOfItsStudBeyondItsDepth", "Rolka1", {0.0f, 0.0f, 0.2f}, false, nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
 
 class FanBelt : public StationsGame {
@@ -95,7 +94,9 @@ protected:
     static engine::Transform* Roller(const FanBeltGame* g, int n) {
         return g->mRollsHandler->Find("Rolka" + std::to_string(n));
     }
-    static engine::Transform* Stud(const FanBeltGame* g, int n) { return g->mAxesHandler->Find("Os" + std::to_string(n)); }
+    static engine::Transform* Stud(const FanBeltGame* g, int n) {
+        return g->mAxesHandler->Find("Os" + std::to_string(n));
+    }
     // Where the pointer goes to carry a roller's centre onto a point: the
     // roller rides its lift above the pointer.
     static Vector2 PointerFor(const Vector3& rollerAt) { return ScreenOf(rollerAt - FanBeltGame::kLift); }
@@ -175,8 +176,9 @@ TEST_F(FanBelt, EachRollerOnItsOwnStudRepairsThePartAndCountsOnlyTheRollers) {
     EXPECT_EQ(g->mSelectedRoll.Get(), first);
     EXPECT_EQ(ColorOf(first), FanBeltGame::kPicked);
     Glide(from, from + Vector2(-120.0f, 40.0f), 6);
-    EXPECT_NEAR(first->Position().y, engine::Camera::main()->ScreenToWorldPoint(
-                                         Vector3(from + Vector2(-120.0f, 40.0f), 0.6f)).y + FanBeltGame::kLift.y,
+    EXPECT_NEAR(first->Position().y,
+                engine::Camera::main()->ScreenToWorldPoint(Vector3(from + Vector2(-120.0f, 40.0f), 0.6f)).y +
+                    FanBeltGame::kLift.y,
                 1e-3f);
     // Dropped on the other roller's stud it jumps back, white again.
     Glide(from + Vector2(-120.0f, 40.0f), PointerFor(Stud(g, 2)->Position()), 6);
