@@ -32,5 +32,7 @@ void BuildWorkshopArea(engine::Scene& scene);
 void BuildPoolArea(engine::Scene& scene);
 void BuildInputArea(engine::Scene& scene);
 void BuildStationsArea(engine::Scene& scene);
+// After the canvas: the direct-start popup takes the stations.
+void BindStationsArea(engine::Scene& scene);
 
 }  // namespace content

@@ -1,9 +1,13 @@
+#include "content/canvas/MainCanvas.h"
+#include "content/canvas/StationScreens.h"
 #include "content/scenes/Scenes.h"
 #include "content/stations/Stations.h"
 #include "content/workshop/Workshop.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/workshop/PanelMiniGames.h"
+#include "game/workshop/Workshop.h"
 
 namespace content {
 
@@ -30,6 +34,26 @@ void BuildStationsArea(engine::Scene& /*scene*/) {
     stations::BuildFanBelt();
     stations::BuildComputer();
     stations::BuildAirConditioning();
+}
+
+// The direct-start popup takes the three games and their pivots (each
+// station's own transform is its camera's pose).
+void BindStationsArea(engine::Scene& /*scene*/) {
+    using engine::GameObject;
+    GameObject* canvas = GameObject::Find("/" + std::string(kCanvasName));
+    GameObject* workshop = GameObject::Find("/Workshop");
+    GameObject* computer = GameObject::Find("/" + std::string(stations::kComputer));
+    GameObject* fanBelt = GameObject::Find("/" + std::string(stations::kFanBelt));
+    GameObject* air = GameObject::Find("/" + std::string(stations::kAirConditioning));
+    if (canvas == nullptr || workshop == nullptr || computer == nullptr || fanBelt == nullptr || air == nullptr) return;
+    BindMiniGames(canvas, workshop->GetComponent<game::Workshop>(), computer->transform(), fanBelt->transform(),
+                  air->transform());
+    engine::Transform* popup = canvas->transform()->Find("PanelMiniGames");
+    auto* panel = popup != nullptr ? popup->gameObject()->GetComponent<game::PanelMiniGames>() : nullptr;
+    if (panel == nullptr) return;
+    panel->mComputerGame = computer;
+    panel->mFanBeltGame = fanBelt;
+    panel->mAirConditioningGame = air;
 }
 
 }  // namespace content

@@ -4,8 +4,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
+#include "game/core/Player.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/ToolScrew.h"
 
 namespace game {
 
@@ -58,8 +60,7 @@ void PanelInfo::Hide() {
     Panel::Hide();
     if (mToolScrew) {
         mToolScrew = false;
-        // workshop: Player.mToolScrew->ShowedInfoWrenchNotCorrect() locks the
-        // top bar again at level 2 here.
+        if (ToolScrew* station = Player::mToolScrew.Get()) station->ShowedInfoWrenchNotCorrect();
     }
 }
 

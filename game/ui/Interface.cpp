@@ -30,6 +30,8 @@
 #include "game/ui/PanelTop.h"
 #include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/PanelVulcanizationAir.h"
 
 namespace game {
 
@@ -84,6 +86,8 @@ engine::Ref<PanelCoinsInstant> Interface::mPanelCoinsInstant;
 engine::Ref<PanelGameSettings> Interface::mPanelGameSettings;
 engine::Ref<PanelTools> Interface::mPanelTools;
 engine::Ref<PanelRank> Interface::mPanelRank;
+engine::Ref<PanelVulcanizationAir> Interface::mPanelVulcanizationAir;
+engine::Ref<PanelLeftRepair> Interface::mPanelLeftRepair;
 engine::Ref<engine::RectTransform> Interface::mTutorialArrow;
 engine::Ref<engine::Text> Interface::mTextDown;
 const engine::Color Interface::mColorDesabled{1.0f, 1.0f, 1.0f, 0.2f};
@@ -109,11 +113,11 @@ void Interface::Awake() {
     Hold(mPanelWorkshop, canvas, "PanelWorkshop");
     Hold(mPanelDetached, canvas, "PanelDetached");
     Hold(mPanelReplace, canvas, "PanelReplace");
-    // workshop: mPanelVulcanizationAir.
+    Hold(mPanelVulcanizationAir, canvas, "PanelVulcanizationAir");
     Hold(mPanelRight, canvas, "PanelRight");
     Hold(mPanelRightSingle, canvas, "PanelRightSingle");
     Hold(mPanelLeft, canvas, "PanelLeft");
-    // workshop: mPanelLeftRepair.
+    Hold(mPanelLeftRepair, canvas, "PanelLeftRepair");
     Hold(mPanelLeftGift, canvas, "PanelLeftGift");
     Hold(mPanelAuctions, canvas, "PanelAuctions");
     Hold(mPanelAuction, canvas, "PanelAuction");
@@ -203,6 +207,8 @@ void Interface::Reset() {
     mPanelGameSettings = nullptr;
     mPanelTools = nullptr;
     mPanelRank = nullptr;
+    mPanelVulcanizationAir = nullptr;
+    mPanelLeftRepair = nullptr;
     mRaycastBlock = nullptr;
     mRaycastBlockPanel = nullptr;
     mActivePanel = nullptr;

@@ -41,6 +41,7 @@ class PanelItemsUpgrade;
 class PanelLeft;
 class PanelLevel;
 class PanelLeftGift;
+class PanelLeftRepair;
 class PanelOrders;
 class PanelParking;
 class PanelMissingChoose;
@@ -60,6 +61,7 @@ class PanelRightSingle;
 class PanelStartOrder;
 class PanelTop;
 class PanelTutorial;
+class PanelVulcanizationAir;
 class PanelWorkshop;
 class PanelWorkshopUpgrade;
 
@@ -108,6 +110,8 @@ public:
     static engine::Ref<PanelTools> mPanelTools;
     static engine::Ref<PanelEndStatistic> mPanelEndStatistics;
     static engine::Ref<PanelRank> mPanelRank;
+    static engine::Ref<PanelVulcanizationAir> mPanelVulcanizationAir;
+    static engine::Ref<PanelLeftRepair> mPanelLeftRepair;
 
     static engine::Ref<engine::RectTransform> mTutorialArrow;
     static engine::Ref<engine::Text> mTextDown;

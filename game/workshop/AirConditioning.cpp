@@ -13,9 +13,11 @@
 #include "game/core/Content.h"
 #include "game/core/Level.h"
 #include "game/core/Player.h"
+#include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
-#include "game/workshop/StationSteps.h"
+#include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/Station.h"
 #include "game/workshop/Unit.h"
 
 namespace game {
@@ -26,6 +28,8 @@ using engine::Vector3;
 namespace math = engine::math;
 
 namespace {
+
+const StationRow& Row() { return *FindStationRow("AC"); }
 
 bool IsCan(const Transform* t) { return t != nullptr && (t->Name() == "SprayRed" || t->Name() == "SprayBlue"); }
 
@@ -69,18 +73,11 @@ void AirConditioning::Show(Unit* unit) {
     mUnit = unit;
     gameObject()->SetActive(true);
     mProgress.assign(mDirt.size(), 0.0f);
-    StationSteps steps;
-    steps.pivot = mCameraPivot;
-    steps.orthographic = true;
-    steps.size = kCameraSize;
-    steps.workshop = StationSteps::WorkshopView::Untouched;
-    steps.icon = "UseSpray";
-    steps.close = [self = engine::Ref<AirConditioning>(this)] {
-        if (self) self->Hide();
-    };
-    steps.backPosition = &mCameraBackPos;
-    steps.backRotation = &mCameraBackRot;
-    steps.Open();
+    const StationRow& row = Row();
+    station::Open(row, mCameraPivot, mCameraBackPos, mCameraBackRot, Content::GetIcon(row.firstIcon), 0.0f,
+                  [self = engine::Ref<AirConditioning>(this)] {
+                      if (self) self->Hide();
+                  });
     // screens: TutorialAirConditioning::Start() starts the air-conditioning tutorial here.
     for (const auto& dirt : mDirt) {
         if (!dirt) continue;
@@ -94,25 +91,15 @@ void AirConditioning::Show(Unit* unit) {
 // A unit cleaned with no part (straight from the mini-games popup) closes
 // without repairing or counting anything.
 void AirConditioning::Done() {
-    Unit* unit = mUnit.Get();
-    if (unit != nullptr) {
-        unit->SetRepaired();
-        Player::SetRepaired(unit);
-        Player::SetAirRepair();
-    }
+    station::Finish(Row(), mUnit.Get());
     Hide();
 }
 
 void AirConditioning::Hide() {
-    StationSteps steps;
-    steps.orthographic = true;
-    steps.workshop = StationSteps::WorkshopView::Untouched;
-    steps.backPosition = &mCameraBackPos;
-    steps.backRotation = &mCameraBackRot;
-    steps.CloseCamera();
-    mUnit = nullptr;
-    gameObject()->SetActive(false);
-    steps.Finish();
+    station::Close(Row(), mCameraBackPos, mCameraBackRot, [this] {
+        mUnit = nullptr;
+        gameObject()->SetActive(false);
+    });
     if (Transform* dirts = Dirts())
         for (Transform* spot : dirts->Children()) {
             spot->gameObject()->SetActive(true);
@@ -232,7 +219,7 @@ void AirConditioning::Clean() {
     float sum = 0.0f;
     for (float p : mProgress) sum += p;
     const float whole = kClean * static_cast<float>(mProgress.size());
-    // workshop: PanelLeftRepair::UpdateProgress(sum, whole) here.
+    if (PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get()) panel->UpdateProgress(sum, whole);
     // Float sums of 0.8 fall a hair short of 4.8; a spot at its floor is clean.
     constexpr float kSlack = 1e-4f;
     if (index >= 0 && mProgress[static_cast<std::size_t>(index)] >= kClean - kSlack) {

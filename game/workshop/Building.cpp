@@ -12,6 +12,7 @@
 #include "game/screens/PanelWorkshopUpgrade.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/Toolbox.h"
 #include "game/workshop/Vulcanization.h"
 #include "game/workshop/Workshop.h"
 
@@ -235,7 +236,7 @@ void Building::SetTool(ToolType type, int index, Transform* marker) {
     }
     GameObject* piece = Place(workshop, Content::GetTool(name), name);
     if (piece == nullptr) return;
-    // workshop: Player::mToolbox takes the piece's Toolbox here.
+    if (type == ToolType::Toolbox) Player::mToolbox = piece->GetComponent<Toolbox>();
     if (type == ToolType::Vulcanization) Player::mVulcanization = piece->GetComponent<Vulcanization>();
     piece->transform()->SetPositionAndRotation(marker->Position(), marker->Rotation());
 }

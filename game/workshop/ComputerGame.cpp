@@ -9,10 +9,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
-#include "game/workshop/StationSteps.h"
+#include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/Station.h"
 #include "game/workshop/Unit.h"
 
 namespace game {
@@ -31,6 +34,8 @@ Color Blend(const Color& from, const Color& to, float t) {
 }
 
 std::string Numbered(const char* word, int p) { return word + std::to_string(p + 1); }
+
+const StationRow& Row() { return *FindStationRow("C"); }
 
 }  // namespace
 
@@ -70,18 +75,11 @@ void ComputerGame::Show(Unit* unit) {
         if (mDiode[i]) mDiode[i]->SetMainColor(mRed);
         mPercent[i] = 0.0f;
     }
-    StationSteps steps;
-    steps.pivot = mCameraPivot;
-    steps.orthographic = true;
-    steps.size = kCameraSize;
-    steps.workshop = StationSteps::WorkshopView::Hidden;
-    steps.icon = "SetComputer";
-    steps.close = [self = engine::Ref<ComputerGame>(this)] {
-        if (self) self->Hide();
-    };
-    steps.backPosition = &mCameraBackPos;
-    steps.backRotation = &mCameraBackRot;
-    steps.Open();
+    const StationRow& row = Row();
+    station::Open(row, mCameraPivot, mCameraBackPos, mCameraBackRot, Content::GetIcon(row.firstIcon), 0.0f,
+                  [self = engine::Ref<ComputerGame>(this)] {
+                      if (self) self->Hide();
+                  });
     // screens: TutorialComputer::Start() starts the computer tutorial here.
 }
 
@@ -131,7 +129,8 @@ bool ComputerGame::CheckParameter(int p) {
         mPercentTime = 0.0f;
         if (mDiode[i]) mDiode[i]->SetMainColor(Blend(mDiode[i]->MainColor(), mYellow, dt));
     }
-    // workshop: PanelLeftRepair::UpdateProgress(mPercent sum, 300) here.
+    if (PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get())
+        panel->UpdateProgress(mPercent[0] + mPercent[1] + mPercent[2], 300.0f);
     if (mPercent[i] < 100.0f) return true;
     mStabilized[i] = true;
     if (mDiode[i]) mDiode[i]->SetMainColor(Color::Green());
@@ -212,25 +211,15 @@ void ComputerGame::SetSliderColor(int p, Color color) {
 // A game started with no part (straight from the mini-games popup) closes
 // without repairing or counting anything.
 void ComputerGame::Done() {
-    Unit* unit = mUnit.Get();
-    if (unit != nullptr) {
-        unit->SetRepaired();
-        Player::SetComputerRepair();
-        Player::SetRepaired(unit);
-    }
+    station::Finish(Row(), mUnit.Get());
     Hide();
 }
 
 void ComputerGame::Hide() {
-    StationSteps steps;
-    steps.orthographic = true;
-    steps.workshop = StationSteps::WorkshopView::Hidden;
-    steps.backPosition = &mCameraBackPos;
-    steps.backRotation = &mCameraBackRot;
-    steps.CloseCamera();
-    mUnit = nullptr;
-    gameObject()->SetActive(false);
-    steps.Finish();
+    station::Close(Row(), mCameraBackPos, mCameraBackRot, [this] {
+        mUnit = nullptr;
+        gameObject()->SetActive(false);
+    });
     Reset();
 }
 

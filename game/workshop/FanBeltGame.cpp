@@ -8,11 +8,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/catalogues/CarData.h"
+#include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
-#include "game/workshop/StationSteps.h"
+#include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/Station.h"
 #include "game/workshop/Unit.h"
 
 namespace game {
@@ -23,6 +26,8 @@ using engine::Vector3;
 namespace {
 
 char LastChar(const std::string& name) { return name.empty() ? '\0' : name.back(); }
+
+const StationRow& Row() { return *FindStationRow("F"); }
 
 }  // namespace
 
@@ -62,18 +67,11 @@ void FanBeltGame::Show(Unit* unit) {
         for (Transform* axle : mAxesHandler->Children())
             if (auto* collider = axle->gameObject()->GetComponent<engine::Collider>()) mAxes.emplace_back(collider);
 
-    StationSteps steps;
-    steps.pivot = mCameraPivot;
-    steps.orthographic = true;
-    steps.size = kCameraSize;
-    steps.workshop = StationSteps::WorkshopView::Hidden;
-    steps.icon = "SetRolls";
-    steps.close = [self = engine::Ref<FanBeltGame>(this)] {
-        if (self) self->Hide();
-    };
-    steps.backPosition = &mCameraBackPos;
-    steps.backRotation = &mCameraBackRot;
-    steps.Open();
+    const StationRow& row = Row();
+    station::Open(row, mCameraPivot, mCameraBackPos, mCameraBackRot, Content::GetIcon(row.firstIcon), 0.0f,
+                  [self = engine::Ref<FanBeltGame>(this)] {
+                      if (self) self->Hide();
+                  });
     // screens: TutorialFanBelt::Start() starts the fan-belt tutorial here.
 }
 
@@ -110,7 +108,9 @@ void FanBeltGame::Release() {
     }
     if (auto* collider = roll->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(false);
     std::erase_if(mRolls, [roll](const engine::Ref<Transform>& r) { return r.Get() == roll || !r; });
-    // workshop: PanelLeftRepair::UpdateProgress(RollCount() - mRolls.size(), RollCount()) here.
+    if (PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get())
+        panel->UpdateProgress(static_cast<float>(RollCount() - static_cast<int>(mRolls.size())),
+                              static_cast<float>(RollCount()));
     if (mRolls.empty()) {
         Done();
         // screens: TutorialFanBelt::SetNext("FanBeltComplete") while its tutorial runs.
@@ -144,10 +144,8 @@ int FanBeltGame::RollCount() const { return mRollsHandler ? mRollsHandler->Child
 // A game started with no part (straight from the mini-games popup) closes
 // without repairing or counting anything.
 void FanBeltGame::Done() {
-    Unit* unit = mUnit.Get();
-    if (unit != nullptr) unit->SetRepaired();
+    station::Finish(Row(), mUnit.Get());
     Hide();
-    if (unit != nullptr) Player::SetRollsRepair();
 }
 
 void FanBeltGame::Hide() {
@@ -160,15 +158,10 @@ void FanBeltGame::Hide() {
         SetRollColor(engine::Color::White());
         mSelectedRoll = nullptr;
     }
-    StationSteps steps;
-    steps.orthographic = true;
-    steps.workshop = StationSteps::WorkshopView::Hidden;
-    steps.backPosition = &mCameraBackPos;
-    steps.backRotation = &mCameraBackRot;
-    steps.CloseCamera();
-    mUnit = nullptr;
-    gameObject()->SetActive(false);
-    steps.Finish();
+    station::Close(Row(), mCameraBackPos, mCameraBackRot, [this] {
+        mUnit = nullptr;
+        gameObject()->SetActive(false);
+    });
 }
 
 }  // namespace game

@@ -14,11 +14,15 @@
 #include "game/catalogues/CarData.h"
 #include "game/core/Audio.h"
 #include "game/core/Career.h"
+#include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
+#include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
-#include "game/workshop/StationSteps.h"
+#include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/PanelVulcanizationAir.h"
+#include "game/workshop/Station.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 
@@ -49,6 +53,16 @@ void SetActive(const engine::Ref<Transform>& t, bool active) {
 }
 
 engine::Camera* MainCamera() { return engine::Camera::main(); }
+
+const StationRow& Row() { return *FindStationRow("V"); }
+
+void SetIcon(std::string_view icon) {
+    if (PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get()) panel->Set(Content::GetIcon(icon));
+}
+
+void SetProgress(float count, float max) {
+    if (PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get()) panel->UpdateProgress(count, max);
+}
 
 }  // namespace
 
@@ -86,20 +100,18 @@ void Vulcanization::Show(Unit* unit) {
     ShowOnly(WheelSide, name, false);
 
     SetEnabled(true);
-    StationSteps steps;
-    steps.pivot = PivotUp;
-    steps.workshop = StationSteps::WorkshopView::Shown;
-    steps.icon = "RotateLeft";
-    steps.close = [self = engine::Ref<Vulcanization>(this)] {
-        if (self) self->Hide();
-    };
-    steps.backPosition = &mCameraPosition;
-    steps.backRotation = &mCameraRotation;
-    steps.Open();
+    const StationRow& row = Row();
+    station::EnterScene(row);
+    station::TakeCamera(row, PivotUp, mCameraPosition, mCameraRotation);
     SetActive(WheelUp, true);
     SetActive(WheelSide, false);
     Reset();
+    station::HideCarView();
+    station::ShowSidePanel(Content::GetIcon(row.firstIcon), 0.0f);
     // screens: TutorialVulcanization::Start() starts the tyre tutorial here.
+    station::ShowClose([self = engine::Ref<Vulcanization>(this)] {
+        if (self) self->Hide();
+    });
 }
 
 void Vulcanization::ShowOnly(Transform* holder, const std::string& name, bool transparentTyre) {
@@ -117,14 +129,10 @@ void Vulcanization::Hide() {
     Reset();
     SetEnabled(false);
     SetLight(false);
-    StationSteps steps;
-    steps.workshop = StationSteps::WorkshopView::Shown;
-    steps.backPosition = &mCameraPosition;
-    steps.backRotation = &mCameraRotation;
-    steps.CloseCamera();
-    SetActive(WheelUp, false);
-    SetActive(WheelSide, false);
-    steps.Finish();
+    station::Close(Row(), mCameraPosition, mCameraRotation, [this] {
+        SetActive(WheelUp, false);
+        SetActive(WheelSide, false);
+    });
 }
 
 void Vulcanization::Reset() {
@@ -137,17 +145,15 @@ void Vulcanization::Reset() {
     if (Tire) Tire->SetLocalPosition(mTirePosition);
     if (engine::MeshRenderer* tyre = TireRenderer())
         if (auto material = tyre->material()) material->SetMainColor(mColorFrom);
-    // workshop: PanelVulcanizationAir::Hide() hides the pressure gauge here.
+    if (PanelVulcanizationAir* gauge = Interface::mPanelVulcanizationAir.Get()) gauge->Hide();
 }
 
 void Vulcanization::Done() {
-    if (Unit* unit = mUnit.Get()) {
-        unit->SetStatus(100);
-        unit->SetRepaired();
-    }
+    Unit* unit = mUnit.Get();
+    if (unit != nullptr) unit->SetStatus(100);
+    station::Finish(Row(), unit);
     Hide();
     mState = kDone;
-    Player::SetVulcanized();
     // screens: TutorialVulcanization::SetNext("VulcanizationComplete") while its tutorial runs.
 }
 
@@ -211,7 +217,8 @@ void Vulcanization::FadeStep(bool out) {
         if (auto material = tyre->material())
             material->SetMainColor(out ? Blend(mColorFrom, mColorTo, mTime) : Blend(mColorTo, mColorFrom, mTime));
     if (!out) {
-        // workshop: PanelLeftRepair::Set(Content::GetIcon("RotateRight")) and UpdateProgress(0) here.
+        SetIcon("RotateRight");
+        SetProgress(0.0f, 360.0f);
     }
     if (mTime < 1.0f) return;
     mTime = 0.0f;
@@ -231,7 +238,8 @@ void Vulcanization::MoveToBalancer() {
         camera->transform()->SetPosition(math::Slerp(PivotUp->Position(), PivotSide->Position(), mTime));
     SetActive(WheelUp, false);
     SetActive(WheelSide, true);
-    // workshop: PanelLeftRepair::Set(Content::GetIcon("RollWheel")) and UpdateProgress(0) here.
+    SetIcon("RollWheel");
+    SetProgress(0.0f, mBalancingAngle);
     if (mTime < 1.0f) return;
     mTime = 0.0f;
     mState = kBalance;
@@ -248,7 +256,7 @@ void Vulcanization::Spin() {
         Done();
         return;
     }
-    // workshop: PanelLeftRepair::UpdateProgress(mAngle, mBalancingAngle) here.
+    SetProgress(mAngle, mBalancingAngle);
 }
 
 void Vulcanization::PointerStep() {
@@ -285,7 +293,7 @@ void Vulcanization::TurnStep() {
     const bool off = mState == kTyreOff;
     if (off ? cross > 0.0f : cross < 0.0f) {
         // The wrong way turns nothing (the tyre-on step still shows its progress).
-        // workshop: in the tyre-on step PanelLeftRepair::UpdateProgress(mAngle, 360) here.
+        if (!off) SetProgress(mAngle, 360.0f);
         return;
     }
     mAngleProcess = math::Angle(Vector3(mBegin, 0.0f), Vector3(mEnd, 0.0f));
@@ -299,11 +307,12 @@ void Vulcanization::TurnStep() {
             mState = kFadeOut;
         } else {
             mState = kInflate;
-            // workshop: PanelVulcanizationAir::Show() and PanelLeftRepair::Set(Content::GetIcon("AddAir")) here.
+            if (PanelVulcanizationAir* gauge = Interface::mPanelVulcanizationAir.Get()) gauge->Show();
+            SetIcon("AddAir");
             // screens: TutorialVulcanization::SetNext("TireAttached") while its tutorial runs.
         }
     }
-    // workshop: PanelLeftRepair::UpdateProgress(mAngle, 360) here.
+    SetProgress(mAngle, 360.0f);
     Audio::Play(SoundType::Vulcanization_Tire);
 }
 
