@@ -20,11 +20,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/core/Content.h"
 #include "game/core/Level.h"
 #include "game/orders/Order.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
@@ -138,6 +142,24 @@ protected:
             points.push_back(centre + engine::Vector2(std::cos(a), std::sin(a)) * radius);
         }
         return points;
+    }
+    // The station side panel: its code, its icon and its progress text.
+    static std::string SideCode() {
+        const PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get();
+        return panel != nullptr ? panel->mType : std::string("<no panel>");
+    }
+    static bool SideIcon(std::string_view icon) {
+        const PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get();
+        return panel != nullptr && panel->mRepairIcon && panel->mRepairIcon->sprite &&
+               panel->mRepairIcon->sprite == Content::GetIcon(icon);
+    }
+    static std::string SideProgress() {
+        const PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get();
+        return panel != nullptr && panel->mProgress ? panel->mProgress->GetText() : std::string("<no panel>");
+    }
+    static bool SideShown() {
+        const PanelLeftRepair* panel = Interface::mPanelLeftRepair.Get();
+        return panel != nullptr && panel->gameObject()->ActiveSelf();
     }
     // Where the main camera shows a world point.
     static engine::Vector2 ScreenOf(const engine::Vector3& world) {

@@ -119,6 +119,8 @@ TEST_F(Cleaning, SixCleanSpotsRepairTheUnitEachASixthOfTheWay) {
         Release();
         if (n < 5) {
             EXPECT_NEAR(Sum(g), AirConditioning::kClean * static_cast<float>(n + 1), 1e-4f);
+            EXPECT_EQ(SideProgress(), std::to_string(static_cast<int>(std::lround(100.0f * (n + 1) / 6.0f))) + "%");
+            EXPECT_EQ(SideCode(), "AC");
         }
     }
     EXPECT_FALSE(g->gameObject()->ActiveSelf());

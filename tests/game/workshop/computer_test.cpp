@@ -138,6 +138,8 @@ TEST_F(Computer, AFinishingMeterLetsGoOfTheSliderBeingHeld) {
     EXPECT_EQ(g->mDiode[0]->MainColor(), engine::Color::Green());
     EXPECT_FALSE(g->mColliders[0]->Enabled());
     EXPECT_FLOAT_EQ(Sum(g), 100.0f);
+    EXPECT_EQ(SideProgress(), "33%");
+    EXPECT_EQ(SideCode(), "C");
     Release();
     // The finished slider is locked: a press there picks nothing.
     Press(ScreenOf(g->mSliders[0]));

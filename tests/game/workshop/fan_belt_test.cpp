@@ -155,6 +155,9 @@ TEST_P(FanBeltOpens, OnTheCarModelsOwnBeltDriveWithEveryRollerOffItsStud) {
     EXPECT_LT(glm::distance(camera->transform()->Position(), g->transform()->Position()), 1e-5f);
     EXPECT_FALSE(Player::mWorkshop->gameObject()->ActiveSelf());
     EXPECT_TRUE(Player::mMiniGame);
+    EXPECT_EQ(SideCode(), "F");
+    EXPECT_TRUE(SideIcon("SetRolls"));
+    EXPECT_EQ(SideProgress(), "0%");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, FanBeltOpens,
@@ -193,6 +196,7 @@ TEST_F(FanBelt, EachRollerOnItsOwnStudRepairsThePartAndCountsOnlyTheRollers) {
     EXPECT_LT(glm::distance(first->Position(), Stud(g, 1)->Position()), 1e-5f);
     EXPECT_FALSE(first->gameObject()->GetComponent<engine::Collider>()->Enabled());
     EXPECT_EQ(g->mRolls.size(), 1u);
+    EXPECT_EQ(SideProgress(), "50%");
     Press(ScreenOf(first));
     EXPECT_EQ(g->mSelectedRoll.Get(), nullptr);
     Release();

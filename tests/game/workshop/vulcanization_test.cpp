@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Achievement.h"
 #include "game/core/Career.h"
+#include "game/workshop/PanelVulcanizationAir.h"
 #include "tests/game/workshop/StationsFixture.h"
 
 namespace game::test {
@@ -110,6 +111,10 @@ TEST_P(TyreMachineOpens, OnTheWheelOfTheCarsModelWithTheCameraOverTheTable) {
     EXPECT_GT(std::fabs(glm::dot(eye->Rotation(), m->PivotUp->Rotation())), 0.9999f);
     EXPECT_FALSE(engine::Camera::main()->Orthographic());
     EXPECT_EQ(m->mBalancingAngle, GetParam().tier == 1 ? 1800.0f : 900.0f);
+    EXPECT_TRUE(SideShown());
+    EXPECT_EQ(SideCode(), "V");
+    EXPECT_TRUE(SideIcon("RotateLeft"));
+    EXPECT_EQ(SideProgress(), "0%");
     // The camera frames the wheel: it is on screen, below the top bar.
     const Vector2 c = Centre(m);
     EXPECT_GT(c.x, 200.0f);
@@ -149,6 +154,7 @@ TEST_P(TyreMachineJob, RunsItsStepsInOrderAndRepairsTheWheel) {
     // Clockwise: the holder turns, the tyre rides up the rim, a whole turn ends the step.
     Turn(m, -200.0f);
     EXPECT_NEAR(m->mAngle, 200.0f, 12.0f);
+    EXPECT_EQ(SideProgress(), std::to_string(static_cast<int>(std::lround(m->mAngle * 100.0f / 360.0f))) + "%");
     EXPECT_GT(m->Tire->LocalPosition().x, tyreAt.x + 0.04f);
     EXPECT_GT(Played("Vulcanization_Tire"), 0);
     Turn(m, -200.0f);
@@ -159,7 +165,11 @@ TEST_P(TyreMachineJob, RunsItsStepsInOrderAndRepairsTheWheel) {
     EXPECT_EQ(m->mState, Vulcanization::kFadeOut);
     EXPECT_GT(TyreAlpha(m), 0.2f);
     EXPECT_LT(TyreAlpha(m), 0.8f);
+    EXPECT_TRUE(SideIcon("RotateLeft"));
     ASSERT_TRUE(mWorld.StepUntil([&] { return m->mState == Vulcanization::kFadeIn; }, 30));
+    mWorld.Step(kFrameTime);
+    EXPECT_TRUE(SideIcon("RotateRight"));
+    EXPECT_EQ(SideProgress(), "0%");
     ASSERT_TRUE(mWorld.StepUntil([&] { return m->mState == Vulcanization::kTyreOn; }, 40));
     EXPECT_NEAR(TyreAlpha(m), 1.0f, 0.05f);
     EXPECT_EQ(m->mAngle, 0.0f);
@@ -170,6 +180,10 @@ TEST_P(TyreMachineJob, RunsItsStepsInOrderAndRepairsTheWheel) {
     Turn(m, 400.0f);
     EXPECT_EQ(m->mState, Vulcanization::kInflate);
     EXPECT_NEAR(m->Tire->LocalPosition().x, tyreAt.x, 0.01f);
+    EXPECT_TRUE(SideIcon("AddAir"));
+    EXPECT_EQ(SideProgress(), "100%");
+    ASSERT_TRUE(Interface::mPanelVulcanizationAir);
+    EXPECT_TRUE(Interface::mPanelVulcanizationAir->gameObject()->ActiveSelf());
     // The gauge holds the step until it reports the pressure right.
     mWorld.StepFrames(30);
     EXPECT_EQ(m->mState, Vulcanization::kInflate);
@@ -185,6 +199,7 @@ TEST_P(TyreMachineJob, RunsItsStepsInOrderAndRepairsTheWheel) {
         EXPECT_TRUE(m->WheelSide->gameObject()->ActiveSelf());
         ASSERT_TRUE(mWorld.StepUntil([&] { return m->mState == Vulcanization::kBalance; }, 40));
         EXPECT_LT(glm::distance(engine::Camera::main()->transform()->Position(), m->PivotSide->Position()), 1e-3f);
+        EXPECT_TRUE(SideIcon("RollWheel"));
         // Upward strokes spin nothing; downward ones do, up to the cap.
         Stroke(m, -300.0f);
         EXPECT_EQ(m->mRotation, 0.0f);
@@ -212,6 +227,7 @@ TEST_P(TyreMachineJob, RunsItsStepsInOrderAndRepairsTheWheel) {
     EXPECT_LT(glm::distance(engine::Camera::main()->transform()->Position(), mCameraBefore), 1e-3f);
     EXPECT_FALSE(m->WheelUp->gameObject()->ActiveSelf());
     EXPECT_FALSE(m->WheelSide->gameObject()->ActiveSelf());
+    EXPECT_FALSE(SideShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, TyreMachineJob,
