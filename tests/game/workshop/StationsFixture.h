@@ -34,6 +34,7 @@
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/workshop/WorkshopOrder.h"
+#include "tests/support/Gestures.h"
 
 namespace game::test {
 
@@ -118,30 +119,10 @@ protected:
         engine::Input::QueueMouseButton(0, false);
         mWorld.Step(kFrameTime);
     }
-    void DragThrough(const std::vector<engine::Vector2>& points) {
-        if (points.empty()) return;
-        Press(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i) MoveTo(points[i]);
-        Release();
-    }
     // Moves in `steps` even steps from where the mouse is to `to`.
     void Glide(engine::Vector2 from, engine::Vector2 to, int steps) {
         for (int i = 1; i <= steps; ++i)
             MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-    }
-    // Points round a centre from one angle to another (degrees from +x,
-    // screen y up: a falling angle turns clockwise).
-    static std::vector<engine::Vector2> Arc(engine::Vector2 centre, float radius, float fromDegrees, float toDegrees,
-                                            float stepDegrees = 10.0f) {
-        std::vector<engine::Vector2> points;
-        const int steps = static_cast<int>(std::ceil(std::fabs(toDegrees - fromDegrees) / stepDegrees));
-        for (int i = 0; i <= steps; ++i) {
-            const float a =
-                (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) *
-                engine::math::kDeg2Rad;
-            points.push_back(centre + engine::Vector2(std::cos(a), std::sin(a)) * radius);
-        }
-        return points;
     }
     // The station side panel: its code, its icon and its progress text.
     static std::string SideCode() {

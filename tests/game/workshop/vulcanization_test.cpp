@@ -48,7 +48,7 @@ protected:
     Vector2 Centre(const Vulcanization* m) const { return ScreenOf(m->WheelUp.Get()); }
     // A drag round the upright wheel; negative degrees turn clockwise.
     void Turn(const Vulcanization* m, float degrees, float from = 90.0f) {
-        DragThrough(Arc(Centre(m), 150.0f, from, from + degrees));
+        bhtest::Circle(mWorld, Centre(m), 150.0f, from, degrees, static_cast<int>(std::fabs(degrees) / 10.0f));
     }
     // A vertical stroke across the balancer wheel, `pixels` down (negative: up).
     void Stroke(const Vulcanization* m, float pixels, int frames = 12) {

@@ -1,0 +1,172 @@
+#pragma once
+// How a player reaches and plays the tyre machine and the three stations
+// apart, in the real main scene: the part comes off the car in service,
+// the detached-parts screen's tile and Repair send it to its station, and
+// each station is played by the mouse as a player plays it (turning round
+// the wheel, holding the gauge's button while watching the needle, stroking
+// the balancer, carrying rollers, following a bar with its slider, chasing
+// a spot with a can). Shared by the end-to-end tests and the pictures.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Selectable.h"
+#include "game/orders/PanelDetached.h"
+#include "game/workshop/AirConditioning.h"
+#include "game/workshop/ComputerGame.h"
+#include "game/workshop/FanBeltGame.h"
+#include "game/workshop/PanelVulcanizationAir.h"
+#include "game/workshop/Vulcanization.h"
+#include "tests/game/workshop/StationsFixture.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/UiTap.h"
+
+namespace game::test {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class StationsPlay : public StationsGame {
+protected:
+    // A game with the tier and building, its clock seeded, and a car of the
+    // model in service with the part damaged to a repair's condition.
+    Unit* Begin(CarState model, const std::string& part, int condition = 45, int tier = 1, int building = 1) {
+        WriteCareer(tier, building);
+        StartGame();
+        engine::Random::InitState(20261229u);
+        EXPECT_NE(Serve(model, {{part, condition}}), nullptr);
+        Unit* unit = Part(part);
+        EXPECT_NE(unit, nullptr);
+        return unit;
+    }
+
+    void Tap(const std::string& path) {
+        const auto tap = bh::testing::TapWidget(mWorld, "/Canvas/" + path);
+        ASSERT_TRUE(tap) << path << " (the press landed on \"" << tap.hitName << "\")";
+        mWorld.StepFrames(30);
+    }
+    void Tap(engine::GameObject* widget) {
+        ASSERT_NE(widget, nullptr);
+        const auto tap = bh::testing::TapWidget(mWorld, widget);
+        ASSERT_TRUE(tap) << widget->Name() << " (the press landed on \"" << tap.hitName << "\")";
+        mWorld.StepFrames(30);
+    }
+    static DetachedItem* Tile(const Unit* unit) {
+        for (auto& item : Interface::mPanelDetached->mItems)
+            if (item && item->mUnit.Get() == unit) return item;
+        return nullptr;
+    }
+    bool DetachedShown() const { return Panel::IsShowed(Interface::mPanelDetached.Get()); }
+
+    // The part comes off (as the car's detach does once its way is clear);
+    // then the player opens the detached parts, taps its tile and Repair.
+    void RepairFromDetached(Unit* unit) {
+        ASSERT_NE(unit, nullptr);
+        if (unit->mAttached) {
+            unit->Detach();
+            mWorld.StepFrames(60);
+        }
+        if (!DetachedShown()) {
+            ASSERT_NO_FATAL_FAILURE(Tap("PanelRight/ButtonDetached"));
+        }
+        DetachedItem* tile = Tile(unit);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Tap(tile->gameObject()));
+        ASSERT_NO_FATAL_FAILURE(Tap("PanelDetached/Repair"));
+    }
+    // The single right bar's close control.
+    void CloseStation() { ASSERT_NO_FATAL_FAILURE(Tap("PanelRightSingle/Button")); }
+    // After a station: the detached parts again, the part's tile selected,
+    // offering what its status allows.
+    void ExpectBackOnTheDetachedParts(const Unit* unit, bool repaired) {
+        EXPECT_TRUE(DetachedShown());
+        const PanelDetached* panel = Interface::mPanelDetached.Get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->mSelected.Get(), Tile(unit));
+        EXPECT_EQ(panel->mAttach->IsInteractable(), repaired);
+        EXPECT_EQ(panel->mRepair->IsInteractable(), !repaired);
+        EXPECT_FALSE(Player::mMiniGame);
+        EXPECT_FALSE(engine::Camera::main()->Orthographic());
+    }
+
+    // --- the tyre machine ---------------------------------------------------
+    static Vector2 WheelCentre(const Vulcanization* m) { return ScreenOf(m->WheelUp.Get()); }
+    // A drag round the wheel on the table; negative turns clockwise.
+    void Turn(const Vulcanization* m, float degrees) {
+        bhtest::Circle(mWorld, WheelCentre(m), 160.0f, 90.0f, degrees, static_cast<int>(std::fabs(degrees) / 10.0f));
+    }
+    // Holds the gauge's plus button until the needle has passed `angle`, then lets go.
+    void PumpTo(float angle) {
+        PanelVulcanizationAir* gauge = Interface::mPanelVulcanizationAir.Get();
+        ASSERT_NE(gauge, nullptr);
+        engine::GameObject* plus = bh::testing::FindWidget(mWorld, "/Canvas/PanelVulcanizationAir/ButtonPlus");
+        ASSERT_NE(plus, nullptr);
+        Press(bh::testing::WidgetScreenCenter(plus));
+        ASSERT_TRUE(bhtest::StepUntil(mWorld, [&] { return gauge->mAngle <= angle; }, 60 * 8));
+        Release();
+    }
+    // Downward strokes over the balancer wheel until it will coast home.
+    void SpinBalancer(const Vulcanization* m) {
+        const auto coasts = [m] {
+            return m->mRotation * m->mRotation / (2.0f * Vulcanization::kSpinDecay) >= m->mBalancingAngle - m->mAngle;
+        };
+        const Vector2 at = ScreenOf(m->WheelSide.Get());
+        for (int i = 0; i < 40 && !coasts() && m->mState == Vulcanization::kBalance; ++i)
+            bhtest::Drag(mWorld, at + Vector2(0.0f, 150.0f), at - Vector2(0.0f, 150.0f), 8);
+    }
+
+    // --- the fan belt ---------------------------------------------------------
+    static engine::Transform* Roller(const FanBeltGame* g, int n) {
+        return g->mRollsHandler->Find("Rolka" + std::to_string(n));
+    }
+    static engine::Transform* Stud(const FanBeltGame* g, int n) { return g->mAxesHandler->Find("Os" + std::to_string(n)); }
+    // Carries roller n by the mouse so its centre lands on a point.
+    void Carry(const FanBeltGame* g, int n, const Vector3& to) {
+        bhtest::Drag(mWorld, ScreenOf(Roller(g, n)), ScreenOf(to - FanBeltGame::kLift), 14);
+    }
+    void CarryTo(const FanBeltGame* g, int n, Vector2 screen) { bhtest::Drag(mWorld, ScreenOf(Roller(g, n)), screen, 14); }
+
+    // --- the computer ------------------------------------------------------------
+    // Where the pointer holds slider p so that it sits on its bar's top.
+    static Vector2 OnTheBar(const ComputerGame* g, int p) {
+        const auto i = static_cast<std::size_t>(p);
+        const engine::Bounds bar = g->mParameters[i]->gameObject()->GetComponent<engine::MeshRenderer>()->WorldBounds();
+        const engine::Transform* meter = g->mSliders[i]->Parent();
+        Vector3 local = meter->InverseTransformPoint(Vector3(bar.center.x, bar.Max().y, bar.center.z));
+        local.x = g->mSliders[i]->LocalPosition().x;
+        local.y -= ComputerGame::kSliderLift;
+        return ScreenOf(meter->TransformPoint(local));
+    }
+    // Takes slider p and follows its bar for at most `frames` frames.
+    void Follow(const ComputerGame* g, int p, int frames) {
+        const auto i = static_cast<std::size_t>(p);
+        const Vector2 start = ScreenOf(g->mSliders[i]);
+        bhtest::DragPath(
+            mWorld, [&](int frame) { return frame == 0 ? start : OnTheBar(g, p); }, frames);
+    }
+
+    // --- the air conditioning ------------------------------------------------------
+    static engine::Transform* Can(const AirConditioning* g, const char* name) { return g->transform()->Find(name); }
+    static const char* CanFor(const engine::Transform* spot) {
+        return spot->Name() == "DirtBlue" ? "SprayBlue" : "SprayRed";
+    }
+    // Takes the can and keeps its nozzle on the spot as the spot drifts.
+    void Chase(const AirConditioning* g, const char* can, const engine::Transform* spot, int frames) {
+        const Vector2 start = ScreenOf(Can(g, can));
+        bhtest::DragPath(
+            mWorld, [&](int frame) { return frame == 0 ? start : ScreenOf(spot); }, frames);
+    }
+    // Chases the spot with its own can until it is clean (or the station closes).
+    void CleanSpot(const AirConditioning* g, const engine::Transform* spot) {
+        const Vector2 start = ScreenOf(Can(g, CanFor(spot)));
+        Press(start);
+        for (int frame = 0; frame < 240 && spot->gameObject()->ActiveInHierarchy(); ++frame) MoveTo(ScreenOf(spot));
+        Release();
+    }
+};
+
+}  // namespace game::test
