@@ -41,6 +41,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildInputArea(scene);
     BuildStationsArea(scene);
     BuildMainCanvas(scene);
+    BuildStationArea(scene);
     BindStationsArea(scene);
     BuildPlatformArea(scene);
 }

@@ -32,7 +32,8 @@ void BuildWorkshopArea(engine::Scene& scene);
 void BuildPoolArea(engine::Scene& scene);
 void BuildInputArea(engine::Scene& scene);
 void BuildStationsArea(engine::Scene& scene);
-// After the canvas: the direct-start popup takes the stations.
+void BuildStationArea(engine::Scene& scene);
+// After the direct-start popup is bound: it takes the three games, its pivots their poses.
 void BindStationsArea(engine::Scene& scene);
 
 }  // namespace content

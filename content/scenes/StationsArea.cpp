@@ -1,5 +1,7 @@
+#include <string>
+#include <utility>
+
 #include "content/canvas/MainCanvas.h"
-#include "content/canvas/StationScreens.h"
 #include "content/scenes/Scenes.h"
 #include "content/stations/Stations.h"
 #include "content/workshop/Workshop.h"
@@ -7,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/workshop/PanelMiniGames.h"
-#include "game/workshop/Workshop.h"
 
 namespace content {
 
@@ -36,24 +37,27 @@ void BuildStationsArea(engine::Scene& /*scene*/) {
     stations::BuildAirConditioning();
 }
 
-// The direct-start popup takes the three games and their pivots (each
-// station's own transform is its camera's pose).
+// The direct-start popup takes the three games, and its pivots the games'
+// own poses (each station's transform is where its camera stands).
 void BindStationsArea(engine::Scene& /*scene*/) {
     using engine::GameObject;
     GameObject* canvas = GameObject::Find("/" + std::string(kCanvasName));
-    GameObject* workshop = GameObject::Find("/Workshop");
-    GameObject* computer = GameObject::Find("/" + std::string(stations::kComputer));
-    GameObject* fanBelt = GameObject::Find("/" + std::string(stations::kFanBelt));
-    GameObject* air = GameObject::Find("/" + std::string(stations::kAirConditioning));
-    if (canvas == nullptr || workshop == nullptr || computer == nullptr || fanBelt == nullptr || air == nullptr) return;
-    BindMiniGames(canvas, workshop->GetComponent<game::Workshop>(), computer->transform(), fanBelt->transform(),
-                  air->transform());
-    engine::Transform* popup = canvas->transform()->Find("PanelMiniGames");
+    engine::Transform* popup = canvas != nullptr ? canvas->transform()->Find("PanelMiniGames") : nullptr;
     auto* panel = popup != nullptr ? popup->gameObject()->GetComponent<game::PanelMiniGames>() : nullptr;
-    if (panel == nullptr) return;
-    panel->mComputerGame = computer;
-    panel->mFanBeltGame = fanBelt;
-    panel->mAirConditioningGame = air;
+    const std::pair<std::string_view, const char*> games[] = {{stations::kComputer, "PivotComputer"},
+                                                              {stations::kFanBelt, "PivotFanBelt"},
+                                                              {stations::kAirConditioning, "PivotAirConditioning"}};
+    for (const auto& [name, pivotName] : games) {
+        GameObject* game = GameObject::Find("/" + std::string(name));
+        GameObject* pivot = GameObject::Find("/MiniGames/" + std::string(pivotName));
+        if (game == nullptr) continue;
+        if (pivot != nullptr)
+            pivot->transform()->SetPositionAndRotation(game->transform()->Position(), game->transform()->Rotation());
+        if (panel == nullptr) continue;
+        if (name == stations::kComputer) panel->mComputerGame = game;
+        if (name == stations::kFanBelt) panel->mFanBeltGame = game;
+        if (name == stations::kAirConditioning) panel->mAirConditioningGame = game;
+    }
 }
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #pragma once
 // How a player reaches and plays the tyre machine and the three stations
-// apart, in the real main scene: the part comes off the car in service,
-// the detached-parts screen's tile and Repair send it to its station, and
+// apart, in the real main scene: an order of the model accepted, its
+// service started and the damaged part found and taken off through the
+// service screen and the left bar (StationsFixture.h); the detached-parts
+// screen's tile and Repair send it to its station, and
 // each station is played by the mouse as a player plays it (turning round
 // the wheel, holding the gauge's button while watching the needle, stroking
 // the balancer, carrying rollers, following a bar with its slider, chasing
@@ -21,7 +23,8 @@
 #include "game/workshop/FanBeltGame.h"
 #include "game/workshop/PanelVulcanizationAir.h"
 #include "game/workshop/Vulcanization.h"
-#include "tests/game/workshop/StationsFixture.h"
+#include "tests/e2e/StationsFixture.h"
+#include "tests/game/workshop/StationProbe.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/UiTap.h"
 
@@ -32,29 +35,22 @@ using engine::Vector3;
 
 class StationsPlay : public StationsGame {
 protected:
-    // A game with the tier and building, its clock seeded, and a car of the
-    // model in service with the part damaged to a repair's condition.
-    Unit* Begin(CarState model, const std::string& part, int condition = 45, int tier = 1, int building = 1) {
-        WriteCareer(tier, building);
+    // A game with the tier and building, its clock seeded, an order of the
+    // model with the part damaged to a repair's condition accepted and in
+    // service, and the part taken off.
+    Unit* Begin(CarState model, const char* part, int condition = 45, int tier = 1, int building = 1) {
+        WritePlain("Career.dat", CareerText(tier, building));
         StartGame();
         engine::Random::InitState(20261229u);
-        EXPECT_NE(Serve(model, {{part, condition}}), nullptr);
+        EXPECT_NE(Serve({{part, condition}}, model), nullptr);
         Unit* unit = Part(part);
         EXPECT_NE(unit, nullptr);
+        if (unit == nullptr) return nullptr;
+        TakeOff(unit);
+        EXPECT_FALSE(unit->mAttached) << part << " did not come off";
         return unit;
     }
 
-    void Tap(const std::string& path) {
-        const auto tap = bh::testing::TapWidget(mWorld, "/Canvas/" + path);
-        ASSERT_TRUE(tap) << path << " (the press landed on \"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    void Tap(engine::GameObject* widget) {
-        ASSERT_NE(widget, nullptr);
-        const auto tap = bh::testing::TapWidget(mWorld, widget);
-        ASSERT_TRUE(tap) << widget->Name() << " (the press landed on \"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
     static DetachedItem* Tile(const Unit* unit) {
         for (auto& item : Interface::mPanelDetached->mItems)
             if (item && item->mUnit.Get() == unit) return item;
@@ -62,20 +58,15 @@ protected:
     }
     bool DetachedShown() const { return Panel::IsShowed(Interface::mPanelDetached.Get()); }
 
-    // The part comes off (as the car's detach does once its way is clear);
-    // then the player opens the detached parts, taps its tile and Repair.
+    // The detached parts opened, the part's tile and Repair tapped.
     void RepairFromDetached(Unit* unit) {
         ASSERT_NE(unit, nullptr);
-        if (unit->mAttached) {
-            unit->Detach();
-            mWorld.StepFrames(60);
-        }
         if (!DetachedShown()) {
-            ASSERT_NO_FATAL_FAILURE(Tap("PanelRight/ButtonDetached"));
+            ASSERT_NO_FATAL_FAILURE(OpenDetached());
         }
         DetachedItem* tile = Tile(unit);
         ASSERT_NE(tile, nullptr);
-        ASSERT_NO_FATAL_FAILURE(Tap(tile->gameObject()));
+        ASSERT_NO_FATAL_FAILURE(Tap(tile));
         ASSERT_NO_FATAL_FAILURE(Tap("PanelDetached/Repair"));
     }
     // The single right bar's close control.
@@ -92,9 +83,10 @@ protected:
         EXPECT_FALSE(Player::mMiniGame);
         EXPECT_FALSE(engine::Camera::main()->Orthographic());
     }
+    static Vector2 At(const engine::Transform* t) { return ScreenAt(t->Position()); }
 
     // --- the tyre machine ---------------------------------------------------
-    static Vector2 WheelCentre(const Vulcanization* m) { return ScreenOf(m->WheelUp.Get()); }
+    static Vector2 WheelCentre(const Vulcanization* m) { return At(m->WheelUp.Get()); }
     // A drag round the wheel on the table; negative turns clockwise.
     void Turn(const Vulcanization* m, float degrees) {
         bhtest::Circle(mWorld, WheelCentre(m), 160.0f, 90.0f, degrees, static_cast<int>(std::fabs(degrees) / 10.0f));
@@ -105,16 +97,17 @@ protected:
         ASSERT_NE(gauge, nullptr);
         engine::GameObject* plus = bh::testing::FindWidget(mWorld, "/Canvas/PanelVulcanizationAir/ButtonPlus");
         ASSERT_NE(plus, nullptr);
-        Press(bh::testing::WidgetScreenCenter(plus));
-        ASSERT_TRUE(bhtest::StepUntil(mWorld, [&] { return gauge->mAngle <= angle; }, 60 * 8));
-        Release();
+        MousePress(mWorld, bh::testing::WidgetScreenCenter(plus));
+        ASSERT_TRUE(bhtest::StepUntil(
+            mWorld, [&] { return gauge->mAngle <= angle; }, 60 * 8));
+        MouseRelease(mWorld);
     }
     // Downward strokes over the balancer wheel until it will coast home.
     void SpinBalancer(const Vulcanization* m) {
         const auto coasts = [m] {
             return m->mRotation * m->mRotation / (2.0f * Vulcanization::kSpinDecay) >= m->mBalancingAngle - m->mAngle;
         };
-        const Vector2 at = ScreenOf(m->WheelSide.Get());
+        const Vector2 at = At(m->WheelSide.Get());
         for (int i = 0; i < 40 && !coasts() && m->mState == Vulcanization::kBalance; ++i)
             bhtest::Drag(mWorld, at + Vector2(0.0f, 150.0f), at - Vector2(0.0f, 150.0f), 8);
     }
@@ -123,12 +116,14 @@ protected:
     static engine::Transform* Roller(const FanBeltGame* g, int n) {
         return g->mRollsHandler->Find("Rolka" + std::to_string(n));
     }
-    static engine::Transform* Stud(const FanBeltGame* g, int n) { return g->mAxesHandler->Find("Os" + std::to_string(n)); }
+    static engine::Transform* Stud(const FanBeltGame* g, int n) {
+        return g->mAxesHandler->Find("Os" + std::to_string(n));
+    }
     // Carries roller n by the mouse so its centre lands on a point.
     void Carry(const FanBeltGame* g, int n, const Vector3& to) {
-        bhtest::Drag(mWorld, ScreenOf(Roller(g, n)), ScreenOf(to - FanBeltGame::kLift), 14);
+        bhtest::Drag(mWorld, At(Roller(g, n)), ScreenAt(to - FanBeltGame::kLift), 14);
     }
-    void CarryTo(const FanBeltGame* g, int n, Vector2 screen) { bhtest::Drag(mWorld, ScreenOf(Roller(g, n)), screen, 14); }
+    void CarryTo(const FanBeltGame* g, int n, Vector2 screen) { bhtest::Drag(mWorld, At(Roller(g, n)), screen, 14); }
 
     // --- the computer ------------------------------------------------------------
     // Where the pointer holds slider p so that it sits on its bar's top.
@@ -139,12 +134,12 @@ protected:
         Vector3 local = meter->InverseTransformPoint(Vector3(bar.center.x, bar.Max().y, bar.center.z));
         local.x = g->mSliders[i]->LocalPosition().x;
         local.y -= ComputerGame::kSliderLift;
-        return ScreenOf(meter->TransformPoint(local));
+        return ScreenAt(meter->TransformPoint(local));
     }
     // Takes slider p and follows its bar for at most `frames` frames.
     void Follow(const ComputerGame* g, int p, int frames) {
         const auto i = static_cast<std::size_t>(p);
-        const Vector2 start = ScreenOf(g->mSliders[i]);
+        const Vector2 start = At(g->mSliders[i]);
         bhtest::DragPath(
             mWorld, [&](int frame) { return frame == 0 ? start : OnTheBar(g, p); }, frames);
     }
@@ -156,16 +151,15 @@ protected:
     }
     // Takes the can and keeps its nozzle on the spot as the spot drifts.
     void Chase(const AirConditioning* g, const char* can, const engine::Transform* spot, int frames) {
-        const Vector2 start = ScreenOf(Can(g, can));
+        const Vector2 start = At(Can(g, can));
         bhtest::DragPath(
-            mWorld, [&](int frame) { return frame == 0 ? start : ScreenOf(spot); }, frames);
+            mWorld, [&](int frame) { return frame == 0 ? start : At(spot); }, frames);
     }
     // Chases the spot with its own can until it is clean (or the station closes).
     void CleanSpot(const AirConditioning* g, const engine::Transform* spot) {
-        const Vector2 start = ScreenOf(Can(g, CanFor(spot)));
-        Press(start);
-        for (int frame = 0; frame < 240 && spot->gameObject()->ActiveInHierarchy(); ++frame) MoveTo(ScreenOf(spot));
-        Release();
+        MousePress(mWorld, At(Can(g, CanFor(spot))));
+        for (int frame = 0; frame < 240 && spot->gameObject()->ActiveInHierarchy(); ++frame) MouseTo(mWorld, At(spot));
+        MouseRelease(mWorld);
     }
 };
 

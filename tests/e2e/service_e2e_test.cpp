@@ -39,6 +39,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
+#include "tests/e2e/GameFixture.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/ObjectTap.h"
@@ -50,115 +51,8 @@ namespace {
 constexpr const char* kCaliper = "C1_K4_Szczeki";
 constexpr const char* kWheel = "C1_K4_Kolo";
 
-class ServiceGame : public CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        Order::Reset();
-    }
-    void TearDown() override {
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Order::Reset();
-        CoreTest::TearDown();
-    }
-
-    void StartGame() {
-        content::StartGame(mWorld);
-        ASSERT_TRUE(mWorld.StepUntil(
-            [&] {
-                auto* level = mWorld.FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
-        mWorld.StepFrames(5);
-    }
-
-    // A widget of the canvas tapped as a player taps it; the animations settle.
-    void Tap(const std::string& path) {
-        const auto tap = bh::testing::TapWidget(mWorld, "/Canvas/" + path);
-        ASSERT_TRUE(tap) << path << " (the press landed on \"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    void Tap(const engine::Component* widget) {
-        ASSERT_NE(widget, nullptr);
-        const auto tap = bh::testing::TapWidget(mWorld, widget->gameObject());
-        ASSERT_TRUE(tap) << widget->gameObject()->Name() << " (\"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* go = bh::testing::FindWidget(const_cast<engine::World&>(mWorld), "/Canvas/" + path);
-        return go != nullptr && go->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::GameObject* go = bh::testing::FindWidget(mWorld, "/Canvas/" + path);
-        auto* text = go != nullptr ? go->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->GetText() : std::string("<none>");
-    }
-    Unit* Part(std::string_view name) const {
-        Car* car = Player::mCar.Get();
-        return car != nullptr ? car->GetUnitByName(name) : nullptr;
-    }
-    DetachedItem* Tile(const char* name) const {
-        for (auto& item : Interface::mPanelDetached->mItems)
-            if (item && item->mUnit && item->mUnit->mData->mName == name) return item;
-        return nullptr;
-    }
-    // The picker's row of a part key, dragged into view as a player would.
-    UnitItem* Row(std::string_view part) {
-        UnitItem* row = nullptr;
-        for (auto& item : Interface::mPanelReplace->mItems)
-            if (item->mUnitData->mPart == part) {
-                row = item;
-                break;
-            }
-        for (int i = 0; row != nullptr && i < 40; ++i) {
-            const auto rect = static_cast<engine::RectTransform*>(row->transform())->WorldRect();
-            if (rect.center().x > 220.0f && rect.center().x < 1060.0f) break;
-            const float by = std::clamp((640.0f - rect.center().x) * 0.4f, -300.0f, 300.0f);
-            const engine::Vector2 from{640.0f, rect.center().y};
-            engine::Input::QueueMouseMove(from);
-            engine::Input::QueueMouseButton(0, true);
-            mWorld.Step(1.0f / 60.0f);
-            for (int s = 1; s <= 40; ++s) {
-                engine::Input::QueueMouseMove(from + engine::Vector2(by * static_cast<float>(s) / 40.0f, 0.0f));
-                mWorld.Step(1.0f / 60.0f);
-            }
-            engine::Input::QueueMouseButton(0, false);
-            mWorld.StepFrames(30);
-        }
-        return row;
-    }
-
-    // Lists the order as the generator does; the list's row shows it.
-    static Order* List(std::unique_ptr<Order> order) {
-        Order* listed = order.get();
-        Order::mList.push_back(std::move(order));
-        if (listed->mType == OrderState::Auction)
-            Interface::mPanelAuctions->Add(listed);
-        else
-            Interface::mPanelOrders->Add(listed);
-        return listed;
-    }
-    // The summary counted to its end.
-    void CountSummaryToItsEnd() {
-        for (int i = 0; i < 600 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
-        ASSERT_TRUE(Shown("PanelEndOrder/ButtonOk"));
-    }
-    // No lookup of the game missed its picture, template or path.
-    static void ExpectNothingMissing(const engine::LogCapture& log) {
-        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
-    }
-
-    engine::World mWorld;
-};
+// The shared start and the player's ways through the game.
+class ServiceGame : public GameTest {};
 
 TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack) {
     WritePlain("Main.dat", "|Tutorial^Main:1|X");

@@ -63,7 +63,8 @@ TEST_P(TyreJob, AWheelTurnedOffAndOnPumpedAndBalancedFromItsRepair) {
 
     // Halfway: the old tyre off and the new one half on; closed.
     Turn(m, -380.0f);
-    ASSERT_TRUE(bhtest::StepUntil(mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
+    ASSERT_TRUE(bhtest::StepUntil(
+        mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
     Turn(m, 180.0f);
     ASSERT_EQ(m->mState, Vulcanization::kTyreOn);
     ASSERT_NO_FATAL_FAILURE(CloseStation());
@@ -78,7 +79,8 @@ TEST_P(TyreJob, AWheelTurnedOffAndOnPumpedAndBalancedFromItsRepair) {
     EXPECT_EQ(m->mState, Vulcanization::kTyreOff);
     EXPECT_EQ(m->mAngle, 0.0f);
     Turn(m, -380.0f);
-    ASSERT_TRUE(bhtest::StepUntil(mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
+    ASSERT_TRUE(bhtest::StepUntil(
+        mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
     Turn(m, 380.0f);
     ASSERT_EQ(m->mState, Vulcanization::kInflate);
     // The gauge: let go too early, a miss; then held into the green band.
@@ -89,9 +91,11 @@ TEST_P(TyreJob, AWheelTurnedOffAndOnPumpedAndBalancedFromItsRepair) {
     if (tier == 3) {
         EXPECT_EQ(m->mState, Vulcanization::kDone);
     } else {
-        ASSERT_TRUE(bhtest::StepUntil(mWorld, [&] { return m->mState == Vulcanization::kBalance; }, 60));
+        ASSERT_TRUE(bhtest::StepUntil(
+            mWorld, [&] { return m->mState == Vulcanization::kBalance; }, 60));
         SpinBalancer(m);
-        ASSERT_TRUE(bhtest::StepUntil(mWorld, [&] { return m->mState == Vulcanization::kDone; }, 60 * 30));
+        ASSERT_TRUE(bhtest::StepUntil(
+            mWorld, [&] { return m->mState == Vulcanization::kDone; }, 60 * 30));
     }
     mWorld.StepFrames(30);
     ExpectCondition(wheel, 100, UnitStatus::Green);
@@ -273,8 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShortcutCase{"TyreMachine", CarState::Car_1, "C1_K2_Kolo", "V", {.vulcanized = 1}},
                       ShortcutCase{"FanBelt", CarState::Car_4, "C4_S_Pasek", "F", {.rolls = 1}},
                       ShortcutCase{"Computer", CarState::Car_5, "C5_W_Komputer", "C", {.computers = 1, .repaired = 1}},
-                      ShortcutCase{"AirConditioning", CarState::Car_7, "C7_W_Klimatyzator", "AC",
-                                   {.air = 1, .repaired = 1}}),
+                      ShortcutCase{
+                          "AirConditioning", CarState::Car_7, "C7_W_Klimatyzator", "AC", {.air = 1, .repaired = 1}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class Cleaning : public StationsGame {
+class Cleaning : public StationWorld {
 protected:
     // Opened with still spots, their kinds red, blue, red, blue, red, blue.
     AirConditioning* Open(bool still = true) {

@@ -26,7 +26,7 @@ using engine::Vector3;
 constexpr float kTarget = 3.0f;
 constexpr float kTopAtTarget = -0.0746f + 0.02305f * kTarget;
 
-class Computer : public StationsGame {
+class Computer : public StationWorld {
 protected:
     ComputerGame* Open() {
         StartGame();

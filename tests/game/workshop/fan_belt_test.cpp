@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"InFrontOfItsStudBeyondItsDepth", "Rolka1", {0.0f, 0.0f, 0.2f}, false, nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
 
-class FanBelt : public StationsGame {
+class FanBelt : public StationWorld {
 protected:
     FanBeltGame* Open(CarState model = CarState::Car_1) {
         StartGame();

@@ -26,7 +26,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class TyreMachine : public StationsGame {
+class TyreMachine : public StationWorld {
 protected:
     // A game on the tier, a car of the model in service with its front-left wheel damaged,
     // and the machine open on it.
