@@ -4,10 +4,13 @@
 // rollers lying on a tray to the right, off their studs.
 //
 // /FanBeltGame                      the station; the camera's pose, looking +z
-//   Backdrop                        the engine bay behind it all
-//   RolkiCar_N                      one set per car model (N = 1..7)
+//   RolkiCar_N                      one set per car model (N = 1..7); the
+//                                   station shows only the car's own set, so
+//                                   each carries its room: Backdrop (the engine
+//                                   bay), Tray, Lamp (a light over the drive)
 //     RolkiCar_N
-//       Naped                       the timing cover, pulleys and belt (drawn only)
+//       Naped                       the timing cover, pulleys, belt and the
+//                                   rings marking where the rollers go (drawn only)
 //       Rolki/Rolka1..RolkaK        the rollers: a box collider and a drawn look each
 //       Os/Os1..OsK                 the studs: drop zones on the ray cast's ignored layer
 //
@@ -24,6 +27,7 @@
 #include "content/stations/StationKit.h"
 #include "content/stations/Stations.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "game/workshop/FanBeltGame.h"
 
@@ -37,8 +41,9 @@ using Pulley = BeltLayout::Pulley;
 constexpr float kPlane = 0.6f;
 constexpr float kBlockFace = kPlane + 0.02f;
 constexpr float kPulleyWidth = 0.026f;
-// The drive stands left of the view's middle; the tray is at the right.
-constexpr Vector2 kDriveCentre{-0.05f, 0.0f};
+// The drive stands left of the view's middle, clear of the top bar; the
+// tray is at the right.
+constexpr Vector2 kDriveCentre{-0.05f, -0.025f};
 constexpr float kTrayX = 0.26f;
 constexpr float kTrayTop = 0.12f;
 constexpr float kTrayStep = 0.08f;
@@ -47,12 +52,17 @@ constexpr float kCatch = 0.045f;
 constexpr float kCatchDepth = 0.2f;
 constexpr int kIgnoreRaycast = 2;
 
-constexpr Color kBlock = Rgb(70, 76, 86);
-constexpr Color kBay = Rgb(24, 26, 30);
-constexpr Color kSteel = Rgb(170, 174, 180);
-constexpr Color kDarkSteel = Rgb(90, 94, 100);
-constexpr Color kBelt = Rgb(34, 34, 36);
-constexpr Color kRoller = Rgb(205, 208, 214);
+constexpr Color kBlock = Rgb(104, 110, 122);
+constexpr Color kBay = Rgb(30, 32, 38);
+constexpr Color kSteel = Rgb(196, 200, 206);
+constexpr Color kDarkSteel = Rgb(96, 100, 108);
+constexpr Color kBelt = Rgb(28, 28, 30);
+constexpr Color kRoller = Rgb(240, 236, 222);
+constexpr Color kBearing = Rgb(40, 44, 56);
+constexpr Color kMark = Rgb(236, 190, 60);
+// What stands behind each pulley after the crank's: the water pump, the
+// alternator, the air-conditioning compressor, the steering pump.
+constexpr Color kAccessories[] = {Rgb(120, 130, 146), Rgb(200, 204, 210), Rgb(54, 56, 62), Rgb(150, 60, 50)};
 
 // Per model: the pulleys (crank first) and where each roller runs; the belt
 // wraps them all. Differing engines give differing drives.
@@ -115,11 +125,21 @@ std::vector<Vector3> BeltLoop(const BeltLayout& layout) {
     return loop;
 }
 
-MeshData PulleyShape(const Pulley& p, int grooves, Color color) {
+MeshData PulleyShape(const Pulley& p, int grooves, Color color, Color hub = kDarkSteel) {
     MeshData m = Painted(cars::kit::Pulley(p.radius, kPulleyWidth, grooves), color);
+    mesh::Append(m, Painted(mesh::Cylinder(p.radius * 0.45f, 0.004f, 16), hub),
+                 mesh::Placement(Vector3(0.0f, kPulleyWidth * 0.97f, 0.0f)));
     mesh::Append(m, Painted(cars::kit::Nut(p.radius * 0.22f, 0.008f), kDarkSteel),
                  mesh::Placement(Vector3(0.0f, kPulleyWidth, 0.0f)));
     return m;
+}
+
+// A flat ring on the cover, facing the camera: where a roller goes.
+MeshData Ring(const Vector2& centre, float radius, float width, Color color) {
+    std::vector<Vector2> profile{{radius - width, 0.0f}, {radius, 0.0f}, {radius, 0.001f}, {radius - width, 0.001f}};
+    MeshData ring = Painted(mesh::Lathe(profile, {.segments = 28, .closeLoop = true}), color);
+    mesh::Transform(ring, FacingCamera(Vector3(centre, kBlockFace - 0.001f)));
+    return ring;
 }
 
 // The drive seen from the front: the timing cover, every pulley on its
@@ -133,25 +153,36 @@ void Drive(GameObject* set, const BeltLayout& layout) {
         bottom = std::min(bottom, p.centre.y - p.radius);
         top = std::max(top, p.centre.y + p.radius);
     }
-    const Vector2 size(right - left + 0.12f, top - bottom + 0.12f);
+    for (const Pulley& p : layout.rollers) {
+        left = std::min(left, p.centre.x - p.radius);
+        right = std::max(right, p.centre.x + p.radius);
+        bottom = std::min(bottom, p.centre.y - p.radius);
+        top = std::max(top, p.centre.y + p.radius);
+    }
+    const Vector2 size(right - left + 0.06f, top - bottom + 0.06f);
     mesh::Append(drive, Painted(mesh::RoundedBox(Vector3(size, 0.04f), 0.03f, 3), kBlock),
                  mesh::Placement(Vector3((left + right) * 0.5f, (bottom + top) * 0.5f, kBlockFace + 0.02f)));
     for (std::size_t i = 0; i < layout.pulleys.size(); ++i) {
         const Pulley& p = layout.pulleys[i];
         const Vector3 at(p.centre, kBlockFace);
-        mesh::Append(drive, PulleyShape(p, i == 0 ? 4 : 3, kSteel), FacingCamera(at - Vector3(0, 0, 0.007f)));
+        const bool crank = i == 0;
+        mesh::Append(drive, PulleyShape(p, crank ? 4 : 3, crank ? kDarkSteel : kSteel, crank ? kSteel : kDarkSteel),
+                     FacingCamera(at - Vector3(0, 0, 0.007f)));
         // The accessory behind its pulley.
-        if (i > 0)
-            mesh::Append(drive, Painted(mesh::Cylinder(p.radius * 1.4f, 0.02f, 16), Rgb(120, 124, 130)),
-                         FacingCamera(at + Vector3(0, 0, 0.012f)));
+        if (!crank)
+            mesh::Append(
+                drive,
+                Painted(mesh::Cylinder(p.radius * 1.45f, 0.02f, 20), kAccessories[(i - 1) % std::size(kAccessories)]),
+                FacingCamera(at + Vector3(0, 0, 0.012f)));
     }
+    for (const Pulley& p : layout.rollers) mesh::Append(drive, Ring(p.centre, p.radius + 0.003f, 0.004f, kMark));
     const std::vector<Vector3> loop = BeltLoop(layout);
     mesh::Append(drive, Painted(mesh::Tube(loop, 0.0055f, {.sides = 6, .closedLoop = true}), kBelt));
     Drawn("Naped", set, drive);
 }
 
 GameObject* Roller(GameObject* holder, int index, const Pulley& p, const Vector3& at) {
-    MeshData look = PulleyShape(p, 0, kRoller);
+    MeshData look = PulleyShape(p, 0, kRoller, kBearing);
     // Centred on its origin, so a roller fitted on a stud sits on it.
     mesh::Transform(look, FacingCamera(Vector3(0.0f, 0.0f, kPulleyWidth * 0.5f)));
     GameObject* roller = Drawn("Rolka" + std::to_string(index), holder, look);
@@ -162,8 +193,10 @@ GameObject* Roller(GameObject* holder, int index, const Pulley& p, const Vector3
 }
 
 GameObject* Stud(GameObject* holder, int index, const Vector3& at) {
-    MeshData stud = Painted(mesh::Cylinder(0.009f, 0.03f, 10), kDarkSteel);
+    MeshData stud = Painted(mesh::Cylinder(0.009f, 0.03f, 10), kSteel);
     mesh::Append(stud, Painted(mesh::Cylinder(0.018f, 0.006f, 12), kDarkSteel));
+    mesh::Append(stud, Painted(cars::kit::Nut(0.006f, 0.004f), kDarkSteel),
+                 mesh::Placement(Vector3(0.0f, 0.03f, 0.0f)));
     mesh::Transform(stud, FacingCamera(Vector3(0.0f, 0.0f, kBlockFace - at.z)));
     GameObject* go = Drawn("Os" + std::to_string(index), holder, stud);
     go->transform()->SetLocalPosition(at);
@@ -172,9 +205,25 @@ GameObject* Stud(GameObject* holder, int index, const Vector3& at) {
     return go;
 }
 
+// The room round the drive: the bay behind, the tray the rollers lie on,
+// a lamp over the drive.
+void Room(GameObject* set) {
+    Backdrop(set, kBlockFace + 0.3f, game::FanBeltGame::kCameraSize * 1.05f, kBay, Rgb(62, 66, 76));
+    const float trayHeight = kTrayStep * 4.0f;
+    Drawn("Tray", set, Painted(mesh::RoundedBox(Vector3(0.09f, trayHeight, 0.01f), 0.004f, 2), Rgb(170, 48, 40)))
+        ->transform()
+        ->SetLocalPosition(Vector3(kTrayX, kTrayTop - kTrayStep * 1.5f, kPlane + 0.018f));
+    GameObject* lamp = Holder("Lamp", set, Vector3(-0.15f, 0.3f, 0.05f));
+    auto* light = lamp->AddComponent<engine::Light>(engine::LightType::Point);
+    light->SetColor(Color(1.0f, 0.97f, 0.92f));
+    light->SetIntensity(0.9f);
+    light->SetRange(1.6f);
+}
+
 void RollerSet(GameObject* station, CarState model) {
     const std::string name = "Rolki" + std::string(ToString(model));
     GameObject* outer = Holder(name, station);
+    Room(outer);
     GameObject* set = Holder(name, outer, Vector3(kDriveCentre, 0.0f));
     const BeltLayout& layout = BeltLayoutOf(model);
     Drive(set, layout);
@@ -201,13 +250,6 @@ const BeltLayout& BeltLayoutOf(CarState model) {
 
 GameObject* BuildFanBelt() {
     GameObject* station = StationRoot(kFanBelt, kFanBeltAt);
-    Backdrop(station, kBlockFace + 0.3f, game::FanBeltGame::kCameraSize * 1.05f, kBay, Rgb(52, 56, 64));
-    // The tray the rollers lie on.
-    const float trayHeight = kTrayStep * 4.0f;
-    Drawn("Tray", station, Painted(mesh::RoundedBox(Vector3(0.09f, trayHeight, 0.01f), 0.008f, 2), Rgb(150, 40, 34)),
-          Finish::Paint)
-        ->transform()
-        ->SetLocalPosition(Vector3(kTrayX, kTrayTop - kTrayStep * 1.5f, kPlane + 0.012f));
     for (int m = 0; m < static_cast<int>(CarState::Count); ++m) RollerSet(station, static_cast<CarState>(m));
     station->AddComponent<game::FanBeltGame>();
     return station;

@@ -34,8 +34,10 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr TyreMachineLayout kManual{{-0.6f, 0.52f, 0.0f}, {0.75f, 0.7f, 0.27f}};
-constexpr TyreMachineLayout kPowered{{-0.6f, 1.0f, 0.05f}, {0.75f, 0.7f, 0.27f}};
+// The changer on the model's +x, the balancer on its -x (seen from the
+// front, the balancer stands on the right).
+constexpr TyreMachineLayout kManual{{0.6f, 0.52f, 0.0f}, {-0.75f, 0.7f, 0.27f}};
+constexpr TyreMachineLayout kPowered{{0.6f, 1.0f, 0.05f}, {-0.75f, 0.7f, 0.27f}};
 
 // The camera looks down at 45 degrees from the machine's front, this far
 // from what it frames.

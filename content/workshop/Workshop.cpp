@@ -17,8 +17,9 @@ namespace {
 
 // The old garage, and the larger, higher hall with its own equipment places.
 constexpr Hall kHalls[2] = {
-    // The tyre machine backs onto the +x wall, its balancer under the balancer light.
-    {1, 5.5f, 6.0f, 3.4f, 3.2f, 2.7f, {-4.6f, 0.0f, 2.2f}, 90.0f, {5.1f, 0.0f, -1.0f}, -90.0f},
+    // The tyre machine stands by the +x wall facing the back, its balancer
+    // next to the wall under the balancer light, which shines on its face.
+    {1, 5.5f, 6.0f, 3.4f, 3.2f, 2.7f, {-4.6f, 0.0f, 2.2f}, 90.0f, {4.25f, 0.0f, 0.37f}, 180.0f},
     {2, 7.5f, 8.5f, 4.6f, 4.2f, 3.4f, {6.0f, 0.0f, -2.6f}, -90.0f, {-6.1f, 0.0f, 2.9f}, 90.0f},
 };
 
