@@ -170,15 +170,21 @@ std::shared_ptr<engine::Texture> Plate(const WrenchSize& size) {
         p.Fill(Box({128, 64}, {126, 62}, 14), Color::FromBytes(24, 30, 44, 255));
         p.Fill(Outline(Box({128, 64}, {120, 56}, 10), 3), Color::FromBytes(150, 160, 176, 255));
         const Color ink = Color::FromBytes(236, 240, 246, 255);
+        // The wrench across the plate's left end, its working end low left.
+        const Vector2 end{34, 32}, grip{88, 98};
         if (size.socket) {
-            // A socket seen from its side: the drive square above, the hex end below.
-            p.Fill(Box({56, 86}, {14, 8}, 2), ink);
-            p.Fill(Box({56, 56}, {24, 24}, 5), ink);
-            p.Erase(Box({56, 50}, {10, 12}, 2));
+            // A ratchet: the round head with its socket, the handle and its grip.
+            p.Fill(Union(Circle(end, 19), Capsule(end, grip, 8)), ink);
+            p.Fill(Capsule({72, 78}, grip, 12), Color::FromBytes(220, 60, 48, 255));
+            p.Fill(Circle(end, 11), Color::FromBytes(24, 30, 44, 255));
+            p.Fill(Rotate(Box(end, {6, 6}, 1), end, 45), ink);
         } else {
-            // An open-end spanner, head up.
-            p.Fill(Union(Capsule({56, 24}, {56, 82}, 9), Circle({56, 92}, 20)), ink);
-            p.Erase(Box({56, 104}, {8, 12}, 2));
+            // A combination spanner: a ring at one end, an open jaw at the other.
+            p.Fill(Union(Union(paint::Ring(end, 13, 9), Capsule(end, grip, 7)), paint::Circle(grip, 17)), ink);
+            p.Erase(Circle(end, 8));
+            const float along = std::atan2(grip.y - end.y, grip.x - end.x) * math::kRad2Deg;
+            // The jaw opens along the shaft: a slot turned from straight up.
+            p.Erase(Rotate(Box(grip + Vector2(0.0f, 10.0f), {7, 13}, 2), grip, along - 90.0f));
         }
         const std::string figures = std::to_string(size.millimetres);
         const float height = 76.0f;

@@ -220,7 +220,10 @@ void UnitRepair::Progress() {
 
 float UnitRepair::TintChannel(float broken, float good, int startStatus, int status) {
     if (startStatus >= 100) return good;
-    return broken + (good - broken) / static_cast<float>(100 - startStatus) * static_cast<float>(status - startStatus);
+    // The same line as broken + (good - broken) / (100 - start) * (status - start),
+    // written so that both ends come out exactly.
+    const float t = static_cast<float>(status - startStatus) / static_cast<float>(100 - startStatus);
+    return broken * (1.0f - t) + good * t;
 }
 
 void UnitRepair::SetColor(int status) {

@@ -96,14 +96,10 @@ protected:
             if (item && item->mUnit && item->mUnit->mData->mName == name) return item;
         return nullptr;
     }
-    // The picker's row of a part key, dragged into view as a player would.
-    UnitItem* Row(std::string_view part) {
-        UnitItem* row = nullptr;
-        for (auto& item : Interface::mPanelReplace->mItems)
-            if (item->mUnitData->mPart == part) {
-                row = item;
-                break;
-            }
+    // A row of a horizontal list (the picker's, the detached parts'), the
+    // list dragged until the row is in view, as a player would.
+    template <class T>
+    T* Reveal(T* row) {
         for (int i = 0; row != nullptr && i < 40; ++i) {
             const auto rect = static_cast<engine::RectTransform*>(row->transform())->WorldRect();
             if (rect.center().x > 220.0f && rect.center().x < 1060.0f) break;
@@ -120,6 +116,12 @@ protected:
             mWorld.StepFrames(30);
         }
         return row;
+    }
+    // The picker's row of a part key, dragged into view.
+    UnitItem* Row(std::string_view part) {
+        for (auto& item : Interface::mPanelReplace->mItems)
+            if (item->mUnitData->mPart == part) return Reveal(item.Get());
+        return nullptr;
     }
 
     // Lists the order as the generator does; the list's row shows it.

@@ -3,11 +3,14 @@
 // order of the real Car_1 accepted from the order list and its service
 // started; a part found through the service screen (one coin reveals every
 // damaged part), taken off through the left bar and the another-part-first
-// dialog; the detached-parts screen opened; and the bench's part and the
-// unscrewing station's pieces where the main camera shows them.
+// dialog; the detached-parts screen opened; the bench's part and the
+// unscrewing station's pieces where the main camera shows them; the way to
+// the unscrewing station (a new run's second bolted part) and through it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,8 +29,12 @@
 #include "tests/e2e/GameFixture.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/ObjectTap.h"
+#include "tests/support/UiTap.h"
 
 namespace game::test {
+
+inline constexpr const char* kBattery = "C1_S_Akumulator";  // Normal_8
+inline constexpr const char* kStarter = "C1_S_Rozrusznik";  // Normal_10
 
 class StationsGame : public GameTest {
 protected:
@@ -163,6 +170,84 @@ protected:
             }
         return std::nullopt;
     }
+    // The unscrewing station ------------------------------------------------------
+
+    ToolScrew* Rig() const { return Player::mToolScrew.Get(); }
+    Toolbox* Cabinet() const { return Player::mToolbox.Get(); }
+
+    // A new run with the cabinet of a tier; the battery comes off plainly and
+    // the starter's detach opens the station.
+    Unit* ToRig(int tier = 1) {
+        WritePlain("Main.dat", "|Tutorial^Main:1|X");
+        WritePlain("Career.dat", "|Licences^L1:1|Workshop^Main:1^Toolbox:" + std::to_string(tier) +
+                                     "^Vulcanization:1|Tools^T1:1^T2:1^T3:1^V1:1|X");
+        StartGame();
+        EXPECT_EQ(Player::mDetachByWrench, 0);
+        Serve({{kBattery, 50}, {kStarter, 20}});
+        Unit* battery = Part(kBattery);
+        Unit* starter = Part(kStarter);
+        EXPECT_TRUE(battery && starter);
+        if (battery == nullptr || starter == nullptr) return nullptr;
+        TakeOff(battery);
+        EXPECT_FALSE(battery->mAttached) << "the first bolted part comes off plainly";
+        EXPECT_FALSE(Player::mMiniGame);
+        EXPECT_EQ(Player::mDetachByWrench, -1);
+        SelectOnServiceScreen(starter);
+        Tap("PanelLeft/ButtonRemove");
+        EXPECT_TRUE(Player::mMiniGame) << "the second goes to the unscrewing station";
+        EXPECT_TRUE(starter->mAttached);
+        return starter;
+    }
+
+    // The fitted wrench's tier now shown, flat or socket.
+    engine::Transform* Fitted() const {
+        for (const engine::Transform* fitted : {Rig()->mWrench.Get(), Rig()->mWrenchSocket.Get()})
+            if (fitted->gameObject()->ActiveSelf())
+                for (engine::Transform* tier : fitted->Children())
+                    if (tier->gameObject()->ActiveSelf()) return tier;
+        return nullptr;
+    }
+    // Taps the empty wrench place: the cabinet opens.
+    void OpenCabinet() {
+        const auto point = ClearPoint(Rig()->mWrenchSet->gameObject()->GetComponent<engine::Collider>());
+        ASSERT_TRUE(point) << "the empty wrench place is not on screen";
+        bhtest::Tap(mWorld, *point);
+        mWorld.StepFrames(40);
+        ASSERT_TRUE(Cabinet()->Enabled());
+    }
+    void TapCollider(const engine::Transform* t) {
+        ASSERT_NE(t, nullptr);
+        const auto point = ClearPoint(t->gameObject()->GetComponent<engine::Collider>());
+        ASSERT_TRUE(point) << t->Name() << " is not on screen";
+        bhtest::Tap(mWorld, *point);
+        mWorld.StepFrames(60);
+    }
+    void TapDrawer(int index) { TapCollider(Cabinet()->DrawersCollider[static_cast<std::size_t>(index)].Get()); }
+    void TakeWrench(int index, const char* name) {
+        if (!Cabinet()->mDrawersState[static_cast<std::size_t>(index)]) TapDrawer(index);
+        TapCollider(Cabinet()->Drawers[static_cast<std::size_t>(index)]->Find(name));
+    }
+    void FitRightWrench() {
+        OpenCabinet();
+        TakeWrench(0, "KluczPlaski_10");
+        ASSERT_TRUE(Rig()->mWrench->gameObject()->ActiveSelf());
+    }
+    engine::Vector2 Centre() const {
+        return ScreenOf(Rig()->transform()->Position()).value_or(engine::Vector2(640.0f, 360.0f));
+    }
+    // Where the fitted wrench is on screen now, as an angle and a radius round the bolt.
+    std::pair<float, float> OnWrench() const {
+        const auto point = ClearPoint(Fitted()->gameObject()->GetComponent<engine::Collider>());
+        EXPECT_TRUE(point) << "the fitted wrench is not on screen";
+        const engine::Vector2 d = point.value_or(Centre() + engine::Vector2(100.0f, 0.0f)) - Centre();
+        return {std::atan2(d.y, d.x) * engine::math::kRad2Deg, std::max(60.0f, glm::length(d))};
+    }
+    // A drag from the fitted wrench round the bolt.
+    void Turn(float degrees, int frames = 40) {
+        const auto [from, radius] = OnWrench();
+        bhtest::Circle(mWorld, Centre(), radius, from, degrees, frames);
+    }
+
     // Clips of an effect played so far.
     static int Played(std::string_view clip) {
         const auto* mixer = engine::AudioSystem::AsNull();

@@ -83,6 +83,68 @@ TEST_P(StationScreens, TheBenchsCoinQuestion) {
     Shoot("bench_coins");
 }
 
+TEST_P(StationScreens, TheUnscrewingStationWithItsPlate) {
+    engine::Platform::SetHasDisplay(true);
+    engine::Platform::SetSystemLanguage(GetParam().language);
+    ASSERT_NE(ToRig(), nullptr);
+    // Before the picture steps on: the tutorial's arrow would point here.
+    const auto place = ScreenOf(Rig()->mWrenchSet->gameObject()->GetComponent<engine::Collider>()->GetBounds().center);
+    ASSERT_TRUE(place);
+    Shoot("rig_plate");
+}
+
+TEST_P(StationScreens, TheWrongWrenchsMessage) {
+    engine::Platform::SetHasDisplay(true);
+    engine::Platform::SetSystemLanguage(GetParam().language);
+    ASSERT_NE(ToRig(), nullptr);
+    OpenCabinet();
+    TakeWrench(0, "KluczPlaski_6");
+    Shoot("rig_wrong_wrench");
+}
+
+TEST_P(StationScreens, EachDrawerOpen) {
+    engine::Platform::SetHasDisplay(true);
+    engine::Platform::SetSystemLanguage(GetParam().language);
+    ASSERT_NE(ToRig(), nullptr);
+    OpenCabinet();
+    Shoot("cabinet");
+    TapDrawer(0);
+    mWorld.StepFrames(30);
+    Shoot("cabinet_drawer1");
+    TapDrawer(1);
+    mWorld.StepFrames(30);
+    Shoot("cabinet_drawer2");
+}
+
+class TierScreens : public StationScreens {};
+
+TEST_P(TierScreens, TheFittedWrenchMidTurnOfEachTier) {
+    for (int tier = 1; tier <= 3; ++tier) {
+        if (tier > 1) {
+            TearDown();
+            SetUp();
+        }
+        engine::Platform::SetHasDisplay(true);
+        engine::Platform::SetSystemLanguage(GetParam().language);
+        ASSERT_NE(ToRig(tier), nullptr);
+        FitRightWrench();
+        Turn(100.0f);
+        // Held on the wrench for the picture, halfway round the next turn.
+        const auto [from, radius] = OnWrench();
+        const engine::Vector2 at = bhtest::OnCircle(Centre(), radius, from);
+        engine::Input::QueueMouseMove(at);
+        engine::Input::QueueMouseButton(0, true);
+        mWorld.StepFrames(2);
+        Shoot("rig_turning_tier" + std::to_string(tier));
+        engine::Input::QueueMouseButton(0, false);
+        mWorld.StepFrames(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TierScreens,
+                         ::testing::Values(Language{"english", engine::SystemLanguage::English}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Languages, StationScreens,
                          ::testing::Values(Language{"english", engine::SystemLanguage::English},
                                            Language{"japanese", engine::SystemLanguage::Japanese}),
