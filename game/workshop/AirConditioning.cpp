@@ -18,6 +18,7 @@
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/Station.h"
+#include "game/workshop/StationGame.h"
 #include "game/workshop/Unit.h"
 
 namespace game {
@@ -73,11 +74,7 @@ void AirConditioning::Show(Unit* unit) {
     mUnit = unit;
     gameObject()->SetActive(true);
     mProgress.assign(mDirt.size(), 0.0f);
-    const StationRow& row = Row();
-    station::Open(row, mCameraPivot, mCameraBackPos, mCameraBackRot, Content::GetIcon(row.firstIcon), 0.0f,
-                  [self = engine::Ref<AirConditioning>(this)] {
-                      if (self) self->Hide();
-                  });
+    station::OpenGame(*this, Row());
     // screens: TutorialAirConditioning::Start() starts the air-conditioning tutorial here.
     for (const auto& dirt : mDirt) {
         if (!dirt) continue;
@@ -96,10 +93,7 @@ void AirConditioning::Done() {
 }
 
 void AirConditioning::Hide() {
-    station::Close(Row(), mCameraBackPos, mCameraBackRot, [this] {
-        mUnit = nullptr;
-        gameObject()->SetActive(false);
-    });
+    station::CloseGame(*this, Row());
     if (Transform* dirts = Dirts())
         for (Transform* spot : dirts->Children()) {
             spot->gameObject()->SetActive(true);

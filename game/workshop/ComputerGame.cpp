@@ -9,13 +9,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/Station.h"
+#include "game/workshop/StationGame.h"
 #include "game/workshop/Unit.h"
 
 namespace game {
@@ -75,11 +75,7 @@ void ComputerGame::Show(Unit* unit) {
         if (mDiode[i]) mDiode[i]->SetMainColor(mRed);
         mPercent[i] = 0.0f;
     }
-    const StationRow& row = Row();
-    station::Open(row, mCameraPivot, mCameraBackPos, mCameraBackRot, Content::GetIcon(row.firstIcon), 0.0f,
-                  [self = engine::Ref<ComputerGame>(this)] {
-                      if (self) self->Hide();
-                  });
+    station::OpenGame(*this, Row());
     // screens: TutorialComputer::Start() starts the computer tutorial here.
 }
 
@@ -216,10 +212,7 @@ void ComputerGame::Done() {
 }
 
 void ComputerGame::Hide() {
-    station::Close(Row(), mCameraBackPos, mCameraBackRot, [this] {
-        mUnit = nullptr;
-        gameObject()->SetActive(false);
-    });
+    station::CloseGame(*this, Row());
     Reset();
 }
 

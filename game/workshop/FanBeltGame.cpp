@@ -8,7 +8,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/catalogues/CarData.h"
-#include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
 #include "game/ui/Interface.h"
@@ -16,6 +15,7 @@
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/Station.h"
+#include "game/workshop/StationGame.h"
 #include "game/workshop/Unit.h"
 
 namespace game {
@@ -67,11 +67,7 @@ void FanBeltGame::Show(Unit* unit) {
         for (Transform* axle : mAxesHandler->Children())
             if (auto* collider = axle->gameObject()->GetComponent<engine::Collider>()) mAxes.emplace_back(collider);
 
-    const StationRow& row = Row();
-    station::Open(row, mCameraPivot, mCameraBackPos, mCameraBackRot, Content::GetIcon(row.firstIcon), 0.0f,
-                  [self = engine::Ref<FanBeltGame>(this)] {
-                      if (self) self->Hide();
-                  });
+    station::OpenGame(*this, Row());
     // screens: TutorialFanBelt::Start() starts the fan-belt tutorial here.
 }
 
@@ -158,10 +154,7 @@ void FanBeltGame::Hide() {
         SetRollColor(engine::Color::White());
         mSelectedRoll = nullptr;
     }
-    station::Close(Row(), mCameraBackPos, mCameraBackRot, [this] {
-        mUnit = nullptr;
-        gameObject()->SetActive(false);
-    });
+    station::CloseGame(*this, Row());
 }
 
 }  // namespace game
