@@ -2,9 +2,10 @@
 // The real main scene started as the executable starts it, with the
 // player's ways through it: widgets of the canvas tapped through the input
 // path (the animations let settle), what is shown and written, the current
-// car's parts, the detached-parts tiles, the replacement picker's rows
-// dragged into view, orders listed as the generator lists them, the end of
-// the summary's count, and a log with no failed lookup.
+// car's parts, the detached-parts tiles, the rows of horizontal lists
+// dragged into view, orders listed as the generator lists them, an auction
+// won by bidding, the end of the summary's count, and a log with no failed
+// lookup.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Level.h"
 #include "game/orders/Order.h"
@@ -31,6 +33,7 @@
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -133,6 +136,30 @@ protected:
         else
             Interface::mPanelOrders->Add(listed);
         return listed;
+    }
+    // An auction won by bidding against bidders held to 80 % of the car's
+    // worth: the player bids whenever the round allows and leads at its end.
+    void BidAndWin(Order* auction) {
+        Tap("PanelTop/ButtonAuctions");
+        ScriptedRandom::Install()
+            .Float(0.8f, 1.1f, 0.8f)
+            .Float(0.8f, 1.1f, 0.8f)
+            .AlwaysFloat(0.25f, 0.75f, 0.5f)
+            .AlwaysInt(0, 10, 3);
+        AuctionItem* row = nullptr;
+        for (auto& item : Interface::mPanelAuctions->mItems)
+            if (item && item->mOrder == auction) row = item;
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(bh::testing::TapWidget(mWorld, row->gameObject()));
+        PanelAuction* dialog = Interface::mPanelAuction.Get();
+        for (int i = 0; i < 16 && !dialog->mStopped; ++i) {
+            if (dialog->mBidUp->IsInteractable()) {
+                ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelAuction/BidUp"));
+            }
+            mWorld.StepFrames(160);
+        }
+        ASSERT_TRUE(mWorld.StepUntil([&] { return dialog->mStopped; }, 600));
+        ASSERT_EQ(dialog->mWhoBitUp, 0) << "the player leads when the round runs out";
     }
     // The summary counted to its end.
     void CountSummaryToItsEnd() {

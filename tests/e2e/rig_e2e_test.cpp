@@ -118,7 +118,10 @@ TEST_F(RigGame, ClockwiseDragsAndDragsStartingOffTheWrenchAddNothing) {
     const auto [from, radius] = OnWrench();
     bhtest::Circle(mWorld, Centre(), radius, from + 180.0f, 150.0f, 40);
     EXPECT_EQ(Rig()->mAngle, 0.0f) << "started off the wrench";
+    // A counter-clockwise drag turns the wrench counter-clockwise on screen.
+    const float before = OnWrench().first;
     Turn(150.0f);
+    EXPECT_NEAR(engine::math::DeltaAngle(before, OnWrench().first), Rig()->mAngle, 15.0f);
     EXPECT_GT(Rig()->mAngle, 130.0f);
     EXPECT_LE(Rig()->mAngle, 150.0f);
     EXPECT_EQ(TextOf("PanelLeftRepair/Repair/Progress"),
@@ -196,7 +199,8 @@ TEST_F(RigGame, TheCoinShortcutFreesThePartForOneCoin) {
 TEST_F(RigGame, AReleaseOverTheSidePanelStillEndsTheTurn) {
     ASSERT_NE(ToRig(), nullptr);
     FitRightWrench();
-    const auto [from, radius] = OnWrench();
+    const auto wrench = OnWrench();
+    const float from = wrench.first, radius = wrench.second;
     const Vector2 centre = Centre();
     const Vector2 panel =
         bh::testing::WidgetScreenCenter(bh::testing::FindWidget(mWorld, "/Canvas/PanelLeftRepair/Repair"));
@@ -241,6 +245,21 @@ TEST_F(RigGame, TheRepairTutorialsArrowPointsAtTheSidePanelsActionIcon) {
     const engine::Vector2 tip = ArrowTip();
     const auto icon = Interface::mPanelLeftRepair->mRepairIcon->rectTransform()->WorldRect();
     EXPECT_TRUE(icon.Contains(tip)) << "the tip at " << tip.x << "," << tip.y;
+}
+
+TEST_F(RigGame, TheEmptyPlacesTakeNoTapWhileTheirCollidersAreOff) {
+    ASSERT_NE(ToRig(), nullptr);
+    const auto point = ClearPoint(Rig()->mWrenchSet->gameObject()->GetComponent<engine::Collider>());
+    ASSERT_TRUE(point);
+    // As the toolbox tutorial holds them while it explains.
+    Rig()->mWrenchSet->gameObject()->GetComponent<engine::Collider>()->SetEnabled(false);
+    bhtest::Tap(mWorld, *point);
+    mWorld.StepFrames(10);
+    EXPECT_FALSE(Cabinet()->Enabled());
+    Rig()->mWrenchSet->gameObject()->GetComponent<engine::Collider>()->SetEnabled(true);
+    bhtest::Tap(mWorld, *point);
+    mWorld.StepFrames(10);
+    EXPECT_TRUE(Cabinet()->Enabled());
 }
 
 }  // namespace

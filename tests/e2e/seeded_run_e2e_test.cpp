@@ -53,27 +53,8 @@ protected:
         }
     }
 
-    // Won by bidding against bidders who stop at 80 % of the car's worth.
     Car* WinAuction(Order* auction) {
-        Tap("PanelTop/ButtonAuctions");
-        ScriptedRandom::Install(kSeed)
-            .Float(0.8f, 1.1f, 0.8f)
-            .Float(0.8f, 1.1f, 0.8f)
-            .AlwaysFloat(0.25f, 0.75f, 0.5f)
-            .AlwaysInt(0, 10, 3);
-        AuctionItem* row = nullptr;
-        for (auto& item : Interface::mPanelAuctions->mItems)
-            if (item && item->mOrder == auction) row = item;
-        EXPECT_NE(row, nullptr);
-        if (row == nullptr) return nullptr;
-        EXPECT_TRUE(bh::testing::TapWidget(mWorld, row->gameObject()));
-        PanelAuction* dialog = Interface::mPanelAuction.Get();
-        for (int i = 0; i < 16 && !dialog->mStopped; ++i) {
-            if (dialog->mBidUp->IsInteractable()) bh::testing::TapWidget(mWorld, "/Canvas/PanelAuction/BidUp");
-            mWorld.StepFrames(160);
-        }
-        EXPECT_TRUE(mWorld.StepUntil([&] { return dialog->mStopped; }, 600));
-        EXPECT_EQ(dialog->mWhoBitUp, 0) << "the player leads when the round runs out";
+        BidAndWin(auction);
         mWorld.StepFrames(60);
         Tap("PanelQuestion/ButtonOk");
         return Player::mCar.Get();

@@ -220,26 +220,8 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
     entry.mDetected = true;
     Order* auction = List(std::move(order));
     Player::SetCash(20000);
-    Tap("PanelTop/ButtonAuctions");
-    ScriptedRandom::Install()
-        .Float(0.8f, 1.1f, 0.8f)
-        .Float(0.8f, 1.1f, 0.8f)
-        .AlwaysFloat(0.25f, 0.75f, 0.5f)
-        .AlwaysInt(0, 10, 3);
-    AuctionItem* row = nullptr;
-    for (auto& item : Interface::mPanelAuctions->mItems)
-        if (item && item->mOrder == auction) row = item;
-    ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(bh::testing::TapWidget(mWorld, row->gameObject()));
-    PanelAuction* dialog = Interface::mPanelAuction.Get();
-    for (int i = 0; i < 12 && !dialog->mStopped; ++i) {
-        if (dialog->mBidUp->IsInteractable()) {
-            ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelAuction/BidUp"));
-        }
-        mWorld.StepFrames(160);
-    }
-    ASSERT_TRUE(mWorld.StepUntil([&] { return dialog->mStopped; }, 400));
-    ASSERT_EQ(dialog->mWhoBitUp, 0) << "the player leads when the round runs out";
+    BidAndWin(auction);
+    if (HasFatalFailure()) return;
     const int paid = auction->mCosts;
     ASSERT_GT(paid, 0);
     mWorld.StepFrames(60);

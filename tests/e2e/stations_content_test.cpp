@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
@@ -178,6 +180,27 @@ TEST_F(StationsContent, EachCabinetTierHasItsDrawersFrontsWrenchesAndPivots) {
             EXPECT_EQ(ToolScrew::WrenchOf(wrench->Name()), ToolScrew::WrenchOf(name));
         }
         for (const char* name : middle) EXPECT_NE(cabinet->Drawers[1]->Find(name), nullptr) << tier << " " << name;
+        // Each wrench is the first thing a tap meets from its drawer's pivot, the drawer pulled out.
+        engine::Camera* camera = engine::Camera::main();
+        for (std::size_t d = 0; d < 2; ++d) {
+            cabinet->Show();
+            cabinet->SetDrawerOn(static_cast<int>(d));
+            cabinet->Drawers[d]->SetLocalPosition(cabinet->mDrawersNewPosition[d]);
+            camera->transform()->SetPositionAndRotation(cabinet->DrawersPivot[d]->Position(),
+                                                        cabinet->DrawersPivot[d]->Rotation());
+            for (const char* name : d == 0 ? upper : middle) {
+                const auto* collider = cabinet->Drawers[d]->Find(name)->gameObject()->GetComponent<engine::Collider>();
+                const engine::Vector3 s = camera->WorldToScreenPoint(collider->GetBounds().center);
+                ASSERT_GT(s.z, 0.0f);
+                EXPECT_TRUE(s.x > 200.0f && s.x < 1100.0f && s.y > 20.0f && s.y < 620.0f)
+                    << tier << " " << name << " off the free part of the screen";
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector2(s)), hit)) << name;
+                EXPECT_EQ(hit.collider, collider)
+                    << tier << " " << name << " hides behind " << hit.collider->gameObject()->Name();
+            }
+            cabinet->Hide();
+        }
     }
 }
 

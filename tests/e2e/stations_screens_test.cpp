@@ -13,6 +13,8 @@
 
 #include "engine/core/Platform.h"
 #include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/PanelMiniGames.h"
+#include "game/workshop/PanelVulcanizationAir.h"
 #include "tests/e2e/StationsFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/Shots.h"
@@ -139,6 +141,22 @@ TEST_P(TierScreens, TheFittedWrenchMidTurnOfEachTier) {
         engine::Input::QueueMouseButton(0, false);
         mWorld.StepFrames(2);
     }
+}
+
+TEST_P(TierScreens, TheGaugeAndTheDirectStartPopup) {
+    engine::Platform::SetHasDisplay(true);
+    WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    StartGame();
+    auto* gauge = Interface::mPanelVulcanizationAir.Get();
+    gauge->Show();
+    mWorld.StepFrames(30);
+    gauge->mAngle = -35.0f;
+    Shoot("gauge");
+    gauge->Hide();
+    mWorld.StepFrames(30);
+    bh::testing::FindWidget(mWorld, "/Canvas/PanelMiniGames")->GetComponent<PanelMiniGames>()->Show();
+    mWorld.StepFrames(30);
+    Shoot("minigames");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TierScreens,

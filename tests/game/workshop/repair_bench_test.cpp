@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/PanelMiniGames.h"
 #include "game/workshop/RepairLoader.h"
 #include "game/workshop/ToolScrew.h"
 #include "game/workshop/Toolbox.h"
@@ -282,6 +283,42 @@ TEST_F(Bench, ALampIsNeverTinted) {
     renderer->material()->SetMainColor(engine::Color::White());
     mBench->SetColor(100);
     EXPECT_EQ(renderer->material()->MainColor(), engine::Color::White());
+}
+
+TEST_F(Bench, OneFrameOfSmokeIsAVisiblePuff) {
+    engine::ParticleSystem* smoke = mBench->mSmoke.Get();
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_FALSE(smoke->gameObject()->ActiveSelf()) << "hidden until a repair";
+    EXPECT_FALSE(smoke->PlayOnAwake());
+    smoke->gameObject()->SetActive(true);
+    smoke->Play();
+    mWorld->Step(kFrame);
+    smoke->Stop();
+    EXPECT_GE(smoke->ParticleCount(), 5);
+}
+
+TEST_F(Bench, TheDirectStartShowsOneGameHidesTheOthersAndTheWorkshopAndTakesThePivotsPose) {
+    GameObject* canvas = engine::GameObject::Find("/Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* popup = canvas->transform()->Find("PanelMiniGames")->gameObject()->GetComponent<game::PanelMiniGames>();
+    ASSERT_NE(popup, nullptr);
+    GameObject* games[3] = {GameObject::Create("Computer"), GameObject::Create("FanBelt"), GameObject::Create("Air")};
+    popup->mComputerGame = games[0];
+    popup->mFanBeltGame = games[1];
+    popup->mAirConditioningGame = games[2];
+    popup->mWorkshop = WorkshopOf();
+    popup->Show();
+    GameObject* pivot = GameObject::Create("Pivot");
+    pivot->transform()->SetPositionAndRotation({1, 2, 3}, engine::math::Euler(20, 30, 0));
+    popup->StartFanBeltGame(pivot->transform());
+    EXPECT_FALSE(games[0]->ActiveSelf());
+    EXPECT_TRUE(games[1]->ActiveSelf());
+    EXPECT_FALSE(games[2]->ActiveSelf());
+    EXPECT_FALSE(WorkshopOf()->Enabled());
+    EXPECT_FALSE(WorkshopOf()->gameObject()->ActiveSelf());
+    EXPECT_LT(engine::math::Distance(CameraOf()->Position(), Vector3(1, 2, 3)), 1e-4f);
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    EXPECT_FALSE(game::Panel::IsShowed(popup));
 }
 
 // The unscrewing station's and the cabinet's tables ------------------------------------
