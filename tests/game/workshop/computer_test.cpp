@@ -15,6 +15,7 @@
 #include "game/workshop/ComputerGame.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/game/workshop/StationsFixture.h"
+#include "tests/support/UiTap.h"
 
 namespace game::test {
 namespace {
@@ -145,6 +146,24 @@ TEST_F(Computer, AFinishingMeterLetsGoOfTheSliderBeingHeld) {
     Press(ScreenOf(g->mSliders[0]));
     EXPECT_EQ(g->mSelectedSlider.Get(), nullptr);
     Release();
+}
+
+// Let go over the single right bar, the slider is let go and no longer
+// looks held (a mouse released over the interface would have left it so).
+TEST_F(Computer, ASliderLetGoOverTheSideBarIsLetGo) {
+    ComputerGame* g = Open();
+    ASSERT_NE(g, nullptr);
+    engine::GameObject* bar = bh::testing::FindWidget(mWorld, "/Canvas/PanelRightSingle/Button");
+    ASSERT_NE(bar, nullptr);
+    const Vector2 from = ScreenOf(g->mSliders[2]);
+    Press(from);
+    ASSERT_TRUE(g->mHolding[2]);
+    Glide(from, bh::testing::WidgetScreenCenter(bar), 10);
+    Release();
+    EXPECT_EQ(g->mSelectedSlider.Get(), nullptr);
+    EXPECT_FALSE(g->mHolding[2]);
+    EXPECT_NE(SliderColor(g, 2), g->mSelectedColor);
+    EXPECT_TRUE(g->gameObject()->ActiveSelf());
 }
 
 // While the tutorial holds the sliders, the bars still move and a top
