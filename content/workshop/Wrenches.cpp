@@ -227,10 +227,19 @@ float FittedLength(bool socket, int tier) {
 }
 
 MeshData FittedFlat(int tier) {
-    // Longer and stouter with every tier; the third ratchets.
-    MeshData m = Spanner(0.009f, FittedLength(false, tier), kThick + 0.002f * static_cast<float>(tier), 12 * tier);
+    // Longer and stouter with every tier; the second has a grip, the third
+    // ratchets and grips in black.
+    const float length = FittedLength(false, tier), thick = kThick + 0.002f * static_cast<float>(tier);
+    MeshData m = Spanner(0.009f, length, thick, 12 * tier);
+    if (tier >= 2) {
+        MeshData grip = mesh::RoundedBox(Vector3(0.024f, thick + 0.004f, length * 0.32f), 0.008f, 2);
+        mesh::SetColor(
+            grip, tier == 2 ? engine::Color::FromBytes(40, 90, 190, 255) : engine::Color::FromBytes(36, 36, 40, 255));
+        mesh::Transform(grip, mesh::Placement(Vector3(0.0f, thick * 0.5f, length * 0.6f)));
+        mesh::Append(m, grip);
+    }
     if (tier == 3) {
-        MeshData teeth = Ring(0.016f, 0.021f, kThick + 0.008f, 24);
+        MeshData teeth = Ring(0.016f, 0.021f, thick + 0.004f, 24);
         mesh::SetColor(teeth, engine::Color::FromBytes(70, 74, 82, 255));
         mesh::Append(m, teeth);
     }

@@ -112,7 +112,7 @@ TEST_F(BenchGame, RepairByTapsFromTheDetachedScreenThenOnAndPaid) {
     EXPECT_EQ(Player::mCar.Get(), nullptr);
 }
 
-TEST_F(BenchGame, RepairByRubbingCountsAStepPerFiftiethOfASecondOfMovingHits) {
+TEST_F(BenchGame, RepairByRubbingCountsAStepPerFiftiethOfASecondOfMovingHitsThenOnAndPaid) {
     Unit* part = ToBench(UnitRepair::kDragMode);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(Interface::mPanelLeftRepair->mRepairIcon->sprite->Name(), "RepairDrag");
@@ -135,6 +135,15 @@ TEST_F(BenchGame, RepairByRubbingCountsAStepPerFiftiethOfASecondOfMovingHits) {
     mWorld.StepFrames(30);
     EXPECT_EQ(part->mOrderUnit->mStatusType, UnitStatus::Green);
     EXPECT_FALSE(bench->Enabled());
+    Tap("PanelDetached/Attach");
+    mWorld.StepFrames(60);
+    ASSERT_TRUE(Shown("PanelEndOrder"));
+    CountSummaryToItsEnd();
+    const int cash = Player::mCash;
+    const int pay = Interface::mPanelEndOrder->mTotal;
+    Tap("PanelEndOrder/ButtonOk");
+    mWorld.StepFrames(30);
+    EXPECT_EQ(Player::mCash, cash + pay);
 }
 
 TEST_F(BenchGame, ClosingHalfwayDropsTheProgressAndTheNextOpeningStartsFromTheStoredCondition) {

@@ -171,6 +171,7 @@ TEST_F(RigGame, ClosingKeepsThePartOnAndSelectedAndTheNextDetachComesBackAtZero)
     Turn(150.0f);
     ASSERT_GT(Rig()->mAngle, 0.0f);
     const int countdown = Player::mDetachByWrench;
+    const engine::Quaternion turned = Rig()->transform()->Rotation();
     Tap("PanelRightSingle/Button");
     EXPECT_FALSE(Rig()->Enabled());
     EXPECT_TRUE(starter->mAttached);
@@ -181,6 +182,7 @@ TEST_F(RigGame, ClosingKeepsThePartOnAndSelectedAndTheNextDetachComesBackAtZero)
     EXPECT_TRUE(Rig()->Enabled()) << "it still needs the wrench";
     EXPECT_EQ(Rig()->mAngle, 0.0f);
     EXPECT_EQ(Player::mDetachByWrench, countdown) << "a part back from the station does not count down";
+    EXPECT_EQ(Rig()->transform()->Rotation(), turned) << "the station stays as it was turned";
 }
 
 TEST_F(RigGame, TheCoinShortcutFreesThePartForOneCoin) {
