@@ -8,11 +8,11 @@
 #include <string>
 
 #include "content/cars/CarModels.h"
-#include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "game/catalogues/CarData.h"
+#include "tests/support/GameStart.h"
 
 namespace {
 
@@ -59,14 +59,10 @@ void BM_StartUpWithCars(benchmark::State& state) {
     engine::Log::SetEcho(false);
     for (auto _ : state) {
         auto world = std::make_unique<engine::World>();
-        content::StartGame(*world);
-        const bool loaded = world->StepUntil(
-            [&] { return world->ActiveScene() != nullptr && world->ActiveScene()->Name() == content::kMainScene; },
-            600);
-        world->Step(1.0f / 60.0f);
-        if (!loaded) state.SkipWithError("the main scene did not load");
+        if (!bh::testing::StartGame(*world, 600)) state.SkipWithError("the main scene did not load");
         state.PauseTiming();
         world.reset();
+        bh::testing::ResetGame();
         state.ResumeTiming();
     }
 }

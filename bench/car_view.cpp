@@ -1,6 +1,6 @@
 // One headless frame of the car view (the input component, the car's touch
 // and camera steps, a selected part's pulse) and a tap's ray cast into the
-// car, with a car of Car_7's size. The same view drawn at 1280x720 is in
+// car, on the real Car_7. The same view drawn at 1280x720 is in
 // car_render.cpp.
 
 #include <benchmark/benchmark.h>

@@ -30,6 +30,7 @@
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/PoolManager.h"
+#include "tests/support/GameStart.h"
 // Counts every allocation, so the measured path shows what it makes.
 #include "bench/CountAllocations.h"
 
@@ -89,16 +90,9 @@ struct Fixture {
         if (world) return;
         engine::Log::SetEcho(false);
         engine::Screen::SetSize(1280, 720);
-        Localization::Prepare(engine::SystemLanguage::English);
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        game::Career::Init();
         content::RegisterUnitPictures();
         content::RegisterIcons();
-        game::Content::Init();
-        CarData::Init();
+        bh::testing::StartState();
         game::Player::mLevel = 8;
         world = std::make_unique<engine::World>();
         world->BuildScene("Main", [](engine::Scene& scene) {

@@ -34,6 +34,7 @@
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/Unit.h"
+#include "tests/support/GameStart.h"
 
 namespace {
 
@@ -45,16 +46,11 @@ void Catalogues() {
     if (built) return;
     built = true;
     engine::Log::SetEcho(false);
-    Localization::Prepare(engine::SystemLanguage::English);
-    LicenceData::Init();
-    ToolData::Init();
-    BuildingData::Init();
-    BuildingElementData::Init();
-    game::Career::Init();
+    const auto dir = std::filesystem::temp_directory_path() / "bh-bench-orders";
+    std::filesystem::create_directories(dir);
+    engine::Files::SetPersistentDataPath(dir);
+    bh::testing::StartState();
     for (auto& licence : game::Career::mLicences) licence->mBought = true;
-    CarData::onSetClients = [] { Order::SetClients(); };
-    CarData::Init();
-    ServiceData::Init();
     game::Player::mLevel = 20;
 }
 
@@ -107,9 +103,6 @@ engine::World& OrdersWorld() {
     static std::unique_ptr<engine::World> world;
     if (world) return *world;
     Catalogues();
-    const auto dir = std::filesystem::temp_directory_path() / "bh-bench-orders";
-    std::filesystem::create_directories(dir);
-    engine::Files::SetPersistentDataPath(dir);
     engine::Screen::SetSize(1280, 720);
     content::workshop::RegisterWorkshop();
     content::RegisterOrderContent();

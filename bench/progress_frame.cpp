@@ -29,6 +29,7 @@
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
+#include "tests/support/GameStart.h"
 
 namespace {
 
@@ -41,18 +42,8 @@ struct Scene {
     Scene() {
         engine::Log::SetEcho(false);
         engine::Screen::SetSize(1280, 720);
-        Localization::Prepare(engine::SystemLanguage::English);
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        game::AchievementData::Init();
-        game::Career::Init();
-        game::TaskData::Init();
         content::RegisterOrderScreenContent();
-        game::Content::Init();
-        CarData::Init();
-        ServiceData::Init();
+        bh::testing::StartState();
         game::Achievement::Load();
         world = std::make_unique<engine::World>();
         world->BuildScene("Main", [this](engine::Scene& scene) {

@@ -9,11 +9,11 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "game/catalogues/Equipment.h"
 #include "game/core/Achievement.h"
 #include "game/core/Career.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
+#include "tests/support/GameStart.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ void LateGame() {
     const auto dir = std::filesystem::temp_directory_path() / "bh-bench-save-load";
     std::filesystem::create_directories(dir);
     engine::Files::SetPersistentDataPath(dir);
+    bh::testing::StartState();
 
     game::Player::mCash = 1843250;
     game::Player::mCoins = 412;
@@ -42,7 +43,6 @@ void LateGame() {
     game::Player::mPointsLevelUpStep = 1200;
     game::Player::mTime = 512340;
     game::Player::mTutorial = true;
-    game::AchievementData::Init();
     game::Achievement::Load();
     int count = 7;
     for (auto& a : game::Achievement::mList) {
@@ -50,11 +50,6 @@ void LateGame() {
         a->mDone = count > 100;
         count = count * 3 + 11;
     }
-    LicenceData::Init();
-    ToolData::Init();
-    BuildingData::Init();
-    BuildingElementData::Init();
-    game::Career::Init();
     for (auto& l : game::Career::mLicences) l->mBought = true;
     for (auto& t : game::Career::mTools) t->mBought = true;
     for (auto& b : game::Career::mBuildings) {

@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "bench/RenderBench.h"
-#include "content/scenes/Scenes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -26,7 +25,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "game/catalogues/CarData.h"
-#include "game/core/Level.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
 #include "game/workshop/AirConditioning.h"
@@ -39,6 +37,7 @@
 #include "game/workshop/UnitRepair.h"
 #include "game/workshop/Vulcanization.h"
 #include "game/workshop/Workshop.h"
+#include "tests/support/GameStart.h"
 
 namespace {
 
@@ -64,13 +63,7 @@ struct Scene {
         if (world) return;
         engine::Files::SetPersistentDataPath(std::filesystem::temp_directory_path() / "bh-bench-stations");
         world = std::make_unique<engine::World>();
-        content::StartGame(*world);
-        world->StepUntil(
-            [&] {
-                auto* level = world->FindObjectOfType<game::Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            40);
+        if (!bh::testing::StartGame(*world, 40)) engine::Log::Warning("bench: the main scene did not start");
         auto order = std::make_unique<game::Order>();
         order->mType = game::OrderState::Client;
         order->mCar = CarState::Car_1;
@@ -264,5 +257,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     TheScene().world.reset();
     Render().Close();
+    bh::testing::ResetGame();
     return 0;
 }

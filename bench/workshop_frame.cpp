@@ -28,6 +28,7 @@
 #include "game/texts/Localization.h"
 #include "game/workshop/Building.h"
 #include "game/workshop/Workshop.h"
+#include "tests/support/GameStart.h"
 
 namespace {
 
@@ -36,16 +37,9 @@ struct Scene {
 
     void Build() {
         if (world) return;
-        Localization::Prepare(engine::SystemLanguage::English);
         content::workshop::RegisterWorkshop();
         content::cars::RegisterCars();
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        CarData::Init();
-        game::Career::Init();
-        game::Content::Init();
+        bh::testing::StartState();
         world = std::make_unique<engine::World>();
         world->BuildScene("Main", [](engine::Scene& scene) {
             content::BuildCameraArea(scene);
@@ -60,7 +54,7 @@ struct Scene {
         for (BuildingElementType type : kBuildingElementTypes)
             if (int* grade = game::Building::Selection(type)) *grade = 3;
         game::Career::mToolboxSet = game::Career::mVulcanizationSet = 3;
-        game::Building::Create();
+        game::BuildingPlacement::Create();
         auto order = std::make_unique<game::Order>();
         order->mType = game::OrderState::Client;
         order->mCar = CarState::Car_7;
@@ -113,7 +107,7 @@ void BM_BuildingSwitch(benchmark::State& state) {
     for (auto _ : state) {
         building = 3 - building;
         game::Building::SetSelected(game::Career::mBuildings[static_cast<std::size_t>(building - 1)].get());
-        game::Building::Create();
+        game::BuildingPlacement::Create();
     }
 }
 BENCHMARK(BM_BuildingSwitch)->Unit(benchmark::kMicrosecond);

@@ -23,8 +23,8 @@
 #include "game/ui/PanelBottom.h"
 #include "game/ui/PanelBuy.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/SideBars.h"
 
 namespace content {
 

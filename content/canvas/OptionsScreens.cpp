@@ -20,11 +20,11 @@
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
-#include "game/platform/PromotionPanels.h"
 #include "game/screens/PanelCoins.h"
 #include "game/screens/PanelGameSettings.h"
 #include "game/screens/PanelOptions.h"
 #include "game/screens/PanelTest.h"
+#include "game/screens/PromotionPanels.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
 

@@ -17,9 +17,9 @@
 #include "game/platform/Adverts.h"
 #include "game/platform/NativeBridge.h"
 #include "game/platform/PlatformSettings.h"
-#include "game/platform/PromotionPanels.h"
 #include "game/platform/VexlundAds.h"
 #include "game/platform/VexlundAutorotation.h"
+#include "game/screens/PromotionPanels.h"
 #include "game/ui/UiUtil.h"
 
 namespace content {

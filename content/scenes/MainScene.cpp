@@ -10,7 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 
 namespace content {
 

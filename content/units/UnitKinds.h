@@ -1,54 +1,15 @@
 #pragma once
-// The kinds of part the catalogue's names stand for ("Kolo" a wheel,
-// "Akumulator" a battery ...) and the brand a premium variant carries. The
-// part pictures and the part models both read a name through this one table,
-// so a part's picture and its model always show the same thing.
+// The part kinds' table lives with the car catalogue (the game's own rules
+// read it too); the content reads it under its own names.
 
-#include <string_view>
+#include "game/catalogues/UnitKinds.h"
 
 namespace content {
 
-enum class UnitKind {
-    Part,
-    Wheel,
-    Disc,
-    Pad,
-    Caliper,
-    Arm,
-    SteeringRod,
-    SideWindow,
-    Windscreen,
-    RearWindow,
-    Headlight,
-    TailLight,
-    Catalytic,
-    FuelPump,
-    Pipe,
-    Silencer,
-    Battery,
-    Alternator,
-    AirFilter,
-    Hose,
-    Cables,
-    Manifold,
-    Belt,
-    Cover,
-    Rollers,
-    Starter,
-    Gearbox,
-    FlowMeter,
-    Radiator,
-    Turbo,
-    Computer,
-    AirConditioner,
-};
-
-enum class UnitBadge { None, Korvan, Ulmarq };
-
-// Any name that holds the object word: a unit key, a part key, a picture name.
-// Names no rule knows are a plain Part.
-UnitKind UnitKindOf(std::string_view name);
-UnitBadge UnitBadgeOf(std::string_view name);
-const char* UnitKindName(UnitKind kind);
+using ::UnitBadge;
+using ::UnitBadgeOf;
+using ::UnitKind;
+using ::UnitKindName;
+using ::UnitKindOf;
 
 }  // namespace content

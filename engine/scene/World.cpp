@@ -103,18 +103,18 @@ void World::Step(float deltaSeconds) {
     while (mFixedAccumulator + 1e-7 >= fixed) {
         mFixedAccumulator -= fixed;
         Time::SetInFixedStep(true);
-        UpdatePass(2);
+        UpdatePass(Pass::FixedUpdate);
         RunSystems(SystemPhase::Fixed);
         Time::SetInFixedStep(false);
     }
     if (mFixedAccumulator < 0.0) mFixedAccumulator = 0.0;
 
     RunSystems(SystemPhase::Early);
-    UpdatePass(0);
+    UpdatePass(Pass::Update);
     mDelayed.Tick();
     mCoroutines.Tick(CoroutineRunner::Phase::Update);
     RunSystems(SystemPhase::Late);
-    UpdatePass(1);
+    UpdatePass(Pass::LateUpdate);
     RunSystems(SystemPhase::EndOfFrame);
     mCoroutines.Tick(CoroutineRunner::Phase::EndOfFrame);
 
@@ -216,21 +216,21 @@ void World::FlushUpdateList() {
     mListDirty = false;
 }
 
-void World::UpdatePass(int which) {
+void World::UpdatePass(Pass pass) {
     FlushUpdateList();
     ++mPassDepth;
     const std::size_t count = mUpdateList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = mUpdateList[i];
         if (b == nullptr || !b->mStarted) continue;
-        switch (which) {
-            case 0:
+        switch (pass) {
+            case Pass::Update:
                 b->Update();
                 break;
-            case 1:
+            case Pass::LateUpdate:
                 b->LateUpdate();
                 break;
-            default:
+            case Pass::FixedUpdate:
                 b->FixedUpdate();
                 break;
         }

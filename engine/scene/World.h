@@ -211,7 +211,9 @@ private:
     void NotifyEnabledBehaviours(const std::function<void(Behaviour&)>& notify);
     void RunSystems(SystemPhase phase);
     void RunStarts();
-    void UpdatePass(int which);
+    // Which of the behaviours' per-frame calls a pass makes.
+    enum class Pass { Update, LateUpdate, FixedUpdate };
+    void UpdatePass(Pass pass);
     void FlushUpdateList();
     void Register(Behaviour* b);
     void Unregister(Behaviour* b);

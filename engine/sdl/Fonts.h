@@ -13,14 +13,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::sdl {
-
-// Decodes UTF-8; malformed bytes read as U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-// The code point at byte i, moving i past it (never past the end).
-char32_t DecodeUtf8At(std::string_view text, std::size_t& i);
-std::string EncodeUtf8(std::u32string_view text);
 
 // A rasterised glyph: where it sits in the atlas and how it sits on the
 // baseline, in pixels at the size it was rendered.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace engine {
@@ -21,34 +22,6 @@ struct ColorChange {
     Color color;
     bool tagged;
 };
-
-// Decodes one UTF-8 sequence; malformed input yields U+FFFD for one byte.
-char32_t Decode(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    auto cont = [&](std::size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
-    auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k]) & 0x3F); };
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0 && cont(i + 1)) {
-        const char32_t c = (static_cast<char32_t>(b0 & 0x1F) << 6) | at(i + 1);
-        i += 2;
-        return c >= 0x80 ? c : U'\uFFFD';
-    }
-    if ((b0 & 0xF0) == 0xE0 && cont(i + 1) && cont(i + 2)) {
-        const char32_t c = (static_cast<char32_t>(b0 & 0x0F) << 12) | (at(i + 1) << 6) | at(i + 2);
-        i += 3;
-        return c >= 0x800 ? c : U'\uFFFD';
-    }
-    if ((b0 & 0xF8) == 0xF0 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-        const char32_t c = (static_cast<char32_t>(b0 & 0x07) << 18) | (at(i + 1) << 12) | (at(i + 2) << 6) | at(i + 3);
-        i += 4;
-        return c >= 0x10000 && c <= 0x10FFFF ? c : U'\uFFFD';
-    }
-    ++i;
-    return U'\uFFFD';
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -262,7 +235,7 @@ void LayoutText(std::string_view text, const TextSettings& settings, const Rect&
     tmp.glyphs.clear();
     for (std::size_t i = 0; i < out.visible.size();) {
         const auto byte = static_cast<std::uint32_t>(i);
-        const char32_t cp = Decode(out.visible, i);
+        const char32_t cp = DecodeUtf8At(out.visible, i);
         const float advance = cp == U'\n' ? 0.0f : metrics.Advance(cp, size, settings.font);
         tmp.glyphs.push_back({byte, cp, advance});
     }

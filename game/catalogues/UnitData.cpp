@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "game/catalogues/EnumName.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string Without(std::string_view text, char removed) {
     return out;
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+using engine::Contains;
 
 int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
 

@@ -1,11 +1,11 @@
 #include "game/core/Achievement.h"
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "game/core/Content.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
-#include "game/platform/NativeBridge.h"
 
 namespace game {
 
@@ -32,6 +32,8 @@ Achievement* Achievement::mVulcanized = nullptr;
 Achievement* Achievement::mComputerRepaired = nullptr;
 Achievement* Achievement::mAirRepaired = nullptr;
 Achievement* Achievement::mRollsRepaired = nullptr;
+std::function<void(const std::string&, int)> Achievement::onSubmitAchievement;
+std::function<void(int)> Achievement::onSubmitScore;
 
 namespace {
 constexpr std::string_view kFile = "Achievements.dat";
@@ -101,11 +103,11 @@ Achievement::Achievement(const AchievementData* data) : mData(data) {
 
 void Achievement::Set(int count) {
     mCount = Helper::AddSaturated(mCount, count);
-    NativeBridge::SubmitAchievement(mData->mId, GetPercent());
+    engine::Run(onSubmitAchievement, mData->mId, GetPercent());
     const int score = Player::GetHighscore();
     if (mHighscore != nullptr && score > mHighscore->mCount) {
         mHighscore->mCount = score;
-        NativeBridge::SubmitScore(score);
+        engine::Run(onSubmitScore, score);
     }
     CheckDone();
 }
@@ -192,6 +194,8 @@ void Achievement::Reset() {
           &mServicesCar6,     &mServicesCar7, &mAuction,      &mReplaced,     &mRepaired,     &mVulcanized,
           &mComputerRepaired, &mAirRepaired,  &mRollsRepaired})
         *p = nullptr;
+    onSubmitAchievement = nullptr;
+    onSubmitScore = nullptr;
 }
 
 }  // namespace game

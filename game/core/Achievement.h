@@ -2,6 +2,7 @@
 // The 21 lifetime statistics: the fixed table, the live counts that
 // "Achievements.dat" stores, the trophies they earn and the high score.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,12 @@ public:
     static Achievement* mComputerRepaired;
     static Achievement* mAirRepaired;
     static Achievement* mRollsRepaired;
+
+    // Every change of a count goes to the games service through the activity
+    // bridge: the trophy's percentage, and the high score when it grows. Set
+    // by whoever composes the game; empty until then.
+    static std::function<void(const std::string& id, int percent)> onSubmitAchievement;
+    static std::function<void(int score)> onSubmitScore;
 
     // Adds to this statistic (the only way counts change in play).
     void Set(int count);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Callback.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
 
@@ -18,6 +19,7 @@ int Career::mDoorSetW2 = 1, Career::mFloorSetW2 = 1, Career::mWallSetW2 = 1, Car
     Career::mCabinetsSetW2 = 1, Career::mVentilationSetW2 = 1;
 int Career::mToolboxSet = 1;
 int Career::mVulcanizationSet = 1;
+std::function<void()> Career::onLoaded;
 
 namespace {
 
@@ -223,10 +225,8 @@ void Career::Load() {
 
     KeepSelectionsOwned();
 
-    Building::Create();
+    engine::Run(onLoaded);
     Player::mWorkshopBonus = GetWorkshopBonus();
-    Tool::SetTool(ToolType::Toolbox, mToolboxSet);
-    Tool::SetTool(ToolType::Vulcanization, mVulcanizationSet);
 }
 
 void Career::KeepFreeRowsOwned() {
@@ -251,6 +251,7 @@ void Career::Reset() {
         for (int* s : Selections(building)) *s = 1;
     mToolboxSet = 1;
     mVulcanizationSet = 1;
+    onLoaded = nullptr;
     Building::Reset();
 }
 

@@ -3,6 +3,7 @@
 // their pieces, plus the choices of workshop building, piece grades and
 // installed tiers, kept in "Career.dat".
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     static int mDoorSetW2, mFloorSetW2, mWallSetW2, mCeilingSetW2, mCabinetsSetW2, mVentilationSetW2;
     static int mToolboxSet;
     static int mVulcanizationSet;
+
+    // The workshop is built again from the choices just loaded: the current
+    // building, its pieces and the installed tiers. Set by whoever composes
+    // the game; empty until then, so the career loads with no scene.
+    static std::function<void()> onLoaded;
 
     static void Init();
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -57,7 +58,7 @@ std::shared_ptr<T> FindNamed(const std::vector<std::shared_ptr<T>>& set, std::st
     return nullptr;
 }
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+using engine::Contains;
 
 std::string Lower(std::string_view s) {
     std::string out(s);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 
 namespace game {
 
@@ -44,25 +45,7 @@ const std::string& PathLoad() {
 // --- 16-bit units <-> UTF-8 ------------------------------------------------
 // Characters of a state file are 16-bit units; the file holds them as UTF-8.
 
-constexpr char16_t kReplacement = 0xFFFD;
-
-void AppendCodePoint(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
+constexpr char16_t kReplacement = engine::kReplacementCharacter;
 
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -74,12 +57,12 @@ std::string UnitsToUtf8(const char16_t* units, std::size_t count) {
         const char16_t u = units[i];
         if (IsHigh(u) && i + 1 < count && IsLow(units[i + 1])) {
             const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-            AppendCodePoint(out, cp);
+            engine::AppendUtf8(out, cp);
             ++i;
         } else if (IsHigh(u) || IsLow(u)) {
-            AppendCodePoint(out, kReplacement);  // a lone half has no UTF-8 form
+            engine::AppendUtf8(out, kReplacement);  // a lone half has no UTF-8 form
         } else {
-            AppendCodePoint(out, u);
+            engine::AppendUtf8(out, u);
         }
     }
     return out;
@@ -95,54 +78,12 @@ void AppendUnits(std::u16string& out, char32_t cp) {
     }
 }
 
-// Invalid sequences read as U+FFFD, one per offending byte, as a lenient
-// platform text read does; nothing in a file can stop the read.
+// Bad bytes read as U+FFFD by the engine's one rule (engine/core/Utf8.h);
+// nothing in a file can stop the read.
 std::u16string Utf8ToUnits(std::string_view bytes) {
     std::u16string out;
     out.reserve(bytes.size());
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = b[i];
-        if (c < 0x80) {
-            out.push_back(c);
-            ++i;
-            continue;
-        }
-        int length = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            cp = c & 0x1F;
-            minimum = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            cp = c & 0x0F;
-            minimum = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            cp = c & 0x07;
-            minimum = 0x10000;
-        }
-        bool ok = length > 0 && i + static_cast<std::size_t>(length) <= n;
-        for (int k = 1; ok && k < length; ++k) {
-            const unsigned char cc = b[i + static_cast<std::size_t>(k)];
-            if ((cc & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (ok && (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        if (!ok) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        AppendUnits(out, cp);
-        i += static_cast<std::size_t>(length);
-    }
+    for (std::size_t i = 0; i < bytes.size();) AppendUnits(out, engine::DecodeUtf8At(bytes, i));
     return out;
 }
 

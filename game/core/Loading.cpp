@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Platform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/texts/Localization.h"

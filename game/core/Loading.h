@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 
 namespace engine {
 class AsyncOperation;
-}
+class GameObject;
+}  // namespace engine
 
 namespace game {
 

@@ -4,66 +4,83 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/ui/Selectable.h"
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
-#include "game/orders/PanelLevel.h"
-#include "game/orders/PanelStatistics.h"
-#include "game/orders/PanelTasks.h"
-#include "game/orders/Task.h"
-#include "game/screens/PanelCoins.h"
-#include "game/screens/PanelGameSettings.h"
-#include "game/ui/Dialogs.h"
-#include "game/ui/Interface.h"
-#include "game/ui/PanelTop.h"
-#include "game/ui/UiUtil.h"
 
 namespace game {
 
-int Player::mCash = 20000;
-int Player::mCoins = 5;
-int Player::mLevel = 1;
-int Player::mPoints = 0;
-int Player::mPointsLevelUp = 0;
-int Player::mPointsLevelUpStep = 50;
-int Player::mLevelStep = 50;
-int Player::mWorkshopBonus = 0;
-int Player::mTime = 0;
-std::string Player::mVersion = "1.0";
-float Player::mMusic = 0.2f;
-float Player::mSound = 0.75f;
-int Player::mQuality = 1;
-bool Player::mTutorial = false;
-bool Player::mTutorialToolbox = false;
-bool Player::mTutorialVulcanization = false;
-bool Player::mTutorialRepair = false;
-bool Player::mTutorialComputer = false;
-bool Player::mTutorialAirConditioning = false;
-bool Player::mTutorialFanBelt = false;
-bool Player::mInfoLevel = false;
-bool Player::mInfoTask = false;
-bool Player::mInfoAchievement = false;
-bool Player::mNewTasks = false;
-bool Player::mNewOrders = false;
-bool Player::mNewAuctions = false;
-bool Player::mMiniGame = false;
-bool Player::mRank = false;
-bool Player::mFacebook = false;
-int Player::mDetachByWrench = 0;
-Player::CoinsBuyEvent Player::onCoinsResignation;
-engine::Ref<Workshop> Player::mWorkshop;
-engine::Ref<Car> Player::mCar;
-engine::Ref<Toolbox> Player::mToolbox;
-engine::Ref<Vulcanization> Player::mVulcanization;
-engine::Ref<ToolScrew> Player::mToolScrew;
-engine::Ref<UnitRepair> Player::mUnitRepair;
-engine::Ref<FanBeltGame> Player::mFanBelt;
-engine::Ref<ComputerGame> Player::mComputer;
-engine::Ref<AirConditioning> Player::mAirConditioning;
+// Every field with what a new player starts with: the definitions and
+// Reset both read this one table.
+#define BH_PLAYER_FIELDS(X)                                          \
+    X(int, mCash, 20000)                                             \
+    X(int, mCoins, 5)                                                \
+    X(int, mLevel, 1)                                                \
+    X(int, mPoints, 0)                                               \
+    X(int, mPointsLevelUp, 0)                                        \
+    X(int, mPointsLevelUpStep, 50)                                   \
+    X(int, mLevelStep, 50)                                           \
+    X(int, mWorkshopBonus, 0)                                        \
+    X(int, mTime, 0)                                                 \
+    X(std::string, mVersion, "1.0")                                  \
+    X(float, mMusic, 0.2f)                                           \
+    X(float, mSound, 0.75f)                                          \
+    X(int, mQuality, 1)                                              \
+    X(bool, mTutorial, false)                                        \
+    X(bool, mTutorialToolbox, false)                                 \
+    X(bool, mTutorialVulcanization, false)                           \
+    X(bool, mTutorialRepair, false)                                  \
+    X(bool, mTutorialComputer, false)                                \
+    X(bool, mTutorialAirConditioning, false)                         \
+    X(bool, mTutorialFanBelt, false)                                 \
+    X(bool, mInfoLevel, false)                                       \
+    X(bool, mInfoTask, false)                                        \
+    X(bool, mInfoAchievement, false)                                 \
+    X(bool, mNewTasks, false)                                        \
+    X(bool, mNewOrders, false)                                       \
+    X(bool, mNewAuctions, false)                                     \
+    X(bool, mMiniGame, false)                                        \
+    X(bool, mRank, false)                                            \
+    X(bool, mFacebook, false)                                        \
+    X(int, mDetachByWrench, 0)                                       \
+    X(Player::CoinsBuyEvent, onCoinsResignation, nullptr)            \
+    X(std::function<void()>, onRefresh, nullptr)                     \
+    X(std::function<void()>, onNewItems, nullptr)                    \
+    X(std::function<void()>, onCoinsShortage, nullptr)               \
+    X(std::function<bool(int)>, onSetQuality, nullptr)               \
+    X(std::function<void()>, onSetSounds, nullptr)                   \
+    X(std::function<void()>, onSaveGame, nullptr)                    \
+    X(std::function<bool()>, onScreenShown, nullptr)                 \
+    X(std::function<void()>, onShowLevel, nullptr)                   \
+    X(std::function<bool()>, onShowTask, nullptr)                    \
+    X(std::function<bool()>, onAnyNewTask, nullptr)                  \
+    X(std::function<void(Achievement*)>, onShowAchievement, nullptr) \
+    X(std::function<void(int)>, onTaskPoints, nullptr)               \
+    X(std::function<void(int)>, onTaskLevel, nullptr)                \
+    X(std::function<void(const Unit*)>, onTaskRepaired, nullptr)     \
+    X(std::function<void(const Unit*)>, onTaskReplaced, nullptr)     \
+    X(std::function<void()>, onTaskVulcanized, nullptr)              \
+    X(std::function<void(const Order*)>, onTaskOrder, nullptr)       \
+    X(std::function<void(const Licence*)>, onTaskLicence, nullptr)   \
+    X(std::function<void(const Building*)>, onTaskBuilding, nullptr) \
+    X(std::function<void(const Tool*)>, onTaskTool, nullptr)         \
+    X(engine::Ref<Workshop>, mWorkshop, nullptr)                     \
+    X(engine::Ref<Car>, mCar, nullptr)                               \
+    X(engine::Ref<Toolbox>, mToolbox, nullptr)                       \
+    X(engine::Ref<Vulcanization>, mVulcanization, nullptr)           \
+    X(engine::Ref<ToolScrew>, mToolScrew, nullptr)                   \
+    X(engine::Ref<UnitRepair>, mUnitRepair, nullptr)                 \
+    X(engine::Ref<FanBeltGame>, mFanBelt, nullptr)                   \
+    X(engine::Ref<ComputerGame>, mComputer, nullptr)                 \
+    X(engine::Ref<AirConditioning>, mAirConditioning, nullptr)
+
+#define BH_PLAYER_DEFINE(type, name, value) type Player::name = value;
+BH_PLAYER_FIELDS(BH_PLAYER_DEFINE)
+#undef BH_PLAYER_DEFINE
 
 namespace {
 
@@ -82,22 +99,22 @@ float Volume(float v) { return v >= 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN r
 void Player::SetCash(int value, int valueNoAchievement) {
     if (value > 0) Count(Achievement::mCash, value);
     mCash = Helper::AddSaturated(mCash, static_cast<long long>(value) + valueNoAchievement);
-    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
+    engine::Run(onRefresh);
 }
 
 void Player::SetCoins(int value) {
     if (value > 0) Count(Achievement::mCoins, value);
     mCoins = Helper::AddSaturated(mCoins, value);
-    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
+    engine::Run(onRefresh);
 }
 
 void Player::SetPoints(int points) {
     mPoints = Helper::AddSaturated(mPoints, points);
     mPointsLevelUp = Helper::AddSaturated(mPointsLevelUp, points);
     CheckLevelUp();
-    Task::SetPlayerPoints(points);
+    engine::Run(onTaskPoints, points);
     Count(Achievement::mPlayerPoints, points);
-    if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
+    engine::Run(onRefresh);
 }
 
 void Player::SetWorkshopRank(int value) {
@@ -107,17 +124,17 @@ void Player::SetWorkshopRank(int value) {
 
 void Player::SetRepaired(const Unit* unit) {
     Count(Achievement::mRepaired, 1);
-    Task::SetRepaired(unit);
+    engine::Run(onTaskRepaired, unit);
 }
 
 void Player::SetReplaced(const Unit* unit) {
     Count(Achievement::mReplaced, 1);
-    Task::SetReplaced(unit);
+    engine::Run(onTaskReplaced, unit);
 }
 
 void Player::SetVulcanized() {
     Count(Achievement::mVulcanized, 1);
-    Task::SetVulcanized();
+    engine::Run(onTaskVulcanized);
 }
 
 void Player::SetOrder(const Order* order, CarState car) {
@@ -127,7 +144,7 @@ void Player::SetOrder(const Order* order, CarState car) {
                                      Achievement::mServicesCar4, Achievement::mServicesCar5, Achievement::mServicesCar6,
                                      Achievement::mServicesCar7};
     if (carModel >= 0 && carModel < static_cast<int>(std::size(perModel))) Count(perModel[carModel], 1);
-    Task::SetOrder(order);
+    engine::Run(onTaskOrder, order);
 }
 
 void Player::SetTask() { Count(Achievement::mTasks, 1); }
@@ -136,29 +153,21 @@ void Player::SetComputerRepair() { Count(Achievement::mComputerRepaired, 1); }
 void Player::SetAirRepair() { Count(Achievement::mAirRepaired, 1); }
 void Player::SetRollsRepair() { Count(Achievement::mRollsRepaired, 1); }
 
-void Player::SetLicenceBought(const Licence* licence) { Task::SetLicence(licence); }
-void Player::SetBuildingBought(const Building* building) { Task::SetBuilding(building); }
-void Player::SetToolBought(const Tool* tool) { Task::SetTool(tool); }
+void Player::SetLicenceBought(const Licence* licence) { engine::Run(onTaskLicence, licence); }
+void Player::SetBuildingBought(const Building* building) { engine::Run(onTaskBuilding, building); }
+void Player::SetToolBought(const Tool* tool) { engine::Run(onTaskTool, tool); }
 
 void Player::BuyByCoins(int coins, CoinsBuyEvent buy, CoinsBuyEvent resignation) {
     onCoinsResignation = std::move(resignation);
     if (mCoins < coins) {
-        if (Interface::mPanelQuestion) {
-            Interface::mPanelQuestion->Set(
-                TranslateState::CoinsNotEnought,
-                [] {
-                    if (Interface::mPanelCoinsInstant) Interface::mPanelCoinsInstant->Show();
-                },
-                OnBuyMoreCoinsResignation);
-            Interface::mPanelQuestion->Show();
-        }
+        engine::Run(onCoinsShortage);
         return;
     }
     SetCoins(coins == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -coins);
-    ui::Run(buy);
+    engine::Run(buy);
 }
 
-void Player::OnBuyMoreCoinsResignation() { ui::Run(onCoinsResignation); }
+void Player::OnBuyMoreCoinsResignation() { engine::Run(onCoinsResignation); }
 
 void Player::CheckLevelUp() {
     if (mPointsLevelUp < mPointsLevelUpStep) return;
@@ -166,7 +175,7 @@ void Player::CheckLevelUp() {
     mPointsLevelUp -= mPointsLevelUpStep;
     mPointsLevelUpStep = std::max(1, Helper::AddSaturated(0, static_cast<long long>(mLevel) * mLevelStep));
     mInfoLevel = true;
-    Task::SetLevel(mLevel);
+    engine::Run(onTaskLevel, mLevel);
 }
 
 void Player::Init() { CheckLevelUp(); }
@@ -180,24 +189,16 @@ int Player::GetHighscore() {
 }
 
 void Player::ShowInfo() {
-    if (!Panel::mShowed.empty() || !PanelMain::mShowed.empty()) return;
+    if (engine::Run(onScreenShown)) return;
     if (mMiniGame) return;
     if (mInfoLevel) {
-        if (Interface::mPanelLevel) Interface::mPanelLevel->Show();
+        engine::Run(onShowLevel);
         return;
     }
     if (mInfoTask) {
-        for (auto& task : Task::mList)
-            if (task->mShowing) {
-                task->mShowing = false;
-                if (Interface::mPanelEndTask) {
-                    Interface::mPanelEndTask->Set(task.get());
-                    Interface::mPanelEndTask->Show();
-                }
-                return;
-            }
-        mNewTasks = std::any_of(Task::mList.begin(), Task::mList.end(), [](const auto& t) { return t->mNew; });
-        if (Interface::mPanelTop) Interface::mPanelTop->SetNew();
+        if (engine::Run(onShowTask)) return;
+        mNewTasks = engine::Run(onAnyNewTask);
+        engine::Run(onNewItems);
         mInfoTask = false;
         // No frame is lost: a pending trophy shows at once.
     }
@@ -205,10 +206,7 @@ void Player::ShowInfo() {
         for (auto& a : Achievement::mList)
             if (a->mShowing) {
                 a->mShowing = false;
-                if (Interface::mPanelEndStatistics) {
-                    Interface::mPanelEndStatistics->Set(a.get());
-                    Interface::mPanelEndStatistics->Show();
-                }
+                engine::Run(onShowAchievement, a.get());
                 return;
             }
         mInfoAchievement = false;
@@ -216,27 +214,15 @@ void Player::ShowInfo() {
 }
 
 void Player::SetQuality() {
-    PanelGameSettings* settings = Interface::mPanelGameSettings.Get();
-    if (settings == nullptr) {
-        // Without the settings screen the engine level still follows.
-        if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
-        return;
-    }
-    if (mQuality == 0)
-        settings->SetLow();
-    else if (mQuality == 1)
-        settings->SetMedium();
-    else if (mQuality == 2)
-        settings->SetHigh();
+    if (engine::Run(onSetQuality, mQuality)) return;
+    // Without the settings screen the engine level still follows.
+    if (mQuality >= 0 && mQuality <= 2) engine::Platform::SetQualityLevel(mQuality);
 }
 
 void Player::SetSounds() {
     Audio::SetMusicVolume(mMusic);
     Audio::SetSoundVolume(mSound);
-    if (PanelGameSettings* settings = Interface::mPanelGameSettings.Get()) {
-        if (settings->mMusic) settings->mMusic->SetValue(mMusic);
-        if (settings->mSounds) settings->mSounds->SetValue(mSound);
-    }
+    engine::Run(onSetSounds);
 }
 
 bool Player::Save() {
@@ -339,41 +325,14 @@ void Player::Load() {
         }
     }
     SetSounds();
-    if (Interface::mPanelTop) {
-        Interface::mPanelTop->Refresh();
-        Interface::mPanelTop->SetNew();
-    }
+    engine::Run(onRefresh);
+    engine::Run(onNewItems);
 }
 
 void Player::Reset() {
-    mCash = 20000;
-    mCoins = 5;
-    mLevel = 1;
-    mPoints = 0;
-    mPointsLevelUp = 0;
-    mPointsLevelUpStep = 50;
-    mLevelStep = 50;
-    mWorkshopBonus = 0;
-    mTime = 0;
-    mVersion = "1.0";
-    mMusic = 0.2f;
-    mSound = 0.75f;
-    mQuality = 1;
-    for (bool* f : {&mTutorial, &mTutorialToolbox, &mTutorialVulcanization, &mTutorialRepair, &mTutorialComputer,
-                    &mTutorialAirConditioning, &mTutorialFanBelt, &mInfoLevel, &mInfoTask, &mInfoAchievement,
-                    &mNewTasks, &mNewOrders, &mNewAuctions, &mMiniGame, &mRank, &mFacebook})
-        *f = false;
-    mDetachByWrench = 0;
-    onCoinsResignation = nullptr;
-    mWorkshop = nullptr;
-    mCar = nullptr;
-    mToolbox = nullptr;
-    mVulcanization = nullptr;
-    mToolScrew = nullptr;
-    mUnitRepair = nullptr;
-    mFanBelt = nullptr;
-    mComputer = nullptr;
-    mAirConditioning = nullptr;
+#define BH_PLAYER_RESET(type, name, value) name = value;
+    BH_PLAYER_FIELDS(BH_PLAYER_RESET)
+#undef BH_PLAYER_RESET
 }
 
 }  // namespace game

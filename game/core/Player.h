@@ -26,6 +26,7 @@ class Order;
 class Licence;
 class Building;
 class Tool;
+class Achievement;
 
 class Player {
 public:
@@ -68,6 +69,46 @@ public:
 
     static int mDetachByWrench;
     static CoinsBuyEvent onCoinsResignation;
+
+    // What the player's operations set off above the game's state. Whoever
+    // composes the game sets these at start; each is empty until then, so
+    // the state runs, and is tested, with no screen.
+    //
+    // The top bar shows cash, coins, level and points again.
+    static std::function<void()> onRefresh;
+    // The top bar's new-item badges follow mNewTasks, mNewOrders and mNewAuctions.
+    static std::function<void()> onNewItems;
+    // Too few coins for BuyByCoins: the player is asked whether to get more
+    // (yes opens the coin screen, no runs OnBuyMoreCoinsResignation).
+    static std::function<void()> onCoinsShortage;
+    // The settings screen takes the quality and shows it; false when there is
+    // no settings screen, and then only the engine's level follows.
+    static std::function<bool(int quality)> onSetQuality;
+    // The settings screen's sliders show the music and effects volumes.
+    static std::function<void()> onSetSounds;
+    // Writes every state file, as the game does after a confirmed payout.
+    static std::function<void()> onSaveGame;
+
+    // The pending pop-ups of ShowInfo. Whether a popup or main screen is
+    // shown (then none shows); the level-up pop-up; the next finished task's
+    // pop-up (false when none waits); whether any task is still new; a
+    // trophy's pop-up.
+    static std::function<bool()> onScreenShown;
+    static std::function<void()> onShowLevel;
+    static std::function<bool()> onShowTask;
+    static std::function<bool()> onAnyNewTask;
+    static std::function<void(Achievement* achievement)> onShowAchievement;
+
+    // The task feeds: what the set operations tell the active tasks.
+    static std::function<void(int points)> onTaskPoints;
+    static std::function<void(int level)> onTaskLevel;
+    static std::function<void(const Unit* unit)> onTaskRepaired;
+    static std::function<void(const Unit* unit)> onTaskReplaced;
+    static std::function<void()> onTaskVulcanized;
+    static std::function<void(const Order* order)> onTaskOrder;
+    static std::function<void(const Licence* licence)> onTaskLicence;
+    static std::function<void(const Building* building)> onTaskBuilding;
+    static std::function<void(const Tool* tool)> onTaskTool;
 
     // Scene components, set as they come into being; never stored.
     static engine::Ref<Workshop> mWorkshop;

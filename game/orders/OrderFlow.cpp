@@ -7,9 +7,9 @@
 #include "game/orders/Order.h"
 #include "game/orders/PanelParking.h"
 #include "game/ui/Interface.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/SideBars.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {

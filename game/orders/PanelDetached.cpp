@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -18,10 +19,10 @@
 #include "game/texts/Localization.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/SideBars.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/UnitRepair.h"
 
@@ -372,7 +373,7 @@ void PanelAttachDetach::Set(Unit* unit, bool detach, EventAttachDetach accept, E
 
 void PanelAttachDetach::OnAccept() {
     Hide();
-    ui::Run(onAccept);
+    engine::Run(onAccept);
     Unit* unit = mUnit.Get();
     Unit* blocking = mNeedDetachAttach.Get();
     if (unit == nullptr || blocking == nullptr) return;
@@ -387,7 +388,7 @@ void PanelAttachDetach::OnAccept() {
 
 void PanelAttachDetach::OnCancel() {
     Hide();
-    ui::Run(onCancel);
+    engine::Run(onCancel);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -13,10 +14,9 @@
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
-#include "game/core/Level.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
-#include "game/screens/Tutorial.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
@@ -218,7 +218,7 @@ void PanelEndOrder::onAccept() {
     if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
     // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
     Audio::PlayOneTime(SoundType::ServiceComplete);
-    Level::Save();
+    engine::Run(Player::onSaveGame);
 }
 
 void PanelEndOrder::HideSilent() {

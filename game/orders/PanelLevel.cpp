@@ -9,12 +9,12 @@
 #include "game/catalogues/Equipment.h"
 #include "game/core/Audio.h"
 #include "game/core/Career.h"
+#include "game/core/CareerItems.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/ListLayout.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
-#include "game/workshop/Building.h"
 #include "game/workshop/PoolManager.h"
 
 namespace game {

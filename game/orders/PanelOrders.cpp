@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -11,9 +12,9 @@
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderFlow.h"
-#include "game/screens/Tutorial.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
@@ -295,13 +296,13 @@ void PanelStartOrder::Show() {
 
 void PanelStartOrder::OnYes() {
     Hide();
-    ui::Run(onYes);
+    engine::Run(onYes);
     Audio::PlayOneTime(SoundType::Tap);
 }
 
 void PanelStartOrder::OnNo() {
     Hide();
-    ui::Run(onNo);
+    engine::Run(onNo);
     Audio::PlayOneTime(SoundType::Tap);
 }
 

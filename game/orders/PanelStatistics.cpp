@@ -11,7 +11,7 @@
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
-#include "game/screens/Tutorial.h"
+#include "game/core/Tutorial.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "game/ui/UiUtil.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void AdvertStandIn::Update() {
     if (Ring) Ring->SetFillAmount(mSeconds > 0.0f ? std::min(1.0f, mElapsed / mSeconds) : 1.0f);
     if (mElapsed + 1e-4f < mSeconds) return;
     mFinished = true;
-    ui::Run(mOnFinished);
+    engine::Run(mOnFinished);
 }
 
 void AdvertStandIn::Close() {

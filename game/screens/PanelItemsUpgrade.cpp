@@ -13,6 +13,7 @@
 #include "game/ui/Interface.h"
 #include "game/ui/PanelBuy.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Building.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ void WorkshopElement::onYes() {
     if (auto* image = mButton ? mButton->gameObject()->GetComponent<engine::Image>() : nullptr)
         image->sprite = Content::mButtonNormal;
     BuildingElement::SetSelected(element);
-    Building::SetElement(element->mData->mTypeElement, element->mData->mID + 1);
+    BuildingPlacement::SetElement(element->mData->mTypeElement, element->mData->mID + 1);
     Set(element);
 }
 

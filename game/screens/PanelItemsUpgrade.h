@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/CareerItems.h"
 #include "game/screens/EquipmentRow.h"
 #include "game/ui/Panel.h"
-#include "game/workshop/Building.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "game/ui/Interface.h"
 #include "game/ui/PanelBuy.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Building.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void ToolItem::onYes() {
     Tool* tool = mTool;
     if (tool == nullptr) return;
     tool->mBought = true;
-    Tool::SetTool(tool->mData->mType, tool->mData->mIndex + 1);
+    BuildingPlacement::SetTool(tool->mData->mType, tool->mData->mIndex + 1);
     Set(tool);
     Player::SetToolBought(tool);
     if (Interface::mPanelTools) Interface::mPanelTools->SetSelected();

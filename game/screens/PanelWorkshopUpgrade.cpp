@@ -16,6 +16,7 @@
 #include "game/ui/Interface.h"
 #include "game/ui/PanelBuy.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Building.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {
@@ -88,7 +89,7 @@ void BuildingItem::onYes() {
     if (auto* image = mButton ? mButton->gameObject()->GetComponent<engine::Image>() : nullptr)
         image->sprite = Content::mButtonNormal;
     Building::SetSelected(building);
-    Building::Create();
+    BuildingPlacement::Create();
     Set(building);
     Player::SetBuildingBought(building);
 }

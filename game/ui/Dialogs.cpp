@@ -1,13 +1,12 @@
 #include "game/ui/Dialogs.h"
 
+#include "engine/core/Callback.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
-#include "game/core/Player.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
-#include "game/workshop/ToolScrew.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ void PanelQuestion::Set(TranslateState state, EventQuestion yes, EventQuestion n
 
 void PanelQuestion::OnYes() {
     Hide();
-    ui::Run(onYes);
+    engine::Run(onYes);
     Audio::PlayOneTime(SoundType::Tap);
     // screens: while the guided tutorial runs (Tutorial.mActive), the
     // tutorial event "Button" (Tutorial::SetNext) follows here, last.
@@ -40,7 +39,7 @@ void PanelQuestion::OnYes() {
 
 void PanelQuestion::OnNo() {
     Hide();
-    ui::Run(onNo);
+    engine::Run(onNo);
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -60,13 +59,13 @@ void PanelInfo::Hide() {
     Panel::Hide();
     if (mToolScrew) {
         mToolScrew = false;
-        if (ToolScrew* station = Player::mToolScrew.Get()) station->ShowedInfoWrenchNotCorrect();
+        engine::Run(onToolScrewClosed);
     }
 }
 
 void PanelInfo::onClick() {
     Hide();
-    ui::Run(onOk);
+    engine::Run(onOk);
     Audio::PlayOneTime(SoundType::Tap);
 }
 

@@ -1,37 +1,12 @@
 #include "game/ui/Interface.h"
 
+#include "engine/core/Callback.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/orders/PanelAuctions.h"
-#include "game/orders/PanelDetached.h"
-#include "game/orders/PanelEndOrder.h"
-#include "game/orders/PanelLevel.h"
-#include "game/orders/PanelOrders.h"
-#include "game/orders/PanelParking.h"
-#include "game/orders/PanelReplace.h"
-#include "game/orders/PanelService.h"
-#include "game/orders/PanelStatistics.h"
-#include "game/orders/PanelTasks.h"
-#include "game/platform/PromotionPanels.h"
-#include "game/screens/PanelCoins.h"
-#include "game/screens/PanelGameSettings.h"
-#include "game/screens/PanelItemsUpgrade.h"
-#include "game/screens/PanelOptions.h"
-#include "game/screens/PanelShop.h"
-#include "game/screens/PanelTools.h"
-#include "game/screens/PanelWorkshop.h"
-#include "game/screens/PanelWorkshopUpgrade.h"
 #include "game/texts/Localization.h"
-#include "game/ui/Dialogs.h"
-#include "game/ui/PanelBottom.h"
-#include "game/ui/PanelBuy.h"
-#include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
-#include "game/workshop/PanelLeftRepair.h"
-#include "game/workshop/PanelVulcanizationAir.h"
 
 namespace game {
 
@@ -39,111 +14,34 @@ namespace {
 
 constexpr float kBlockAlpha = 0.6f;
 
-template <class T>
-void Hold(engine::Ref<T>& field, const engine::Transform* under, std::string_view path) {
-    field = ui::Find<T>(under, path);
-}
-
 }  // namespace
 
 engine::Ref<engine::CanvasGroup> Interface::mRaycastBlock;
 engine::Ref<engine::CanvasGroup> Interface::mRaycastBlockPanel;
 engine::Ref<Panel> Interface::mActivePanel;
-engine::Ref<PanelBottom> Interface::mPanelBottom;
-engine::Ref<PanelQuestion> Interface::mPanelQuestion;
-engine::Ref<PanelOrders> Interface::mPanelOrders;
-engine::Ref<PanelStartOrder> Interface::mPanelStartOrder;
-engine::Ref<PanelEndOrder> Interface::mPanelEndOrder;
-engine::Ref<PanelStatistics> Interface::mPanelStatistics;
-engine::Ref<PanelService> Interface::mPanelService;
-engine::Ref<PanelDetached> Interface::mPanelDetached;
-engine::Ref<PanelReplace> Interface::mPanelReplace;
-engine::Ref<PanelRight> Interface::mPanelRight;
-engine::Ref<PanelRightSingle> Interface::mPanelRightSingle;
-engine::Ref<PanelLeft> Interface::mPanelLeft;
-engine::Ref<PanelLeftGift> Interface::mPanelLeftGift;
-engine::Ref<PanelAuctions> Interface::mPanelAuctions;
-engine::Ref<PanelAuction> Interface::mPanelAuction;
-engine::Ref<PanelMissingChoose> Interface::mPanelMissingChoose;
-engine::Ref<PanelTop> Interface::mPanelTop;
-engine::Ref<PanelParking> Interface::mPanelParking;
-engine::Ref<PanelAttachDetach> Interface::mPanelAttachDetach;
-engine::Ref<PanelTasks> Interface::mPanelTasks;
-engine::Ref<PanelTutorial> Interface::mPanelTutorial;
-engine::Ref<PanelInfo> Interface::mPanelInfo;
-engine::Ref<PanelBuy> Interface::mPanelBuy;
-engine::Ref<PanelLevel> Interface::mPanelLevel;
-engine::Ref<PanelEndTask> Interface::mPanelEndTask;
-engine::Ref<PanelEndStatistic> Interface::mPanelEndStatistics;
-engine::Ref<PanelOptions> Interface::mPanelOptions;
-engine::Ref<PanelOptionsMain> Interface::mPanelOptionsMain;
-engine::Ref<PanelWorkshop> Interface::mPanelWorkshop;
-engine::Ref<PanelWorkshopUpgrade> Interface::mPanelWorkshopUpgrade;
-engine::Ref<PanelItemsUpgrade> Interface::mPanelItemsUpgrade;
-engine::Ref<PanelParts> Interface::mPanelParts;
-engine::Ref<PanelShop> Interface::mPanelShop;
-engine::Ref<PanelCoinsInstant> Interface::mPanelCoinsInstant;
-engine::Ref<PanelGameSettings> Interface::mPanelGameSettings;
-engine::Ref<PanelTools> Interface::mPanelTools;
-engine::Ref<PanelRank> Interface::mPanelRank;
-engine::Ref<PanelVulcanizationAir> Interface::mPanelVulcanizationAir;
-engine::Ref<PanelLeftRepair> Interface::mPanelLeftRepair;
+#define BH_INTERFACE_DEFINE_FIELD(Class, field, path) engine::Ref<Class> Interface::field;
+BH_INTERFACE_PANELS(BH_INTERFACE_DEFINE_FIELD)
+#undef BH_INTERFACE_DEFINE_FIELD
 engine::Ref<engine::RectTransform> Interface::mTutorialArrow;
 engine::Ref<engine::Text> Interface::mTextDown;
 const engine::Color Interface::mColorDesabled{1.0f, 1.0f, 1.0f, 0.2f};
+std::function<void(const engine::Transform*)> Interface::onFindPanels;
+std::function<void()> Interface::onSetCoins;
 
 void Interface::Awake() {
     const engine::Transform* canvas = transform();
-    Hold(mRaycastBlock, canvas, "RaycastBlock");
+    mRaycastBlock = ui::Find<engine::CanvasGroup>(canvas, "RaycastBlock");
     if (mRaycastBlock) mRaycastBlock->gameObject()->SetActive(false);
-    Hold(mRaycastBlockPanel, canvas, "RaycastBlockPanel");
+    mRaycastBlockPanel = ui::Find<engine::CanvasGroup>(canvas, "RaycastBlockPanel");
     if (mRaycastBlockPanel) mRaycastBlockPanel->gameObject()->SetActive(false);
 
     // The screens, in the hub's fixed order; the lookups see inactive
     // screens too, so it does not matter which was created first.
-    Hold(mPanelBottom, canvas, "PanelBottom");
-    Hold(mPanelOptions, canvas, "PanelOptions");
-    Hold(mPanelOptionsMain, canvas, "PanelOptions/PanelOptionsMain");
-    Hold(mPanelQuestion, canvas, "PanelQuestion");
-    Hold(mPanelOrders, canvas, "PanelOrders");
-    Hold(mPanelStartOrder, canvas, "PanelStartOrder");
-    Hold(mPanelEndOrder, canvas, "PanelEndOrder");
-    Hold(mPanelStatistics, canvas, "PanelStatistics");
-    Hold(mPanelService, canvas, "PanelService");
-    Hold(mPanelWorkshop, canvas, "PanelWorkshop");
-    Hold(mPanelDetached, canvas, "PanelDetached");
-    Hold(mPanelReplace, canvas, "PanelReplace");
-    Hold(mPanelVulcanizationAir, canvas, "PanelVulcanizationAir");
-    Hold(mPanelRight, canvas, "PanelRight");
-    Hold(mPanelRightSingle, canvas, "PanelRightSingle");
-    Hold(mPanelLeft, canvas, "PanelLeft");
-    Hold(mPanelLeftRepair, canvas, "PanelLeftRepair");
-    Hold(mPanelLeftGift, canvas, "PanelLeftGift");
-    Hold(mPanelAuctions, canvas, "PanelAuctions");
-    Hold(mPanelAuction, canvas, "PanelAuction");
-    Hold(mPanelMissingChoose, canvas, "PanelMissingChoose");
-    Hold(mPanelTop, canvas, "PanelTop");
-    Hold(mPanelParking, canvas, "PanelParking");
-    Hold(mPanelWorkshopUpgrade, canvas, "PanelWorkshop/PanelWorkshopUpgrade");
-    Hold(mPanelItemsUpgrade, canvas, "PanelWorkshop/PanelItemsUpgrade");
-    Hold(mPanelAttachDetach, canvas, "PanelAttachDetach");
-    Hold(mPanelParts, canvas, "PanelWorkshop/PanelParts");
-    Hold(mPanelTasks, canvas, "PanelTasks");
-    Hold(mPanelTutorial, canvas, "PanelTutorial");
-    Hold(mPanelInfo, canvas, "PanelInfo");
-    Hold(mPanelBuy, canvas, "PanelBuy");
-    Hold(mPanelShop, canvas, "PanelWorkshop/PanelShop");
-    Hold(mPanelLevel, canvas, "PanelLevel");
-    Hold(mPanelCoinsInstant, canvas, "PanelCoinsInstant");
-    Hold(mPanelGameSettings, canvas, "PanelOptions/PanelGameSettings");
-    Hold(mPanelEndTask, canvas, "PanelEndTask");
-    Hold(mPanelTools, canvas, "PanelWorkshop/PanelTools");
-    Hold(mPanelEndStatistics, canvas, "PanelEndStatistic");
-    Hold(mPanelRank, canvas, "PanelOptions/PanelRank");
+    engine::Run(onFindPanels, canvas);
 
-    Hold(mTutorialArrow, canvas, "TutorialArrow");
+    mTutorialArrow = ui::Find<engine::RectTransform>(canvas, "TutorialArrow");
     if (mTutorialArrow) mTutorialArrow->gameObject()->SetActive(false);
-    Hold(mTextDown, canvas, "TextDown");
+    mTextDown = ui::Find<engine::Text>(canvas, "TextDown");
 }
 
 void Interface::BlockScreen(bool state) {
@@ -191,55 +89,19 @@ void Interface::SetButton(engine::Button* button, engine::Image* icon, bool stat
     if (icon != nullptr) icon->color = tint;
 }
 
-void Interface::SetCoins() {
-    if (mPanelCoinsInstant) mPanelCoinsInstant->SetCoins();
-}
+void Interface::SetCoins() { engine::Run(onSetCoins); }
 
 void Interface::Reset() {
-    mPanelOptions = nullptr;
-    mPanelOptionsMain = nullptr;
-    mPanelWorkshop = nullptr;
-    mPanelWorkshopUpgrade = nullptr;
-    mPanelItemsUpgrade = nullptr;
-    mPanelParts = nullptr;
-    mPanelShop = nullptr;
-    mPanelCoinsInstant = nullptr;
-    mPanelGameSettings = nullptr;
-    mPanelTools = nullptr;
-    mPanelRank = nullptr;
-    mPanelVulcanizationAir = nullptr;
-    mPanelLeftRepair = nullptr;
     mRaycastBlock = nullptr;
     mRaycastBlockPanel = nullptr;
     mActivePanel = nullptr;
-    mPanelBottom = nullptr;
-    mPanelQuestion = nullptr;
-    mPanelOrders = nullptr;
-    mPanelStartOrder = nullptr;
-    mPanelEndOrder = nullptr;
-    mPanelStatistics = nullptr;
-    mPanelService = nullptr;
-    mPanelDetached = nullptr;
-    mPanelReplace = nullptr;
-    mPanelRight = nullptr;
-    mPanelRightSingle = nullptr;
-    mPanelLeft = nullptr;
-    mPanelMissingChoose = nullptr;
-    mPanelLeftGift = nullptr;
-    mPanelAuctions = nullptr;
-    mPanelAuction = nullptr;
-    mPanelTop = nullptr;
-    mPanelParking = nullptr;
-    mPanelAttachDetach = nullptr;
-    mPanelTasks = nullptr;
-    mPanelTutorial = nullptr;
-    mPanelInfo = nullptr;
-    mPanelBuy = nullptr;
-    mPanelLevel = nullptr;
-    mPanelEndTask = nullptr;
-    mPanelEndStatistics = nullptr;
+#define BH_INTERFACE_RESET_FIELD(Class, field, path) field = nullptr;
+    BH_INTERFACE_PANELS(BH_INTERFACE_RESET_FIELD)
+#undef BH_INTERFACE_RESET_FIELD
     mTutorialArrow = nullptr;
     mTextDown = nullptr;
+    onFindPanels = nullptr;
+    onSetCoins = nullptr;
 }
 
 }  // namespace game

@@ -5,13 +5,59 @@
 // for the whole process. Screens opened only by other screens' buttons are
 // not held here.
 //
-// A new screen joins by adding its field here and its lookup in Awake, in
-// the hub's fixed order (see Interface.cpp), and its object to the canvas.
+// The screens and bars are the rows of BH_INTERFACE_PANELS, in the order the
+// hub finds them: the fields here, their definitions and Reset, and the
+// lookups that whoever composes the game runs (game/main) all read that one
+// table. A new screen joins with its row there and its object on the canvas.
+
+#include <functional>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/texts/TranslateState.h"
+
+// X(class, field, path under the canvas), in the hub's fixed order.
+#define BH_INTERFACE_PANELS(X)                                                           \
+    X(PanelBottom, mPanelBottom, "PanelBottom")                                          \
+    X(PanelOptions, mPanelOptions, "PanelOptions")                                       \
+    X(PanelOptionsMain, mPanelOptionsMain, "PanelOptions/PanelOptionsMain")              \
+    X(PanelQuestion, mPanelQuestion, "PanelQuestion")                                    \
+    X(PanelOrders, mPanelOrders, "PanelOrders")                                          \
+    X(PanelStartOrder, mPanelStartOrder, "PanelStartOrder")                              \
+    X(PanelEndOrder, mPanelEndOrder, "PanelEndOrder")                                    \
+    X(PanelStatistics, mPanelStatistics, "PanelStatistics")                              \
+    X(PanelService, mPanelService, "PanelService")                                       \
+    X(PanelWorkshop, mPanelWorkshop, "PanelWorkshop")                                    \
+    X(PanelDetached, mPanelDetached, "PanelDetached")                                    \
+    X(PanelReplace, mPanelReplace, "PanelReplace")                                       \
+    X(PanelVulcanizationAir, mPanelVulcanizationAir, "PanelVulcanizationAir")            \
+    X(PanelRight, mPanelRight, "PanelRight")                                             \
+    X(PanelRightSingle, mPanelRightSingle, "PanelRightSingle")                           \
+    X(PanelLeft, mPanelLeft, "PanelLeft")                                                \
+    X(PanelLeftRepair, mPanelLeftRepair, "PanelLeftRepair")                              \
+    X(PanelLeftGift, mPanelLeftGift, "PanelLeftGift")                                    \
+    X(PanelAuctions, mPanelAuctions, "PanelAuctions")                                    \
+    X(PanelAuction, mPanelAuction, "PanelAuction")                                       \
+    X(PanelMissingChoose, mPanelMissingChoose, "PanelMissingChoose")                     \
+    X(PanelTop, mPanelTop, "PanelTop")                                                   \
+    X(PanelParking, mPanelParking, "PanelParking")                                       \
+    X(PanelWorkshopUpgrade, mPanelWorkshopUpgrade, "PanelWorkshop/PanelWorkshopUpgrade") \
+    X(PanelItemsUpgrade, mPanelItemsUpgrade, "PanelWorkshop/PanelItemsUpgrade")          \
+    X(PanelAttachDetach, mPanelAttachDetach, "PanelAttachDetach")                        \
+    X(PanelParts, mPanelParts, "PanelWorkshop/PanelParts")                               \
+    X(PanelTasks, mPanelTasks, "PanelTasks")                                             \
+    X(PanelTutorial, mPanelTutorial, "PanelTutorial")                                    \
+    X(PanelInfo, mPanelInfo, "PanelInfo")                                                \
+    X(PanelBuy, mPanelBuy, "PanelBuy")                                                   \
+    X(PanelShop, mPanelShop, "PanelWorkshop/PanelShop")                                  \
+    X(PanelLevel, mPanelLevel, "PanelLevel")                                             \
+    X(PanelCoinsInstant, mPanelCoinsInstant, "PanelCoinsInstant")                        \
+    X(PanelGameSettings, mPanelGameSettings, "PanelOptions/PanelGameSettings")           \
+    X(PanelEndTask, mPanelEndTask, "PanelEndTask")                                       \
+    X(PanelTools, mPanelTools, "PanelWorkshop/PanelTools")                               \
+    X(PanelEndStatistic, mPanelEndStatistics, "PanelEndStatistic")                       \
+    X(PanelRank, mPanelRank, "PanelOptions/PanelRank")
 
 namespace engine {
 class Button;
@@ -25,45 +71,9 @@ class Transform;
 namespace game {
 
 class Panel;
-class PanelAuction;
-class PanelAuctions;
-class PanelAttachDetach;
-class PanelBottom;
-class PanelBuy;
-class PanelCoinsInstant;
-class PanelDetached;
-class PanelEndOrder;
-class PanelEndStatistic;
-class PanelEndTask;
-class PanelGameSettings;
-class PanelInfo;
-class PanelItemsUpgrade;
-class PanelLeft;
-class PanelLevel;
-class PanelLeftGift;
-class PanelLeftRepair;
-class PanelOrders;
-class PanelParking;
-class PanelMissingChoose;
-class PanelOptions;
-class PanelOptionsMain;
-class PanelParts;
-class PanelQuestion;
-class PanelRank;
-class PanelReplace;
-class PanelService;
-class PanelShop;
-class PanelStatistics;
-class PanelTasks;
-class PanelTools;
-class PanelRight;
-class PanelRightSingle;
-class PanelStartOrder;
-class PanelTop;
-class PanelTutorial;
-class PanelVulcanizationAir;
-class PanelWorkshop;
-class PanelWorkshopUpgrade;
+#define BH_INTERFACE_DECLARE_CLASS(Class, field, path) class Class;
+BH_INTERFACE_PANELS(BH_INTERFACE_DECLARE_CLASS)
+#undef BH_INTERFACE_DECLARE_CLASS
 
 class Interface : public engine::Behaviour {
     BH_COMPONENT(Interface)
@@ -73,49 +83,20 @@ public:
     static engine::Ref<engine::CanvasGroup> mRaycastBlockPanel;
     static engine::Ref<Panel> mActivePanel;
 
-    static engine::Ref<PanelBottom> mPanelBottom;
-    static engine::Ref<PanelOptions> mPanelOptions;
-    static engine::Ref<PanelOptionsMain> mPanelOptionsMain;
-    static engine::Ref<PanelQuestion> mPanelQuestion;
-    static engine::Ref<PanelOrders> mPanelOrders;
-    static engine::Ref<PanelStartOrder> mPanelStartOrder;
-    static engine::Ref<PanelEndOrder> mPanelEndOrder;
-    static engine::Ref<PanelStatistics> mPanelStatistics;
-    static engine::Ref<PanelService> mPanelService;
-    static engine::Ref<PanelWorkshop> mPanelWorkshop;
-    static engine::Ref<PanelDetached> mPanelDetached;
-    static engine::Ref<PanelReplace> mPanelReplace;
-    static engine::Ref<PanelRight> mPanelRight;
-    static engine::Ref<PanelRightSingle> mPanelRightSingle;
-    static engine::Ref<PanelLeft> mPanelLeft;
-    static engine::Ref<PanelLeftGift> mPanelLeftGift;
-    static engine::Ref<PanelAuctions> mPanelAuctions;
-    static engine::Ref<PanelAuction> mPanelAuction;
-    static engine::Ref<PanelMissingChoose> mPanelMissingChoose;
-    static engine::Ref<PanelTop> mPanelTop;
-    static engine::Ref<PanelParking> mPanelParking;
-    static engine::Ref<PanelWorkshopUpgrade> mPanelWorkshopUpgrade;
-    static engine::Ref<PanelItemsUpgrade> mPanelItemsUpgrade;
-    static engine::Ref<PanelAttachDetach> mPanelAttachDetach;
-    static engine::Ref<PanelParts> mPanelParts;
-    static engine::Ref<PanelTasks> mPanelTasks;
-    static engine::Ref<PanelTutorial> mPanelTutorial;
-    static engine::Ref<PanelInfo> mPanelInfo;
-    static engine::Ref<PanelBuy> mPanelBuy;
-    static engine::Ref<PanelShop> mPanelShop;
-    static engine::Ref<PanelLevel> mPanelLevel;
-    static engine::Ref<PanelCoinsInstant> mPanelCoinsInstant;
-    static engine::Ref<PanelGameSettings> mPanelGameSettings;
-    static engine::Ref<PanelEndTask> mPanelEndTask;
-    static engine::Ref<PanelTools> mPanelTools;
-    static engine::Ref<PanelEndStatistic> mPanelEndStatistics;
-    static engine::Ref<PanelRank> mPanelRank;
-    static engine::Ref<PanelVulcanizationAir> mPanelVulcanizationAir;
-    static engine::Ref<PanelLeftRepair> mPanelLeftRepair;
+#define BH_INTERFACE_DECLARE_FIELD(Class, field, path) static engine::Ref<Class> field;
+    BH_INTERFACE_PANELS(BH_INTERFACE_DECLARE_FIELD)
+#undef BH_INTERFACE_DECLARE_FIELD
 
     static engine::Ref<engine::RectTransform> mTutorialArrow;
     static engine::Ref<engine::Text> mTextDown;
     static const engine::Color mColorDesabled;
+
+    // Set by whoever composes the game, which knows the screens' classes:
+    // finds the table's screens under the canvas (run by Awake between the
+    // blockers and the arrow), and refreshes the coin items of the
+    // not-enough-coins screen (SetCoins). Empty until then.
+    static std::function<void(const engine::Transform* canvas)> onFindPanels;
+    static std::function<void()> onSetCoins;
 
     void Awake() override;
 

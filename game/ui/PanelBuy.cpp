@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -141,7 +142,7 @@ void PanelBuy::OnBuyCash() {
     // Nothing to hand over means nothing to pay for.
     if (onBuy) {
         // The callback sees the cash from before the purchase.
-        ui::Run(onBuy);
+        engine::Run(onBuy);
         Player::SetCash(-mCash);
     } else {
         engine::Log::Warning("PanelBuy: no purchase to make, nothing charged");
@@ -176,7 +177,7 @@ void PanelBuy::onYesCoins() {
 
 void PanelBuy::CoinsEvent() {
     Hide();
-    ui::Run(onBuy);
+    engine::Run(onBuy);
 }
 
 void PanelBuy::OnCancel() {

@@ -51,13 +51,6 @@ std::function<void()> Bind(T* target, void (T::*method)()) {
 // Writes a text when the widget is there.
 void Write(engine::Text* text, const std::string& value);
 
-// Runs a stored callback through a copy: it may replace itself while it runs.
-inline void Run(const std::function<void()>& stored) {
-    if (!stored) return;
-    const std::function<void()> call = stored;
-    call();
-}
-
 // Whether the animator can play: present, with a controller, on an active object.
 bool CanAnimate(const engine::Animator* animator);
 void SetState(engine::Animator* animator, bool state);

@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/Content.h"
-#include "game/core/Level.h"
 #include "game/core/Player.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"

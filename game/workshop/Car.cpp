@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,18 +13,18 @@
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderFlow.h"
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelService.h"
-#include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Door.h"
+#include "game/workshop/SideBars.h"
 #include "game/workshop/ToolScrew.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
@@ -36,7 +37,7 @@ using engine::Transform;
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+using engine::Contains;
 constexpr Color Grey(int n) { return Color::FromBytes(n, n, n, 255); }
 
 engine::GameObject* Child(const engine::GameObject* parent, std::string_view name) {
@@ -152,7 +153,7 @@ void Car::SetOrder(std::unique_ptr<Order> order) {
         if (unit == nullptr) continue;
         if (Interface::mPanelDetached) Interface::mPanelDetached->Add(unit);
         unit->SetDetachedInfo();
-        if (unit->HasName("Kolo") || unit->HasName("Tarcza")) {
+        if (unit->StaysInView()) {
             unit->SetVisibility(true);
             unit->SetCollider(true);
             unit->SetObjectDetached();
@@ -224,7 +225,7 @@ void Car::ShowBody() {
     if (mOrder)
         for (Unit* unit : mOrder->mUnitsDetached) {
             if (unit == nullptr) continue;
-            if (unit->HasName("Kolo") || unit->HasName("Tarcza")) {
+            if (unit->StaysInView()) {
                 unit->SetVisibility(true);
                 unit->SetObjectDetached();
                 unit->transform()->SetLocalPosition(unit->mBasePosition);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Platform.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -34,7 +35,7 @@ constexpr float kGlideFrameMax = 0.04f;
 // The group glide has closed in on its target.
 constexpr float kZoomSettled = 0.001f;
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+using engine::Contains;
 
 }  // namespace
 

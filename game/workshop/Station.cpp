@@ -2,14 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/Level.h"
 #include "game/core/Player.h"
 #include "game/orders/PanelDetached.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/SideBars.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 
@@ -98,7 +97,7 @@ void TakePose(const engine::Transform* pivot, engine::Vector3& savedPosition, en
 void TakeProjection(const StationRow& row) {
     if (!row.orthographic) return;
     if (engine::Camera* camera = engine::Camera::main()) camera->ResetProjectionMatrix();
-    Level::SetCamera(true, row.size);
+    Workshop::SetCamera(true, row.size);
 }
 
 void TakeCamera(const StationRow& row, const engine::Transform* pivot, engine::Vector3& savedPosition,
@@ -155,7 +154,7 @@ void ReturnPose(const engine::Vector3& savedPosition, const engine::Quaternion& 
 
 void ReturnProjection(const StationRow& row) {
     if (!row.orthographic) return;
-    Level::SetCamera(false, 0.0f);
+    Workshop::SetCamera(false, 0.0f);
     // The opening reset the car view's shifted projection; without it the
     // car would sit lower on screen than before the station.
     if (Workshop::mCarView) Workshop::SetCarProjection(engine::Camera::main());

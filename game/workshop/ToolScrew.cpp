@@ -12,7 +12,6 @@
 #include "game/core/Audio.h"
 #include "game/core/Career.h"
 #include "game/core/Content.h"
-#include "game/core/Level.h"
 #include "game/core/Player.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
@@ -25,6 +24,7 @@
 #include "game/workshop/Station.h"
 #include "game/workshop/Toolbox.h"
 #include "game/workshop/Unit.h"
+#include "game/workshop/Workshop.h"
 
 namespace game {
 
@@ -234,7 +234,7 @@ void ToolScrew::Update() {
         if (!HitsAny(mWrenchSet, mWrenchSocketSet)) return;
         gameObject()->SetActive(false);
         if (Toolbox* toolbox = Player::mToolbox.Get()) toolbox->Show();
-        Level::SetCamera(false, 0.0f);
+        Workshop::SetCamera(false, 0.0f);
         // screens: while TutorialToolbox.mActive, TutorialToolbox::SetNext("SelectWrench") reports it here.
         return;
     }
@@ -280,7 +280,7 @@ void ToolScrew::ShowWithWrench(WrenchState wrench) {
         }
         Audio::PlayOneTime(SoundType::Incorrect);
     }
-    Level::SetCamera(true, kOrthographicSize);
+    Workshop::SetCamera(true, kOrthographicSize);
 }
 
 void ToolScrew::ShowedInfoWrenchNotCorrect() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
@@ -11,14 +12,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/catalogues/UnitKinds.h"
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelDetached.h"
 #include "game/ui/Interface.h"
-#include "game/ui/SideBars.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/SideBars.h"
 
 namespace game {
 
@@ -28,7 +30,7 @@ using engine::Vector3;
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+using engine::Contains;
 
 constexpr Color Grey(int n) { return Color::FromBytes(n, n, n, 255); }
 constexpr Color kDestroyed = Color::FromBytes(60, 40, 30, 255);
@@ -158,9 +160,13 @@ Order* Unit::GetOrder() const {
 
 UnitStatus Unit::GetStatus() const { return mOrderUnit != nullptr ? mOrderUnit->mStatusType : UnitStatus::None; }
 
-bool Unit::HasName(std::string_view word) const {
-    return mData != nullptr ? Contains(mData->mName, word) : Contains(gameObject()->Name(), word);
+bool Unit::HasName(std::string_view word) const { return Contains(UnitName(), word); }
+
+std::string_view Unit::UnitName() const {
+    return mData != nullptr ? std::string_view(mData->mName) : std::string_view(gameObject()->Name());
 }
+
+bool Unit::StaysInView() const { return StaysInViewWhileOff(UnitKindOf(UnitName())); }
 
 UnitState Unit::GetType() const { return mData != nullptr ? mData->mType : UnitState::None; }
 
@@ -514,7 +520,7 @@ namespace {
 // A part that is repaired or bought lies off the car: wheels and brake discs
 // stay in view where they stand, anything else waits hidden for its attach.
 void ShowWhileOff(Unit& unit) {
-    if (unit.HasName("Kolo") || unit.HasName("Tarcza")) {
+    if (unit.StaysInView()) {
         unit.SetObjectDetached();
         unit.SetVisibility(true);
     } else {

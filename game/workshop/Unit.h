@@ -165,7 +165,11 @@ public:
     Order* GetOrder() const;
     // The order entry's class; None without an entry.
     UnitStatus GetStatus() const;
+    // The catalogue's unit name, or the object's without a definition.
+    std::string_view UnitName() const;
     bool HasName(std::string_view word) const;
+    // A wheel or a brake disc stays in view while it is off the car.
+    bool StaysInView() const;
     UnitState GetType() const;
 
     static constexpr engine::Color Glass(engine::Color c, float alpha = 0.5f) { return {c.r, c.g, c.b, alpha}; }

@@ -5,25 +5,26 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/catalogues/CarData.h"
 #include "game/core/Audio.h"
+#include "game/core/CareerItems.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelDetached.h"
-#include "game/screens/Tutorial.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/ui/UiUtil.h"
-#include "game/workshop/Building.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/SideBars.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ float Workshop::mBaseCameraAspect = 0.0f;
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+using engine::Contains;
 
 float ScreenSize(int pixels) { return static_cast<float>(std::max(1, pixels)); }
 
@@ -212,6 +213,13 @@ void Workshop::Show() {
     gameObject()->SetActive(true);
     if (Interface::mPanelRight) Interface::mPanelRight->Hide();
     if (mCameraPivot) mCameraPivot->transform()->SetPosition(mBasePivotPos);
+}
+
+void Workshop::SetCamera(bool ortographic, float size) {
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return;
+    camera->SetOrthographic(ortographic);
+    camera->SetOrthographicSize(size);
 }
 
 void Workshop::SetCarProjection(engine::Camera* camera) {

@@ -81,6 +81,10 @@ public:
 
     // Builds the car view's projection from the camera's own and sets it.
     static void SetCarProjection(engine::Camera* camera);
+    // Switches the main camera between perspective and orthographic view
+    // with the given size, as the stations do when they open and close (the
+    // level's SetCamera is this one).
+    static void SetCamera(bool ortographic, float size);
 
     static void Reset();
 

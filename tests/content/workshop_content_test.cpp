@@ -20,6 +20,7 @@ namespace bhtest {
 namespace {
 
 using game::Building;
+using game::BuildingPlacement;
 
 // Every placed name the building placement can form, with its kind.
 struct PieceName {
@@ -121,7 +122,7 @@ TEST_F(WorkshopContent, AfterARebuildEachOfTheElevenPiecesIsFoundByItsLookup) {
     for (int building : {1, 2}) {
         game::Career::mBuildings[1]->mBought = true;
         game::Career::mWorkshopSet = building;
-        Building::Create();
+        BuildingPlacement::Create();
         std::vector<const engine::GameObject*> found;
         for (BuildingElementType type : kBuildingElementTypes) found.push_back(WorkshopOf()->ElementActive(type));
         found.push_back(WorkshopOf()->MarkerActive());
@@ -163,7 +164,7 @@ TEST_F(WorkshopContent, TheRepairBenchHoldsNoPieceWordAndStandsInEachHallsCorner
     for (int building : {1, 2}) {
         game::Career::mBuildings[1]->mBought = true;
         game::Career::mWorkshopSet = building;
-        Building::Create();
+        BuildingPlacement::Create();
         mWorld->Step(kFrame);
         const content::workshop::Hall& hall = content::workshop::HallOf(building);
         const engine::Vector3 at = bench->Position();

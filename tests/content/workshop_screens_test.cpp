@@ -98,7 +98,7 @@ protected:
         for (BuildingElementType type : kBuildingElementTypes)
             if (int* grade = game::Building::Selection(type)) *grade = shot.grade;
         game::Career::mToolboxSet = game::Career::mVulcanizationSet = shot.tier;
-        game::Building::Create();
+        game::BuildingPlacement::Create();
         EXPECT_NE(BringCar(shot.car), nullptr) << shot.name;
         mWorld->StepFrames(static_cast<int>(shot.orbit * 60.0f));
         if (shot.service) WorkshopOf()->OrderStart();

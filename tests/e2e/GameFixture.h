@@ -1,6 +1,6 @@
 #pragma once
-// The real main scene started as the executable starts it, with the
-// player's ways through it: widgets of the canvas tapped through the input
+// The real main scene started as the executable starts it (the shared
+// start, GameStart.h), with the player's ways through it: widgets of the canvas tapped through the input
 // path (the animations let settle), what is shown and written, the current
 // car's parts, the detached-parts tiles, the rows of horizontal lists
 // dragged into view, orders listed as the generator lists them, an auction
@@ -14,13 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/core/Level.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelDetached.h"
@@ -34,38 +32,15 @@
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
 
 class GameTest : public CoreTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        Order::Reset();
-    }
-    void TearDown() override {
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Order::Reset();
-        CoreTest::TearDown();
-    }
-
     void StartGame() {
-        content::StartGame(mWorld);
-        ASSERT_TRUE(mWorld.StepUntil(
-            [&] {
-                auto* level = mWorld.FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
+        ASSERT_TRUE(bh::testing::StartGame(mWorld));
         mWorld.StepFrames(5);
     }
 

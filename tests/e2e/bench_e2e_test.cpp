@@ -55,6 +55,20 @@ protected:
         return point.value_or(engine::Vector2(640.0f, 360.0f));
     }
     std::string Progress() { return TextOf("PanelLeftRepair/Repair/Progress"); }
+    // The repaired part back on: the order is done and pays.
+    void AttachAndGetPaid(const Unit* part) {
+        Tap("PanelDetached/Attach");
+        mWorld.StepFrames(60);
+        EXPECT_TRUE(part->mAttached);
+        ASSERT_TRUE(Shown("PanelEndOrder"));
+        CountSummaryToItsEnd();
+        const int cash = Player::mCash;
+        const int pay = Interface::mPanelEndOrder->mTotal;
+        Tap("PanelEndOrder/ButtonOk");
+        mWorld.StepFrames(30);
+        EXPECT_EQ(Player::mCash, cash + pay);
+        EXPECT_EQ(Player::mCar.Get(), nullptr) << "the car has left";
+    }
 };
 
 TEST_F(BenchGame, RepairByTapsFromTheDetachedScreenThenOnAndPaid) {
@@ -99,17 +113,7 @@ TEST_F(BenchGame, RepairByTapsFromTheDetachedScreenThenOnAndPaid) {
     EXPECT_EQ(Interface::mPanelTop->mBlockForce, 0);
     EXPECT_TRUE(Player::mCar->gameObject()->ActiveSelf());
 
-    Tap("PanelDetached/Attach");
-    mWorld.StepFrames(60);
-    EXPECT_TRUE(part->mAttached);
-    ASSERT_TRUE(Shown("PanelEndOrder"));
-    CountSummaryToItsEnd();
-    const int cash = Player::mCash;
-    const int pay = Interface::mPanelEndOrder->mTotal;
-    Tap("PanelEndOrder/ButtonOk");
-    mWorld.StepFrames(30);
-    EXPECT_EQ(Player::mCash, cash + pay);
-    EXPECT_EQ(Player::mCar.Get(), nullptr);
+    AttachAndGetPaid(part);
 }
 
 TEST_F(BenchGame, RepairByRubbingCountsAStepPerFiftiethOfASecondOfMovingHitsThenOnAndPaid) {
@@ -135,15 +139,7 @@ TEST_F(BenchGame, RepairByRubbingCountsAStepPerFiftiethOfASecondOfMovingHitsThen
     mWorld.StepFrames(30);
     EXPECT_EQ(part->mOrderUnit->mStatusType, UnitStatus::Green);
     EXPECT_FALSE(bench->Enabled());
-    Tap("PanelDetached/Attach");
-    mWorld.StepFrames(60);
-    ASSERT_TRUE(Shown("PanelEndOrder"));
-    CountSummaryToItsEnd();
-    const int cash = Player::mCash;
-    const int pay = Interface::mPanelEndOrder->mTotal;
-    Tap("PanelEndOrder/ButtonOk");
-    mWorld.StepFrames(30);
-    EXPECT_EQ(Player::mCash, cash + pay);
+    AttachAndGetPaid(part);
 }
 
 TEST_F(BenchGame, ClosingHalfwayDropsTheProgressAndTheNextOpeningStartsFromTheStoredCondition) {

@@ -32,13 +32,14 @@
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
-#include "game/ui/SideBars.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/Door.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/SideBars.h"
 #include "game/workshop/Unit.h"
 #include "tests/support/CarView.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/ObjectTap.h"
 #include "tests/support/UiTap.h"
@@ -56,11 +57,9 @@ constexpr const char* kMissing = "C1_R_Swiatla4";
 class CarViewE2E : public ::testing::Test {
 protected:
     void SetUp() override {
-        bhtest::ResetCarViewStatics();
-        CarData::Init();
-        Localization::Prepare(engine::SystemLanguage::English);
+        bh::testing::ResetGame();
         content::cars::RegisterCars();
-        game::Content::Init();
+        bh::testing::StartState();
         world = std::make_unique<engine::World>();
         // The test world: the main canvas, "/CarPivot", "/Camera", "Pool" and
         // "GameInput"; the workshop scene puts them in the main scene.
@@ -91,9 +90,7 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        bhtest::ResetCarViewStatics();
-        engine::Resources::Clear();
-        CarData::Reset();
+        bh::testing::ResetGame();
     }
 
     Unit* Part(std::string_view name) const {

@@ -32,6 +32,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "tests/support/CarView.h"
+#include "tests/support/GameStart.h"
 
 namespace {
 
@@ -84,13 +85,10 @@ struct Picture {
 };
 
 Picture Take(const std::string& name, View view) {
+    bh::testing::ResetGame();
     engine::Platform::SetHasDisplay(true);
-    engine::Screen::SetSize(1280, 720);
-    Localization::Prepare(engine::SystemLanguage::English);
-    game::Player::Reset();
-    CarData::Init();
     content::cars::RegisterCars();
-    game::Content::Init();
+    bh::testing::StartState();
     std::filesystem::create_directories("screens");
     const std::string path = "screens/" + name + ".png";
     std::filesystem::remove(path);
@@ -111,7 +109,6 @@ Picture Take(const std::string& name, View view) {
         settings.audio = false;
         EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
     }
-    bhtest::ResetCarViewStatics();
     Picture picture;
     int channels = 0;
     std::uint8_t* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
@@ -119,8 +116,7 @@ Picture Take(const std::string& name, View view) {
         picture.rgba.assign(data, data + picture.width * picture.height * 4);
         stbi_image_free(data);
     }
-    engine::Resources::Clear();
-    CarData::Reset();
+    bh::testing::ResetGame();
     return picture;
 }
 

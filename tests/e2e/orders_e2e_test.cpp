@@ -12,7 +12,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
@@ -41,42 +41,19 @@ std::vector<OfferKey> Offers() {
 
 class OrdersGame : public CoreTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        ResetWorldState();
-    }
     void TearDown() override {
         mWorld.reset();
-        ResetWorldState();
         CoreTest::TearDown();
-    }
-    static void ResetWorldState() {
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        Order::Reset();
-        Player::mCar = nullptr;
     }
 
     // A start of the game in a new world (a new process, as far as the
     // game's state goes), up to its first frame.
     void Start() {
         mWorld.reset();
-        ResetCoreState();
-        ResetWorldState();
+        bh::testing::ResetGame();
         engine::Files::SetPersistentDataPath(mDir);
-        engine::Screen::SetSize(1280, 720);
         mWorld = std::make_unique<engine::World>();
-        content::StartGame(*mWorld);
-        ASSERT_TRUE(mWorld->StepUntil(
-            [&] {
-                auto* level = mWorld->FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
+        ASSERT_TRUE(bh::testing::StartGame(*mWorld));
         mWorld->Step(1.0f / 60.0f);
     }
 

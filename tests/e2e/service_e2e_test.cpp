@@ -22,7 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Helper.h"
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelDetached.h"

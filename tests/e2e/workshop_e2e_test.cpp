@@ -16,15 +16,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 #include "game/orders/Order.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/SideBars.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
@@ -37,30 +37,8 @@ namespace {
 
 class WorkshopGame : public CoreTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-    }
-    void TearDown() override {
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        CoreTest::TearDown();
-    }
-
     void StartGame() {
-        content::StartGame(mWorld);
-        ASSERT_TRUE(mWorld.StepUntil(
-            [&] {
-                auto* level = mWorld.FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
+        ASSERT_TRUE(bh::testing::StartGame(mWorld));
         mWorld.Step(1.0f / 60.0f);
     }
 

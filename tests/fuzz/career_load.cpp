@@ -9,6 +9,7 @@
 #include "game/core/Data.h"
 #include "game/core/Player.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/GameStart.h"
 
 using game::Career;
 
@@ -57,14 +58,11 @@ void Fresh() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bhfuzz::Prepare();
-    static const bool catalogues = [] {
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
+    static const bool started = [] {
+        bh::testing::StartState();
         return true;
     }();
-    (void)catalogues;
+    (void)started;
     game::Data::Reset();
     Fresh();
     bhfuzz::WriteFile("Career.dat", bhfuzz::Bytes(data, size));

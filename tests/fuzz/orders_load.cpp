@@ -17,6 +17,7 @@
 #include "game/core/Data.h"
 #include "game/orders/Order.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/GameStart.h"
 
 using game::Data;
 using game::Order;
@@ -113,17 +114,11 @@ std::vector<State> States(const std::vector<std::unique_ptr<Order>>& orders) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bhfuzz::Prepare();
-    static const bool catalogues = [] {
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        game::Career::Init();
-        CarData::Init();
-        ServiceData::Init();
+    static const bool started = [] {
+        bh::testing::StartState();
         return true;
     }();
-    (void)catalogues;
+    (void)started;
     Data::Reset();
     Order::Reset();
     bhfuzz::WriteFile(kFile, bhfuzz::Bytes(data, size));

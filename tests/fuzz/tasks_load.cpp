@@ -15,6 +15,7 @@
 #include "game/orders/Task.h"
 #include "game/orders/TaskData.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/GameStart.h"
 
 using game::Task;
 using game::TaskData;
@@ -49,15 +50,11 @@ void Load() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bhfuzz::Prepare();
-    static const bool catalogue = [] {
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        game::Career::Init();
+    static const bool started = [] {
+        bh::testing::StartState();
         return true;
     }();
-    (void)catalogue;
+    (void)started;
     const std::string_view bytes = bhfuzz::Bytes(data, size);
     const std::size_t split = size == 0 ? 0 : 1 + (static_cast<std::size_t>(data[0]) * (size - 1)) / 255;
     game::Data::Reset();

@@ -5,44 +5,15 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Audio.h"
-#include "game/core/Content.h"
-#include "game/core/Player.h"
-#include "game/orders/Order.h"
-#include "game/ui/Interface.h"
-#include "game/ui/Panel.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
 
 namespace bhtest {
 
 using engine::GameObject;
-
-void ResetCarViewStatics() {
-    engine::Platform::Reset();
-    engine::Screen::SetSize(1280, 720);
-    engine::Input::Reset();
-    engine::Time::Reset();
-    engine::Random::Reset();
-    engine::AudioSystem::Reset();
-    engine::Physics::Reset();
-    game::Player::Reset();
-    game::Audio::Reset();
-    game::Content::Reset();
-    game::Interface::Reset();
-    game::Panel::Reset();
-    game::PanelMain::Reset();
-    game::PoolManager::Reset();
-    game::GameInput::Reset();
-    game::Order::Reset();
-}
 
 engine::Camera* BuildCarViewArea(engine::Vector3 cameraAt) {
     game::Audio::mSound = GameObject::Create("Sound")->AddComponent<engine::AudioSource>();

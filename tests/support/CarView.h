@@ -13,10 +13,6 @@ class Camera;
 
 namespace bhtest {
 
-// The engine's and the game's statics a car-view test touches, as a fresh
-// process has them (the car catalogue is left to the test).
-void ResetCarViewStatics();
-
 // Call inside a scene build; returns the main camera.
 engine::Camera* BuildCarViewArea(engine::Vector3 cameraAt);
 

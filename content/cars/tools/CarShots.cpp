@@ -10,6 +10,7 @@
 
 #include "content/cars/CarModels.h"
 #include "content/cars/CarProportions.h"
+#include "content/cars/tools/ShotStudio.h"
 #include "content/mesh/MeshKit.h"
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
@@ -77,50 +78,20 @@ void StandInWheels(GameObject* root, const content::cars::CarProportions& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: car_shots OUT_DIR [MODEL...]\n");
-        return 2;
-    }
-    const std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
-    std::vector<int> models;
-    for (int i = 2; i < argc; ++i) models.push_back(std::atoi(argv[i]));
-    if (models.empty()) models = {1, 2, 3, 4, 5, 6, 7};
-
-    sdl::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.vsync = false;
-    std::string error;
-    auto window = sdl::Window::Open(settings, error);
-    if (!window) {
-        std::fprintf(stderr, "no window: %s\n", error.c_str());
-        return 1;
-    }
+    content::cars::ShotTool tool;
+    if (const int status = tool.Start(argc, argv, "car_shots", kWidth, kHeight); status != 0) return status;
+    const std::filesystem::path& out = tool.out;
+    sdl::WorldRenderer& renderer = *tool.renderer;
     Screen::SetSize(kWidth, kHeight);
-    sdl::WorldRenderer renderer;
-    CarData::Init();
-    content::cars::RegisterCars();
 
-    for (int number : models) {
+    for (int number : tool.models) {
         const auto model = static_cast<CarState>(number - 1);
         const auto& proportions = content::cars::Proportions(model);
         World world;
         GameObject* cameraObject = nullptr;
         game::Car* car = nullptr;
         world.BuildScene("shots", [&](Scene&) {
-            cameraObject = GameObject::Create("Camera");
-            auto* camera = cameraObject->AddComponent<Camera>();
-            camera->SetBackgroundColor(Color(0.55f, 0.58f, 0.62f));
-            camera->SetFieldOfView(40.0f);
-            GameObject* sun = GameObject::Create("Sun");
-            sun->AddComponent<Light>(LightType::Directional)->SetIntensity(1.0f);
-            sun->transform()->SetLocalEulerAngles({50, 30, 0});
-            GameObject* fill = GameObject::Create("Fill");
-            auto* f = fill->AddComponent<Light>(LightType::Directional);
-            f->SetIntensity(0.45f);
-            fill->transform()->SetLocalEulerAngles({30, 210, 0});
-            RenderSettings::SetAmbientLight(Color(0.38f, 0.38f, 0.42f));
+            cameraObject = content::cars::BuildStudio({40.0f, 0.45f, 30.0f, Color(0.38f, 0.38f, 0.42f)});
             GameObject* floor = GameObject::Create("Floor");
             floor->AddComponent<MeshFilter>(
                 content::mesh::ToMesh(content::mesh::Transformed(content::mesh::Box({12, 0.02f, 12}),
@@ -181,7 +152,7 @@ int main(int argc, char** argv) {
             renderer.Render(world, kWidth, kHeight);
             const std::string file = (out / (std::string(ToString(model)) + "_" + v.name + ".png")).string();
             sdl::SaveScreenshot(file, kWidth, kHeight);
-            window->Swap();
+            tool.window->Swap();
         }
         // Each group on its own at the car's origin, as the car view shows it.
         Transform* body = car->gameObject()->transform()->Find("Body");
@@ -213,7 +184,7 @@ int main(int argc, char** argv) {
             renderer.Render(world, kWidth, kHeight);
             sdl::SaveScreenshot((out / (std::string(ToString(model)) + "_group_" + g->Name() + ".png")).string(),
                                 kWidth, kHeight);
-            window->Swap();
+            tool.window->Swap();
             g->transform()->SetLocalPosition(at);
             for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetActive(active[i]);
         }

@@ -15,6 +15,7 @@
 #include "content/cars/CarModels.h"
 #include "content/cars/Parts.h"
 #include "content/cars/parts/Mechanics.h"
+#include "content/cars/tools/ShotStudio.h"
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -40,18 +41,8 @@ struct Stage {
 
     Stage() {
         world.BuildScene("shots", [&](Scene&) {
-            camera = GameObject::Create("Camera");
-            auto* c = camera->AddComponent<Camera>();
-            c->SetBackgroundColor(Color(0.55f, 0.58f, 0.62f));
-            c->SetFieldOfView(35.0f);
-            c->SetNearClipPlane(0.02f);
-            GameObject* sun = GameObject::Create("Sun");
-            sun->AddComponent<Light>(LightType::Directional)->SetIntensity(1.0f);
-            sun->transform()->SetLocalEulerAngles({50, 30, 0});
-            GameObject* fill = GameObject::Create("Fill");
-            fill->AddComponent<Light>(LightType::Directional)->SetIntensity(0.5f);
-            fill->transform()->SetLocalEulerAngles({20, 210, 0});
-            RenderSettings::SetAmbientLight(Color(0.4f, 0.4f, 0.44f));
+            camera = content::cars::BuildStudio({35.0f, 0.5f, 20.0f, Color(0.4f, 0.4f, 0.44f)});
+            camera->GetComponent<Camera>()->SetNearClipPlane(0.02f);
             holder = GameObject::Create("Holder");
         });
     }
@@ -113,31 +104,12 @@ void SaveSheet(const std::string& file, const std::vector<std::vector<unsigned c
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: part_shots OUT_DIR [MODEL...]\n");
-        return 2;
-    }
-    const std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
-    std::vector<int> models;
-    for (int i = 2; i < argc; ++i) models.push_back(std::atoi(argv[i]));
-    if (models.empty()) models = {1, 2, 3, 4, 5, 6, 7};
+    content::cars::ShotTool tool;
+    if (const int status = tool.Start(argc, argv, "part_shots", kShotWidth, kShotHeight); status != 0) return status;
+    const std::filesystem::path& out = tool.out;
+    sdl::WorldRenderer& renderer = *tool.renderer;
 
-    sdl::WindowSettings settings;
-    settings.width = kShotWidth;
-    settings.height = kShotHeight;
-    settings.vsync = false;
-    std::string error;
-    auto window = sdl::Window::Open(settings, error);
-    if (!window) {
-        std::fprintf(stderr, "no window: %s\n", error.c_str());
-        return 1;
-    }
-    sdl::WorldRenderer renderer;
-    CarData::Init();
-    content::cars::RegisterCars();
-
-    for (int number : models) {
+    for (int number : tool.models) {
         const auto model = static_cast<CarState>(number - 1);
         const std::string name(ToString(model));
         Stage stage;
@@ -159,7 +131,7 @@ int main(int argc, char** argv) {
             stage.Frame(cabin ? Vector3(0.8f, 0.6f, 1.2f) : Vector3(1.0f, 0.75f, -1.2f));
             renderer.Render(stage.world, kCell, kCell);
             cells.push_back(Grab(kCell, kCell));
-            window->Swap();
+            tool.window->Swap();
             std::printf("%s %2zu %s\n", name.c_str(), i, keys[i].c_str());
         }
         SaveSheet((out / (name + "_sheet.png")).string(), cells);
@@ -191,7 +163,7 @@ int main(int argc, char** argv) {
             renderer.Render(stage.world, kShotWidth, kShotHeight);
             sdl::SaveScreenshot((out / (name + "_" + v.group + "_" + v.tag + ".png")).string(), kShotWidth,
                                 kShotHeight);
-            window->Swap();
+            tool.window->Swap();
             group->SetLocalPosition(keep);
         }
         for (Transform* g : body->Children()) g->gameObject()->SetActive(true);
@@ -224,7 +196,7 @@ int main(int argc, char** argv) {
                                 &cell[static_cast<std::size_t>(y * kCell * 4)]);
                 pairs.push_back(std::move(cell));
             }
-            window->Swap();
+            tool.window->Swap();
         }
         if (!pairs.empty()) SaveSheet((out / (name + "_premium.png")).string(), pairs);
     }

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -72,34 +74,6 @@ std::map<int, std::string> ReadKeyNames(const fs::path& header) {
         names[key] = m[1].str();
     }
     return names;
-}
-
-// Returns the byte length of a valid UTF-8 sequence at text[at], or 0.
-std::size_t Utf8Length(const std::string& text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned code = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07u;
-    } else
-        return 0;
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(at + i) & 0x3Fu);
-    }
-    static constexpr unsigned kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
 }
 
 class TableReader {
@@ -178,7 +152,7 @@ private:
             }
             if (c == '\t') return Error("tab inside a text; write \\t");
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return Error("control character inside a text");
-            const auto length = Utf8Length(raw, i);
+            const auto length = engine::Utf8Length(raw, i);
             if (length == 0) return Error("invalid UTF-8 at byte " + std::to_string(i + 1) + " of the text");
             out.append(raw, i, length);
             i += length;

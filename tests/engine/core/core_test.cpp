@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/World.h"
 
 using namespace engine;
@@ -389,6 +390,62 @@ TEST(SettingsTest, AssignmentsFilesAndFallbacks) {
     EXPECT_EQ(Settings::GetInt("other", 0), 1);
     fs::remove(file);
     EXPECT_FALSE(Settings::LoadFile(file));
+}
+
+// One rule for bad UTF-8 bytes, which the texts, the fonts, the state files
+// and the table generator all follow.
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    std::u32string chars;
+    bool wellFormed = false;
+};
+
+class Utf8Rule : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Rule, EachBadSequenceReadsAsOneReplacement) {
+    const Utf8Case& c = GetParam();
+    EXPECT_EQ(DecodeUtf8(c.bytes), c.chars);
+    bool lengthsValid = true;
+    for (std::size_t i = 0; i < c.bytes.size();) {
+        const std::size_t length = Utf8Length(c.bytes, i);
+        if (length == 0) {
+            lengthsValid = false;
+            break;
+        }
+        i += length;
+    }
+    EXPECT_EQ(lengthsValid, c.wellFormed);
+    if (c.wellFormed) {
+        EXPECT_EQ(EncodeUtf8(c.chars), c.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Utf8, Utf8Rule,
+                         ::testing::Values(Utf8Case{"ascii_and_wide", "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x94\xA7",
+                                                    U"a\u00E9\u4E2D\U0001F527", true},
+                                           Utf8Case{"cut_short_at_the_end", "\xC3", U"\uFFFD"},
+                                           Utf8Case{"cut_short_before_a_letter",
+                                                    "\xE4\xB8"
+                                                    "a",
+                                                    U"\uFFFDa"},
+                                           Utf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
+                                           Utf8Case{"stray_continuation",
+                                                    "\x80"
+                                                    "a",
+                                                    U"\uFFFDa"},
+                                           Utf8Case{"no_lead_byte",
+                                                    "\xFF"
+                                                    "a",
+                                                    U"\uFFFDa"},
+                                           Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"},
+                                           Utf8Case{"past_the_last_character", "\xF4\x90\x80\x80", U"\uFFFD"},
+                                           Utf8Case{"replacement_itself", "\xEF\xBF\xBD", U"\uFFFD", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Utf8Write, WhatHasNoFormIsWrittenAsTheReplacement) {
+    EXPECT_EQ(EncodeUtf8(std::u32string(1, char32_t{0xD800})), "\xEF\xBF\xBD");
+    EXPECT_EQ(EncodeUtf8(std::u32string(1, char32_t{0x110000})), "\xEF\xBF\xBD");
 }
 
 TEST(LogTest, CaptureSeesInfoAndWarnings) {

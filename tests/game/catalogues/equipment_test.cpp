@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/GameStart.h"
+
 namespace {
 
 using T = TranslateState;
@@ -12,19 +14,10 @@ using T = TranslateState;
 class EquipmentCatalogue : public testing::Test {
 protected:
     void SetUp() override {
-        Reset();
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
+        bh::testing::ResetGame();
+        bh::testing::StartState();
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        LicenceData::Reset();
-        ToolData::Reset();
-        BuildingData::Reset();
-        BuildingElementData::Reset();
-    }
+    void TearDown() override { bh::testing::ResetGame(); }
 };
 
 TEST_F(EquipmentCatalogue, LicencesOpenTheModelsInOrder) {

@@ -1,5 +1,6 @@
 #pragma once
-// Every core test starts from a fresh process state and its own data folder.
+// Every core test starts from a fresh process state (bh::testing::ResetGame)
+// and its own data folder.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,47 +24,19 @@
 #include "game/core/Career.h"
 #include "game/core/Content.h"
 #include "game/core/Data.h"
-#include "game/core/Level.h"
 #include "game/core/Player.h"
+#include "game/main/Level.h"
 #include "game/orders/Task.h"
 #include "game/orders/TaskData.h"
 #include "game/texts/Localization.h"
+#include "tests/support/GameStart.h"
 
 namespace game::test {
-
-inline void ResetCoreState() {
-    engine::Files::Reset();
-    engine::Time::Reset();
-    engine::Random::Reset();
-    engine::Platform::Reset();
-    engine::Application::Reset();
-    engine::Input::Reset();
-    engine::Resources::Clear();
-    engine::AudioSystem::Reset();
-    engine::World::ClearSceneRegistry();
-    Data::Reset();
-    Player::Reset();
-    AchievementData::Reset();
-    Achievement::Reset();
-    Content::Reset();
-    Audio::Reset();
-    Level::Reset();
-    Career::Reset();
-    Task::Reset();
-    TaskData::Reset();
-    LicenceData::Reset();
-    ToolData::Reset();
-    BuildingData::Reset();
-    BuildingElementData::Reset();
-    CarData::Reset();
-    ServiceData::Reset();
-    Localization::Reset();
-}
 
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetCoreState();
+        bh::testing::ResetGame();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         mDir = std::filesystem::temp_directory_path() / ("bh-core-" + std::string(info->test_suite_name()) + "-" +
                                                          info->name() + "-" + std::to_string(::getpid()));
@@ -74,7 +47,7 @@ protected:
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(mDir, ec);
-        ResetCoreState();
+        bh::testing::ResetGame();
     }
 
     std::filesystem::path File(const std::string& name) const { return mDir / name; }

@@ -11,19 +11,7 @@ class CareerTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        Career::Init();
-    }
-    void TearDown() override {
-        Career::Reset();
-        LicenceData::Reset();
-        ToolData::Reset();
-        BuildingData::Reset();
-        BuildingElementData::Reset();
-        CoreTest::TearDown();
+        bh::testing::StartState();
     }
     static Building& W(int n) { return *Career::mBuildings.at(static_cast<std::size_t>(n - 1)); }
 };

@@ -98,6 +98,18 @@ TEST_F(DataTest, ScramblesOnlyTheLowByteOfEachUnit) {
     EXPECT_EQ(Data::Unscramble(Data::Scramble(emoji, 0x41)), emoji);
 }
 
+TEST_F(DataTest, AMalformedNameReadsAsOneReplacementAndThenRoundTripsUnchanged) {
+    // A cut-short sequence in a group's name: one U+FFFD, the letters after it kept.
+    const std::string stored = Data::Scramble("|Na\xC3me^V:1|X", 0x5A);
+    const std::string read = Data::Unscramble(stored);
+    EXPECT_EQ(read, "|Na\xEF\xBF\xBDme^V:1|X");
+    EXPECT_EQ(Data::Scramble(read, 0x5A), stored);
+    WriteRaw("Bad.dat", stored);
+    ASSERT_TRUE(Data::Load("Bad.dat"));
+    ASSERT_FALSE(Data::mGroups.empty());
+    EXPECT_EQ(Data::mGroups[0].mName, "Na\xEF\xBF\xBDme");
+}
+
 TEST_F(DataTest, BinaryBytesOfAStoredFileReadBack) {
     // Key 0x7C turns "|" into NUL, "q" into CR and "v" into LF.
     const std::string plain = "|G^qv:vq|X";

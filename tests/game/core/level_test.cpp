@@ -29,10 +29,7 @@ protected:
     }
 
     // The game as the executable starts it, stepped until the level runs.
-    void StartGame() {
-        content::StartGame(mWorld);
-        ASSERT_TRUE(mWorld.StepUntil([&] { return Level() != nullptr && Level()->IsStarted(); }, 20));
-    }
+    void StartGame() { ASSERT_TRUE(bh::testing::StartGame(mWorld)); }
     game::Level* Level() const { return mWorld.FindObjectOfType<game::Level>(); }
 
     engine::World mWorld;
@@ -199,7 +196,7 @@ TEST_F(LevelTest, AFileThatCannotBeReadIsNeverSavedOver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        ResetCoreState();
+        bh::testing::ResetGame();
         engine::Files::SetPersistentDataPath(mDir);
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
@@ -210,13 +207,7 @@ TEST_F(LevelTest, AFileThatCannotBeReadIsNeverSavedOver) {
         engine::World world;
         engine::LogCapture log;
         engine::Files::SetReadFault(c.file);
-        content::StartGame(world);
-        ASSERT_TRUE(world.StepUntil(
-            [&] {
-                return world.FindObjectOfType<game::Level>() != nullptr &&
-                       world.FindObjectOfType<game::Level>()->IsStarted();
-            },
-            20));
+        ASSERT_TRUE(bh::testing::StartGame(world));
         EXPECT_TRUE(Data::IsUnreadable(c.file));
         EXPECT_TRUE(log.Contains(std::string("Couldn't read ") + c.file));
         EXPECT_TRUE(log.Contains("not saved over"));
@@ -273,16 +264,10 @@ TEST_F(LevelTest, SavedStateComesBackAfterARestart) {
     mWorld.NotifyApplicationQuit();
 
     const int cash = Player::mCash;
-    ResetCoreState();
+    bh::testing::ResetGame();
     engine::Files::SetPersistentDataPath(mDir);
     engine::World second;
-    content::StartGame(second);
-    ASSERT_TRUE(second.StepUntil(
-        [&] {
-            auto* level = second.FindObjectOfType<game::Level>();
-            return level != nullptr && level->IsStarted();
-        },
-        20));
+    ASSERT_TRUE(bh::testing::StartGame(second));
     EXPECT_EQ(Player::mCash, cash);
     EXPECT_EQ(Player::mLevel, 2);
     EXPECT_EQ(Achievement::mCash->mCount, 500);

@@ -16,14 +16,14 @@
 #include "game/catalogues/Equipment.h"
 #include "game/catalogues/ServiceData.h"
 #include "game/core/Achievement.h"
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderFlow.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
 #include "game/orders/PanelParking.h"
 #include "game/ui/Dialogs.h"
-#include "game/ui/SideBars.h"
+#include "game/workshop/SideBars.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/game/workshop/WorkshopFixture.h"
 #include "tests/support/UiTap.h"
@@ -32,28 +32,17 @@ namespace bhtest {
 
 class OrderWorld : public WorkshopFixture {
 protected:
-    void SetUp() override {
-        WorkshopFixture::SetUp();
+    // The rows' templates must be there when the content registry loads its sets.
+    void BeforeState() override {
         for (const char* name : {"Car_3", "Car_4", "Car_5", "Car_6", "Car_7"})
             engine::Resources::Register(std::string("Prefabs/Cars/") + name,
                                         std::make_shared<engine::Prefab>([name] { return BuildFixtureCar(name); }));
-        // The rows' templates must be there when the content registry loads its sets.
         content::RegisterOrderContent();
-        game::Content::Init();
-        CarData::onSetClients = [] { game::Order::SetClients(); };
-        CarData::Init();
-        ServiceData::Init();
-        game::AchievementData::Init();
+    }
+    void SetUp() override {
+        WorkshopFixture::SetUp();
         game::Achievement::Load();
         engine::Random::SetSource(std::make_unique<engine::DefaultRandomSource>(99));
-    }
-    void TearDown() override {
-        WorkshopFixture::TearDown();
-        CarData::Reset();
-        ServiceData::Reset();
-        game::Order::Reset();
-        game::Achievement::Reset();
-        game::AchievementData::Reset();
     }
 
     static game::PanelOrders* Orders() { return game::Interface::mPanelOrders.Get(); }

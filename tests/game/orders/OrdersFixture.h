@@ -1,7 +1,7 @@
 #pragma once
-// Orders tests start from a fresh process state with the catalogues built
-// as the game builds them (licences, career, cars, services) and the
-// portrait bag wired to the car catalogue.
+// Orders tests start from a fresh process state with the game's state built
+// as the level builds it (licences, career, cars with the portrait bag,
+// services).
 
 #include <gtest/gtest.h>
 
@@ -12,27 +12,11 @@
 
 namespace game::test {
 
-inline void BuildCatalogues() {
-    LicenceData::Init();
-    ToolData::Init();
-    BuildingData::Init();
-    BuildingElementData::Init();
-    Career::Init();
-    CarData::onSetClients = [] { Order::SetClients(); };
-    CarData::Init();
-    ServiceData::Init();
-}
-
 class OrdersTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        Order::Reset();
-        BuildCatalogues();
-    }
-    void TearDown() override {
-        Order::Reset();
-        CoreTest::TearDown();
+        bh::testing::StartState();
     }
 
     static void OwnAllLicences() {

@@ -21,28 +21,16 @@
 namespace bhtest {
 
 // The catalogues, pictures, row templates, statistics and task table, as
-// the level builds them.
+// the level builds them, and the statistics loaded.
 inline void BuildProgressContent() {
-    LicenceData::Init();
-    ToolData::Init();
-    BuildingData::Init();
-    BuildingElementData::Init();
-    game::AchievementData::Init();
-    game::Career::Init();
-    game::TaskData::Init();
     content::RegisterOrderScreenContent();
-    game::Content::Init();
-    CarData::Init();
-    ServiceData::Init();
+    bh::testing::StartState();
     game::Achievement::Load();
 }
 
 class ProgressTest : public UiFixture {
 protected:
     void SetUp() override {
-        game::test::ResetCoreState();
-        game::Order::Reset();
-        game::PoolManager::Reset();
         UiFixture::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         mDir = std::filesystem::temp_directory_path() /
@@ -54,9 +42,6 @@ protected:
     }
     void TearDown() override {
         UiFixture::TearDown();
-        game::PoolManager::Reset();
-        game::Order::Reset();
-        game::test::ResetCoreState();
         std::error_code ec;
         std::filesystem::remove_all(mDir, ec);
     }

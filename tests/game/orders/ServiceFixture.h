@@ -36,58 +36,23 @@ namespace bhtest {
 
 class ServiceFixture : public CarFixture {
 protected:
-    void SetUp() override {
-        CarFixture::SetUp();
-        game::Data::Reset();
-        game::Achievement::Reset();
-        game::AchievementData::Reset();
-        game::Career::Reset();
-        LicenceData::Reset();
-        ToolData::Reset();
-        BuildingData::Reset();
-        BuildingElementData::Reset();
-        game::Task::Reset();
-        game::TaskData::Reset();
-        ServiceData::Reset();
+    void BeforeState() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         mDir = std::filesystem::temp_directory_path() /
                ("bh-service-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
         engine::Files::SetPersistentDataPath(mDir);
-
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        game::AchievementData::Init();
-        game::Career::Init();
-        game::TaskData::Init();
-        ServiceData::Init();
         content::RegisterOrderScreenContent();
-        // The registry's lists, leaving the fixture's state materials alone.
-        using game::Content;
-        Content::mIcons = engine::Resources::LoadAll<engine::Sprite>("Textures/Icons");
-        Content::mUnits = engine::Resources::LoadAll<engine::Sprite>("Textures/Units");
-        Content::mItemUI = engine::Resources::LoadAll<engine::Prefab>("Prefabs/UI");
-        Content::mServiceItem = engine::Resources::Load<engine::Prefab>("Prefabs/UI/ServiceItem");
-        Content::mDetachedItem = engine::Resources::Load<engine::Prefab>("Prefabs/UI/DetachedItem");
-        Content::mUnitItem = engine::Resources::Load<engine::Prefab>("Prefabs/UI/UnitItem");
-        Content::mTaskItem = engine::Resources::Load<engine::Prefab>("Prefabs/UI/TaskItem");
-        Content::mLevelItem = engine::Resources::Load<engine::Prefab>("Prefabs/UI/LevelItem");
-        Content::mButtonNormal = Content::GetIcon("BigButton");
-        Content::mButtonSimple = Content::GetIcon("ButtonSimple");
+    }
+    void SetUp() override {
+        CarFixture::SetUp();
         game::Achievement::Load();
         game::Player::mDetachByWrench = 1000000;
         Build(true);
     }
     void TearDown() override {
         CarFixture::TearDown();
-        game::Task::Reset();
-        game::TaskData::Reset();
-        game::Achievement::Reset();
-        game::AchievementData::Reset();
-        game::Career::Reset();
         std::error_code ec;
         std::filesystem::remove_all(mDir, ec);
     }

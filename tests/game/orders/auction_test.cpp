@@ -4,8 +4,8 @@
 // buy-out and the list's tick.
 
 #include "engine/core/Time.h"
+#include "game/core/Tutorial.h"
 #include "game/screens/PanelCoins.h"
-#include "game/screens/Tutorial.h"
 #include "tests/game/orders/OrderWorld.h"
 
 namespace bhtest {

@@ -33,13 +33,13 @@ protected:
     }
 
     // A new start of the game: the world and every order list are new, the
-    // catalogues' pools full again; then the orders file is read.
+    // catalogues' pools full again; then the orders file is read. The new
+    // canvas's hub finds its screens again.
     void Restart() {
         mWorld.reset();
         game::Order::Reset();
         game::PoolManager::Reset();
         game::Workshop::Reset();
-        game::Interface::Reset();
         game::Panel::Reset();
         game::PanelMain::Reset();
         Player::mCar = nullptr;

@@ -4,7 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/screens/Tutorial.h"
+#include "game/core/Tutorial.h"
 #include "tests/game/orders/OrderWorld.h"
 
 namespace bhtest {

@@ -134,7 +134,6 @@ protected:
             EXPECT_EQ(bh::testing::RenderToFile(world, path, 60), 0) << "no GL context or no file";
             Order::Reset();
             PoolManager::Reset();
-            Interface::Reset();
         }
         Picture picture;
         static_cast<bh::testing::Picture&>(picture) = bh::testing::LoadPicture(path);

@@ -6,10 +6,10 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/PanelLevel.h"
 #include "game/orders/PanelStatistics.h"
 #include "game/orders/PanelTasks.h"
-#include "game/screens/Tutorial.h"
 #include "game/ui/PanelTop.h"
 #include "tests/game/orders/ProgressFixture.h"
 #include "tests/support/UiTap.h"

@@ -119,18 +119,8 @@ struct Picture : bh::testing::Picture {
 
 class ProgressShots : public ::testing::TestWithParam<ShotCase> {
 protected:
-    void SetUp() override {
-        game::test::ResetCoreState();
-        game::PoolManager::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
-        game::Interface::Reset();
-    }
-    void TearDown() override {
-        game::Interface::Reset();
-        game::PoolManager::Reset();
-        game::test::ResetCoreState();
-    }
+    void SetUp() override { bh::testing::ResetGame(); }
+    void TearDown() override { bh::testing::ResetGame(); }
 
     Picture Take(const ShotCase& c) {
         engine::Platform::SetSystemLanguage(c.language);
@@ -148,7 +138,6 @@ protected:
                 engine::GameObject::Create("Stage")->AddComponent<Stage>()->mShot = c.shot;
             });
             EXPECT_EQ(bh::testing::RenderToFile(world, path, 60), 0) << "no GL context or no file";
-            game::Interface::Reset();
         }
         Picture picture;
         static_cast<bh::testing::Picture&>(picture) = bh::testing::LoadPicture(path);

@@ -24,28 +24,9 @@
 
 namespace game::test {
 
-inline void ResetPlatformState() {
-    engine::NativeCalls::Reset();
-    engine::Orientation::Reset();
-    engine::Settings::Reset();
-    NativeBridge::Reset();
-    Adverts::Reset();
-    AdvertStandIn::Reset();
-    VexlundAds::ResetInstance();
-    VexlundAds::Limits() = {};
-}
-
-class PlatformTest : public CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        ResetPlatformState();
-    }
-    void TearDown() override {
-        ResetPlatformState();
-        CoreTest::TearDown();
-    }
-};
+// The bridge's statics, the banner and the settings are among what
+// bh::testing::ResetGame resets.
+using PlatformTest = CoreTest;
 
 class ScriptedActivity final : public engine::NativeHost {
 public:

@@ -299,7 +299,7 @@ protected:
         BridgeTest::SetUp();
         engine::Settings::Set("trophy.Cash", "cash-trophy");
         engine::Settings::Set("bridge.leaderboard_id", "board-1");
-        AchievementData::Init();
+        bh::testing::StartState();
         Achievement::Load();
         Start();
         activity->Answer("onRank", "Connected");

@@ -7,7 +7,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/ui/Graphic.h"
-#include "game/platform/PromotionPanels.h"
+#include "game/screens/PromotionPanels.h"
 #include "tests/engine/net/NetPump.h"
 #include "tests/game/platform/PlatformFixture.h"
 #include "tests/support/LoopbackHttp.h"

@@ -16,9 +16,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Audio.h"
-#include "game/platform/PromotionPanels.h"
 #include "game/platform/VexlundAutorotation.h"
 #include "game/screens/PanelOptions.h"
+#include "game/screens/PromotionPanels.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
 #include "tests/game/platform/PlatformFixture.h"
@@ -34,18 +34,9 @@ class MainScenePlatform : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
         content::RegisterScenes();
         world.LoadScene(content::kMainScene);
         world.StepFrames(2);
-    }
-    void TearDown() override {
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        PlatformTest::TearDown();
     }
     engine::GameObject* At(std::string_view path) {
         engine::GameObject* go = FindWidget(world, path);

@@ -20,8 +20,8 @@
 #include "engine/render/Texture.h"
 #include "engine/sdl/Desktop.h"
 #include "game/platform/LocalAdvertProvider.h"
-#include "game/platform/PromotionPanels.h"
 #include "game/screens/PanelOptions.h"
+#include "game/screens/PromotionPanels.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
 #include "tests/engine/net/NetPump.h"
@@ -74,17 +74,8 @@ class PlatformScreens : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
         engine::Platform::SetHasDisplay(true);
         Adverts::SetSdk(std::make_shared<LocalAdvertProvider>());
-    }
-    void TearDown() override {
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        PlatformTest::TearDown();
     }
     // Loads the main scene, runs setup once it has started, then draws
     // frames and keeps the last.

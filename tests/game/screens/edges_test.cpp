@@ -590,7 +590,6 @@ TEST_F(Edges, OnWindowsPhoneTheOptionsHideCoinsRankSocialAndMoreGamesAndTheMedia
     for (const char* row : {"SliderMusic", "SliderSounds", "Graphic"})
         desktop.push_back(Rect(std::string("PanelOptions/PanelGameSettings/") + row)->AnchoredPosition());
     mWorld = std::make_unique<engine::World>();
-    Interface::Reset();
     game::Panel::Reset();
     PanelMain::Reset();
     engine::Platform::SetKind(engine::PlatformKind::WindowsPhone);

@@ -22,7 +22,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Career.h"
 #include "game/core/Data.h"
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 #include "game/orders/Order.h"
 #include "game/screens/PanelGameSettings.h"
 #include "game/ui/Interface.h"
@@ -39,34 +39,14 @@ constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 class MenusGame : public CoreTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        ResetScene();
-    }
     void TearDown() override {
         mWorld.reset();
-        ResetScene();
         CoreTest::TearDown();
-    }
-    static void ResetScene() {
-        engine::Screen::SetSize(1280, 720);
-        PoolManager::Reset();
-        Workshop::Reset();
-        Interface::Reset();
-        Panel::Reset();
-        PanelMain::Reset();
-        Order::Reset();
     }
 
     void StartGame() {
         mWorld = std::make_unique<engine::World>();
-        content::StartGame(*mWorld);
-        ASSERT_TRUE(mWorld->StepUntil(
-            [&] {
-                auto* level = mWorld->FindObjectOfType<Level>();
-                return level != nullptr && level->IsStarted();
-            },
-            20));
+        ASSERT_TRUE(bh::testing::StartGame(*mWorld));
         mWorld->StepFrames(2);
     }
 
@@ -232,8 +212,7 @@ TEST_F(MenusGame, TheSettingsGoIntoTheNextSaveAndComeBackSilentlyAtTheNextStart)
     // A new process on the same data folder.
     mWorld.reset();
     const std::filesystem::path dir = mDir;
-    ResetCoreState();
-    ResetScene();
+    bh::testing::ResetGame();
     engine::Files::SetPersistentDataPath(dir);
     StartGame();
     EXPECT_FLOAT_EQ(Player::mMusic, music);

@@ -25,8 +25,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
-#include "game/core/Level.h"
 #include "game/core/Player.h"
+#include "game/main/Level.h"
 #include "game/screens/PanelGameSettings.h"
 #include "game/screens/PanelTest.h"
 #include "game/ui/Interface.h"
@@ -84,22 +84,11 @@ class MenusScene : public game::test::CoreTest {
 protected:
     void SetUp() override {
         game::test::CoreTest::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        game::PoolManager::Reset();
-        game::Workshop::Reset();
-        game::Interface::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
         engine::ScreenCapture::Reset();
         std::filesystem::create_directories("screens");
     }
     void TearDown() override {
-        engine::Settings::Reset();
         engine::ScreenCapture::Reset();
-        engine::Platform::SetKind(engine::PlatformKind::Desktop);
-        game::PoolManager::Reset();
-        game::Workshop::Reset();
-        game::Interface::Reset();
         game::test::CoreTest::TearDown();
     }
 
@@ -112,7 +101,6 @@ protected:
         content::StartGame(world);
         EXPECT_EQ(bh::testing::RenderToFile(world, "screens/menus_scene_last.png", frames), 0)
             << "no GL context or no file";
-        game::Interface::Reset();
     }
 };
 

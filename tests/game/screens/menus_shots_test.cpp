@@ -234,19 +234,8 @@ int Drawn(const bh::testing::Picture& p, float y0, float y1, float x0, float x1)
 
 class MenusShots : public ::testing::TestWithParam<ShotCase> {
 protected:
-    void SetUp() override {
-        game::test::ResetCoreState();
-        game::PoolManager::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
-        game::Interface::Reset();
-    }
-    void TearDown() override {
-        game::Interface::Reset();
-        game::PoolManager::Reset();
-        engine::Platform::SetKind(engine::PlatformKind::Desktop);
-        game::test::ResetCoreState();
-    }
+    void SetUp() override { bh::testing::ResetGame(); }
+    void TearDown() override { bh::testing::ResetGame(); }
 
     bh::testing::Picture Take(const ShotCase& c) {
         engine::Platform::SetSystemLanguage(c.language);
@@ -268,7 +257,6 @@ protected:
             });
             EXPECT_EQ(bh::testing::RenderToFile(world, path, 50, c.wide ? 1680 : 1280), 0)
                 << "no GL context or no file";
-            game::Interface::Reset();
         }
         return bh::testing::LoadPicture(path);
     }

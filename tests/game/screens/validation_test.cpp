@@ -22,7 +22,6 @@
 #include "game/catalogues/UnitData.h"
 #include "game/core/Career.h"
 #include "game/core/Content.h"
-#include "game/platform/PromotionPanels.h"
 #include "game/screens/PanelCoins.h"
 #include "game/screens/PanelGameSettings.h"
 #include "game/screens/PanelItemsUpgrade.h"
@@ -33,6 +32,7 @@
 #include "game/screens/PanelTools.h"
 #include "game/screens/PanelWorkshop.h"
 #include "game/screens/PanelWorkshopUpgrade.h"
+#include "game/screens/PromotionPanels.h"
 #include "tests/game/screens/MenusFixture.h"
 #include "tests/support/Lookups.h"
 
@@ -201,7 +201,6 @@ TEST_F(MenusValidation, TheDeveloperControlsStandInTheEditorOnly) {
     for (auto kind : {engine::PlatformKind::Desktop, engine::PlatformKind::Editor}) {
         engine::Platform::SetKind(kind);
         mWorld = std::make_unique<engine::World>();
-        game::Interface::Reset();
         game::Panel::Reset();
         game::PanelMain::Reset();
         Start();

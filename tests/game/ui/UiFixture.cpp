@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/main/Compose.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/UiTap.h"
 
 namespace bhtest {
@@ -22,25 +24,15 @@ std::shared_ptr<engine::AudioClip> TapClip() {
 }  // namespace
 
 void UiFixture::SetUp() {
-    engine::Platform::Reset();
-    engine::Screen::SetSize(1280, 720);
-    engine::Input::Reset();
-    engine::AudioSystem::Reset();
-    game::Player::Reset();
-    game::Audio::Reset();
-    game::Panel::Reset();
-    game::PanelMain::Reset();
-    game::Interface::Reset();
+    bh::testing::ResetGame();
+    game::Compose();
     Localization::Prepare(engine::SystemLanguage::English);
     mWorld = std::make_unique<engine::World>();
 }
 
 void UiFixture::TearDown() {
     mWorld.reset();
-    game::Interface::Reset();
-    game::Panel::Reset();
-    game::PanelMain::Reset();
-    game::Audio::Reset();
+    bh::testing::ResetGame();
 }
 
 void UiFixture::Build(const std::function<void(engine::GameObject*)>& extra) {

@@ -14,7 +14,7 @@
 #include "game/ui/PanelBottom.h"
 #include "game/ui/PanelBuy.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
+#include "game/workshop/SideBars.h"
 #include "tests/game/ui/UiFixture.h"
 #include "tests/support/Lookups.h"
 

@@ -23,6 +23,7 @@
 #include "game/ui/Panel.h"
 #include "game/ui/PanelBuy.h"
 #include "tests/game/texts/TableLanguages.h"
+#include "tests/support/GameStart.h"
 
 namespace bhtest {
 namespace {
@@ -33,33 +34,21 @@ class TextsFit : public ::testing::TestWithParam<texttest::TableLanguage> {
 protected:
     void SetUp() override {
         const texttest::TableLanguage& table = GetParam();
+        bh::testing::ResetGame();
         engine::FontMetrics::Set(std::make_shared<engine::sdl::FreeTypeMetrics>());
-        engine::Screen::SetSize(1280, 720);
-        Localization::Prepare(table.language);
+        engine::Platform::SetSystemLanguage(table.language);
         engine::sdl::Fonts::SetLanguage(table.language);
-        game::Player::Reset();
+        bh::testing::StartState();
         game::Player::mLevel = 0;  // below every row's level: the longest info texts
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
         mWorld = std::make_unique<engine::World>();
         mWorld->BuildScene("Main", [&](engine::Scene& scene) { mCanvas = content::BuildMainCanvas(scene); });
         mWorld->Step(1.0f / 60.0f);
     }
     void TearDown() override {
         mWorld.reset();
-        game::Interface::Reset();
-        game::Panel::Reset();
-        game::Player::Reset();
-        LicenceData::Reset();
-        ToolData::Reset();
-        BuildingData::Reset();
-        BuildingElementData::Reset();
+        bh::testing::ResetGame();
         engine::FontMetrics::Reset();
         engine::sdl::Fonts::Reset();
-        engine::Screen::Reset();
-        Localization::Reset();
     }
 
     Text* At(std::string_view path) const {

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PanelBottom.h"
-#include "game/ui/SideBars.h"
+#include "game/workshop/SideBars.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace bhtest {

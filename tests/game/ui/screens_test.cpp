@@ -19,12 +19,14 @@
 #include "engine/ui/Animator.h"
 #include "game/catalogues/Equipment.h"
 #include "game/core/Player.h"
+#include "game/main/Compose.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelBuy.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
+#include "game/workshop/SideBars.h"
+#include "tests/support/GameStart.h"
 
 namespace bhtest {
 namespace {
@@ -91,6 +93,11 @@ struct ShotCase {
 
 class MainCanvasScreens : public ::testing::TestWithParam<ShotCase> {
 protected:
+    void SetUp() override {
+        bh::testing::ResetGame();
+        game::Compose();
+    }
+    void TearDown() override { bh::testing::ResetGame(); }
     Picture Take(const ShotCase& c) {
         engine::Platform::SetSystemLanguage(c.language);
         engine::Platform::SetHasDisplay(true);
@@ -117,7 +124,6 @@ protected:
             settings.frames = 60;  // every show animation has ended
             settings.audio = false;
             EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
-            game::Interface::Reset();
         }
         Picture picture;
         int channels = 0;

@@ -1,7 +1,7 @@
 // The car-view side bars: single installed actions, the parking and
 // delete questions, the condition text.
 
-#include "game/ui/SideBars.h"
+#include "game/workshop/SideBars.h"
 
 #include <string>
 #include <vector>

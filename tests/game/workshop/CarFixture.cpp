@@ -22,6 +22,7 @@
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
 #include "tests/support/CarView.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/ObjectTap.h"
 
 namespace bhtest {
@@ -165,9 +166,9 @@ GameObject* BuildCar() {
 }  // namespace
 
 void CarFixture::SetUp() {
-    ResetCarViewStatics();
-    CarData::Init();
-    Localization::Prepare(engine::SystemLanguage::English);
+    bh::testing::ResetGame();
+    BeforeState();
+    bh::testing::StartState();
     using game::Content;
     Content::mMaterialSelected = StateMaterial("Selected");
     Content::mMaterialSelectedGlass = StateMaterial("SelectedGlass", true);
@@ -182,8 +183,7 @@ void CarFixture::SetUp() {
 
 void CarFixture::TearDown() {
     mWorld.reset();
-    ResetCarViewStatics();
-    CarData::Reset();
+    bh::testing::ResetGame();
 }
 
 void CarFixture::Build(bool canvas) {

@@ -22,8 +22,12 @@ namespace bhtest {
 
 class CarFixture : public ::testing::Test {
 protected:
+    // The game's state is built as the level builds it, then the car's
+    // state materials stand in for the content's.
     void SetUp() override;
     void TearDown() override;
+    // What a fixture sets before the state is built: its content, its data folder.
+    virtual void BeforeState() {}
 
     // Builds the world; with the canvas the side bars and the hint line are real.
     void Build(bool canvas = false);

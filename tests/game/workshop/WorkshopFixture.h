@@ -36,8 +36,8 @@
 #include "game/core/Content.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
-#include "game/screens/Tutorial.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
@@ -46,6 +46,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Workshop.h"
 #include "tests/game/workshop/WorkshopOrder.h"
+#include "tests/support/GameStart.h"
 
 namespace bhtest {
 
@@ -69,65 +70,35 @@ inline engine::GameObject* BuildFixtureCar(const std::string& name) {
 class WorkshopFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
+        bh::testing::ResetGame();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         mDir = std::filesystem::temp_directory_path() / ("bh-workshop-" + std::string(info->test_suite_name()) + "-" +
                                                          info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
         engine::Files::SetPersistentDataPath(mDir);
-        engine::Screen::SetSize(1280, 720);
-        Localization::Prepare(engine::SystemLanguage::English);
         content::workshop::RegisterWorkshop();
         if (mRealCars) {
-            CarData::Init();
             content::cars::RegisterCars();
         } else {
             for (const char* name : {"Car_1", "Car_2"})
                 engine::Resources::Register(std::string("Prefabs/Cars/") + name,
                                             std::make_shared<engine::Prefab>([name] { return BuildFixtureCar(name); }));
         }
-        LicenceData::Init();
-        ToolData::Init();
-        BuildingData::Init();
-        BuildingElementData::Init();
-        game::Career::Init();
-        game::Content::Init();
+        BeforeState();
+        bh::testing::StartState();
         mWorld = std::make_unique<engine::World>();
     }
 
     void TearDown() override {
         mWorld.reset();
-        ResetAll();
+        bh::testing::ResetGame();
         std::error_code ec;
         std::filesystem::remove_all(mDir, ec);
     }
 
-    static void ResetAll() {
-        engine::Files::Reset();
-        engine::Time::Reset();
-        engine::Platform::Reset();
-        engine::Input::Reset();
-        engine::Resources::Clear();
-        engine::AudioSystem::Reset();
-        game::Data::Reset();
-        game::Player::Reset();
-        game::Content::Reset();
-        game::Audio::Reset();
-        game::Career::Reset();
-        LicenceData::Reset();
-        ToolData::Reset();
-        BuildingData::Reset();
-        BuildingElementData::Reset();
-        CarData::Reset();
-        game::PoolManager::Reset();
-        game::Workshop::Reset();
-        game::Interface::Reset();
-        game::Panel::Reset();
-        game::PanelMain::Reset();
-        game::Order::Reset();
-        game::Tutorial::mActive = false;
-    }
+    // What a fixture registers before the state is built.
+    virtual void BeforeState() {}
 
     // The scene's areas as the main scene builds them; `load` runs the
     // career's load (the rebuild) as the level does before the first frame.

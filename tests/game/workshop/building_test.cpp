@@ -2,6 +2,8 @@
 // game places, how each kind follows its own stored grade, swaps and the
 // pool, the second building, the equipment tiers at their markers.
 
+#include "game/workshop/Building.h"
+
 #include "tests/game/workshop/WorkshopFixture.h"
 
 namespace bhtest {
@@ -9,6 +11,7 @@ namespace {
 
 using game::Building;
 using game::BuildingElement;
+using game::BuildingPlacement;
 using game::Career;
 using game::Tool;
 using Type = BuildingElementType;
@@ -61,7 +64,7 @@ TEST_F(Buildings, EachKindOfTheSecondBuildingComesBackInItsOwnGrade) {
     EXPECT_EQ(Career::mWorkshopSet, 2);
     EXPECT_EQ(Career::mCeilingSetW2, 3);
     EXPECT_EQ(Career::mCabinetsSetW2, 2);
-    Building::Create();
+    BuildingPlacement::Create();
     EXPECT_NE(PlacedNamed("W2_Sufit3"), nullptr);
     EXPECT_NE(PlacedNamed("W2_Szafy2"), nullptr);
     EXPECT_NE(PlacedNamed("W2_Podloga1"), nullptr);
@@ -75,12 +78,12 @@ TEST_F(Buildings, TheSameGradeReplacedIsTheSameObject) {
     Build();
     engine::GameObject* door = PlacedNamed("W1_Brama1");
     ASSERT_NE(door, nullptr);
-    Building::SetElement(Type::Door, 1);
+    BuildingPlacement::SetElement(Type::Door, 1);
     EXPECT_EQ(PlacedNamed("W1_Brama1"), door);
     // Up a grade and back: the first grade comes out of the pool.
-    Building::SetElement(Type::Door, 2);
+    BuildingPlacement::SetElement(Type::Door, 2);
     EXPECT_EQ(PlacedNamed("W1_Brama1"), nullptr);
-    Building::SetElement(Type::Door, 1);
+    BuildingPlacement::SetElement(Type::Door, 1);
     EXPECT_EQ(PlacedNamed("W1_Brama1"), door);
     EXPECT_EQ(Placed().size(), 11u);
 }
@@ -88,7 +91,7 @@ TEST_F(Buildings, TheSameGradeReplacedIsTheSameObject) {
 TEST_F(Buildings, BothWallsSwap) {
     Build();
     engine::GameObject* oldA = PlacedNamed("W1_ScianaA1");
-    Building::SetElement(Type::Wall, 3);
+    BuildingPlacement::SetElement(Type::Wall, 3);
     EXPECT_EQ(Career::mWallSetW1, 3);
     EXPECT_NE(PlacedNamed("W1_ScianaA3"), nullptr);
     EXPECT_NE(PlacedNamed("W1_ScianaB3"), nullptr);
@@ -101,12 +104,12 @@ TEST_F(Buildings, BothWallsSwap) {
 
 TEST_F(Buildings, SwitchingBuildingsPoolsTheOtherOnesPiecesAndKeepsTheTiers) {
     Build();
-    Tool::SetTool(ToolType::Toolbox, 3);
-    Tool::SetTool(ToolType::Vulcanization, 2);
+    BuildingPlacement::SetTool(ToolType::Toolbox, 3);
+    BuildingPlacement::SetTool(ToolType::Vulcanization, 2);
     engine::GameObject* w1Floor = PlacedNamed("W1_Podloga1");
     W(2).mBought = true;
     Building::SetSelected(&W(2));
-    Building::Create();
+    BuildingPlacement::Create();
     EXPECT_EQ(Sorted(), SortedCopy({"W2_Brama1", "W2_Podloga1", "W2_ScianaA1", "W2_ScianaB1", "W2_Sufit1", "W2_Szafy1",
                                     "W2_Wentylacja1", "W2_Detale1", "W2_Marker_poz", "Narzedzia3", "Wulkanizacja2"}));
     EXPECT_EQ(Career::mWorkshopSet, 2);
@@ -120,7 +123,7 @@ TEST_F(Buildings, SwitchingBuildingsPoolsTheOtherOnesPiecesAndKeepsTheTiers) {
 TEST_F(Buildings, ATierSwapLeavesOneCabinetAtItsMarker) {
     Build();
     for (int tier : {2, 3, 1, 3}) {
-        Tool::SetTool(ToolType::Toolbox, tier);
+        BuildingPlacement::SetTool(ToolType::Toolbox, tier);
         int cabinets = 0;
         for (const std::string& name : Placed()) cabinets += name.find("Narzedzia") != std::string::npos;
         EXPECT_EQ(cabinets, 1) << "tier " << tier;
@@ -137,7 +140,7 @@ TEST_F(Buildings, ATierSwapLeavesOneCabinetAtItsMarker) {
 TEST_F(Buildings, SetToolOfAnotherTypeChangesNothing) {
     Build();
     const auto before = Placed();
-    for (ToolType type : {ToolType::None, ToolType::Count}) Tool::SetTool(type, 2);
+    for (ToolType type : {ToolType::None, ToolType::Count}) BuildingPlacement::SetTool(type, 2);
     EXPECT_EQ(Placed(), before);
     EXPECT_EQ(Career::mToolboxSet, 1);
     EXPECT_EQ(Career::mVulcanizationSet, 1);
@@ -199,14 +202,14 @@ TEST_F(Buildings, MissingContentIsLoggedAndPlacesNothing) {
     engine::LogCapture capture;
     engine::Resources::Unregister("workshops/w1/w1_sufit2");
     engine::Resources::Unregister("workshops/w1/w1_marker_poz");
-    Building::SetElement(Type::Ceiling, 2);
+    BuildingPlacement::SetElement(Type::Ceiling, 2);
     EXPECT_TRUE(capture.Contains("Can't find workshop piece: W1_Sufit2"));
     EXPECT_EQ(WorkshopOf()->ElementActive(Type::Ceiling), nullptr);
     EXPECT_EQ(Career::mCeilingSetW1, 2);
-    Building::SetMarkers();
+    BuildingPlacement::SetMarkers();
     EXPECT_EQ(WorkshopOf()->MarkerActive(), nullptr);
     EXPECT_FALSE(WorkshopOf()->mToolsMarker);
-    Tool::SetTool(ToolType::Toolbox, 2);
+    BuildingPlacement::SetTool(ToolType::Toolbox, 2);
     EXPECT_TRUE(capture.Contains("No marker to stand Narzedzia2 at"));
     EXPECT_EQ(WorkshopOf()->ToolActive(ToolType::Toolbox), nullptr);
 }
@@ -241,10 +244,10 @@ TEST_F(Buildings, WithoutAWorkshopTheRebuildOnlyStoresTheChoices) {
     engine::LogCapture capture;
     Career::mWorkshopSet = 2;
     Career::mBuildings[1]->mBought = true;
-    Building::Create();
+    BuildingPlacement::Create();
     EXPECT_EQ(Building::mSelected, 1);
     EXPECT_TRUE(capture.Contains("Can't find the workshop"));
-    Tool::SetTool(ToolType::Toolbox, 2);
+    BuildingPlacement::SetTool(ToolType::Toolbox, 2);
     EXPECT_EQ(Career::mToolboxSet, 1);
 }
 

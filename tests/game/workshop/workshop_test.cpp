@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PanelTop.h"
-#include "game/ui/SideBars.h"
+#include "game/workshop/SideBars.h"
 #include "tests/game/workshop/WorkshopFixture.h"
 #include "tests/support/ObjectTap.h"
 #include "tests/support/UiTap.h"

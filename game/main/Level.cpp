@@ -1,4 +1,4 @@
-#include "game/core/Level.h"
+#include "game/main/Level.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/main/Compose.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
@@ -28,6 +29,7 @@
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/Workshop.h"
 
 namespace game {
 
@@ -57,6 +59,11 @@ void Level::Build() {
     engine::Time::SetTimeScale(1.0f);
     engine::Application::SetTargetFrameRate(60);
     Helper::SetRandomSeed();
+    BuildState();
+}
+
+void Level::BuildState() {
+    Compose();
     Player::Init();
     LicenceData::Init();
     ToolData::Init();
@@ -67,10 +74,8 @@ void Level::Build() {
     // Its career rows refer to the career lists.
     TaskData::Init();
     Localization::Prepare(engine::Platform::GetSystemLanguage());
+    // Before the cars: every part definition checks that its picture exists.
     Content::Init();
-    // Every part definition checks that its picture exists.
-    CarData::onCheckIcon = [](const std::string& icon) { Content::IsUnitUI(icon); };
-    CarData::onSetClients = [] { Order::SetClients(); };
     CarData::Init();
     ServiceData::Init();
     Audio::Init();
@@ -139,12 +144,7 @@ void Level::OnApplicationPause(bool paused) {
 
 void Level::OnApplicationQuit() { Save(); }
 
-void Level::SetCamera(bool ortographic, float size) {
-    engine::Camera* camera = engine::Camera::main();
-    if (camera == nullptr) return;
-    camera->SetOrthographic(ortographic);
-    camera->SetOrthographicSize(size);
-}
+void Level::SetCamera(bool ortographic, float size) { Workshop::SetCamera(ortographic, size); }
 
 float Level::MaxClockStep() { return engine::Time::MaximumDeltaTime() * engine::Time::TimeScale(); }
 

@@ -157,7 +157,7 @@ TEST_F(StationsContent, EachCabinetTierHasItsDrawersFrontsWrenchesAndPivots) {
     WritePlain("Main.dat", "|Tutorial^Main:1|X");
     StartGame();
     for (int tier = 1; tier <= 3; ++tier) {
-        Tool::SetTool(ToolType::Toolbox, tier);
+        BuildingPlacement::SetTool(ToolType::Toolbox, tier);
         mWorld.StepFrames(2);
         Toolbox* cabinet = Player::mToolbox.Get();
         ASSERT_NE(cabinet, nullptr) << tier;

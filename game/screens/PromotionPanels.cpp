@@ -1,4 +1,4 @@
-#include "game/platform/PromotionPanels.h"
+#include "game/screens/PromotionPanels.h"
 
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"

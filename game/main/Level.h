@@ -27,13 +27,19 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // Builds the static state in its fixed order.
+    // The start of the game when the main scene loads: the frame rate, the
+    // time scale and the random seed, then BuildState.
     static void Build();
+    // Every stored callback (Compose), then the static state in its fixed
+    // order. Tests and benchmarks build the game's state through here, never
+    // through a copy of the sequence.
+    static void BuildState();
     // Writes every state file in order; nothing before the guided tutorial is
     // complete. A failed file is logged and the rest are still written.
     static void Save();
     static void Load();
-    // Switches the main camera between perspective and orthographic view.
+    // Switches the main camera between perspective and orthographic view
+    // (Workshop::SetCamera, which the stations below the level call).
     static void SetCamera(bool ortographic, float size);
     // The clock step for this frame's scaled time; at most one tick.
     static void UpdateTime();

@@ -1,9 +1,9 @@
-#include "content/units/UnitKinds.h"
+#include "game/catalogues/UnitKinds.h"
 
-namespace content {
+#include "engine/core/Strings.h"
+
 namespace {
 
-bool Has(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 bool EndsWith(std::string_view name, std::string_view end) {
     return name.size() >= end.size() && name.substr(name.size() - end.size()) == end;
 }
@@ -63,16 +63,16 @@ UnitKind UnitKindOf(std::string_view name) {
     };
     if (EndsWith(name, "SzybaP")) return UnitKind::Windscreen;
     if (EndsWith(name, "SzybaT")) return UnitKind::RearWindow;
-    if (Has(name, "Szyba")) return UnitKind::SideWindow;
+    if (engine::Contains(name, "Szyba")) return UnitKind::SideWindow;
     for (const Rule& rule : rules)
-        if (Has(name, rule.word)) return rule.kind;
+        if (engine::Contains(name, rule.word)) return rule.kind;
     return UnitKind::Part;
 }
 
 UnitBadge UnitBadgeOf(std::string_view name) {
-    if (Has(name, "KORVAN")) return UnitBadge::Korvan;
-    if (Has(name, "Ulmarq")) return UnitBadge::Ulmarq;
+    if (engine::Contains(name, "KORVAN")) return UnitBadge::Korvan;
+    if (engine::Contains(name, "Ulmarq")) return UnitBadge::Ulmarq;
     return UnitBadge::None;
 }
 
-}  // namespace content
+bool StaysInViewWhileOff(UnitKind kind) { return kind == UnitKind::Wheel || kind == UnitKind::Disc; }

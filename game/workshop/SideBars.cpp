@@ -1,4 +1,4 @@
-#include "game/ui/SideBars.h"
+#include "game/workshop/SideBars.h"
 
 #include <algorithm>
 #include <string>

@@ -1,0 +1,101 @@
+#include "tests/support/GameStart.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
+#include "engine/core/Orientation.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/NativeCalls.h"
+#include "engine/scene/World.h"
+#include "game/catalogues/CarData.h"
+#include "game/catalogues/Equipment.h"
+#include "game/catalogues/ServiceData.h"
+#include "game/core/Achievement.h"
+#include "game/core/Audio.h"
+#include "game/core/Career.h"
+#include "game/core/Content.h"
+#include "game/core/Data.h"
+#include "game/core/Player.h"
+#include "game/core/Tutorial.h"
+#include "game/main/Level.h"
+#include "game/orders/Order.h"
+#include "game/orders/Task.h"
+#include "game/orders/TaskData.h"
+#include "game/platform/AdvertStandIn.h"
+#include "game/platform/Adverts.h"
+#include "game/platform/NativeBridge.h"
+#include "game/platform/VexlundAds.h"
+#include "game/texts/Localization.h"
+#include "game/ui/Dialogs.h"
+#include "game/ui/Interface.h"
+#include "game/ui/Panel.h"
+#include "game/workshop/Building.h"
+#include "game/workshop/GameInput.h"
+#include "game/workshop/PoolManager.h"
+#include "game/workshop/RepairLoader.h"
+#include "game/workshop/UnitRepair.h"
+#include "game/workshop/Workshop.h"
+
+namespace bh::testing {
+
+void StartState() { game::Level::BuildState(); }
+
+void ResetGame() {
+    engine::Files::Reset();
+    engine::Time::Reset();
+    engine::Random::Reset();
+    engine::Platform::Reset();
+    engine::Screen::Reset();
+    engine::Application::Reset();
+    engine::Input::Reset();
+    engine::Settings::Reset();
+    engine::NativeCalls::Reset();
+    engine::Orientation::Reset();
+    engine::Physics::Reset();
+    engine::Resources::Clear();
+    engine::AudioSystem::Reset();
+    engine::World::ClearSceneRegistry();
+
+    game::Level::Reset();
+    game::Data::Reset();
+    game::Player::Reset();
+    game::AchievementData::Reset();
+    game::Achievement::Reset();
+    game::Content::Reset();
+    game::Audio::Reset();
+    game::Career::Reset();
+    game::Task::Reset();
+    game::TaskData::Reset();
+    LicenceData::Reset();
+    ToolData::Reset();
+    BuildingData::Reset();
+    BuildingElementData::Reset();
+    CarData::Reset();
+    ServiceData::Reset();
+    Localization::Reset();
+    game::Tutorial::mActive = false;
+    game::Interface::Reset();
+    game::Panel::Reset();
+    game::PanelInfo::Reset();
+    game::PanelMain::Reset();
+    game::Order::Reset();
+    game::PoolManager::Reset();
+    game::Workshop::Reset();
+    game::GameInput::Reset();
+    game::BuildingPlacement::Reset();
+    game::UnitRepair::Reset();
+    game::RepairLoader::Reset();
+    game::NativeBridge::Reset();
+    game::Adverts::Reset();
+    game::AdvertStandIn::Reset();
+    game::VexlundAds::ResetInstance();
+    game::VexlundAds::Limits() = {};
+    engine::Platform::SetSystemLanguage(engine::SystemLanguage::English);
+}
+
+}  // namespace bh::testing

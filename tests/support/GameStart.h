@@ -1,0 +1,30 @@
+#pragma once
+// How tests and benchmarks start the game and clean up after it: through the
+// level, as the executable does, never through a copy of its sequence.
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace bh::testing {
+
+// The game's state as the level builds it when the main scene loads
+// (Level::BuildState: every stored callback, then the catalogues, the
+// career, the task table, the texts of the system language, the content
+// registry, the cars, the services and the audio). Register the content a
+// test's own world needs, set its data folder (the state files' path is
+// read here) and another language before it.
+void StartState();
+
+// Starts the game in the world as the executable does (the loading scene,
+// then the main scene loaded in the background) and steps frames until the
+// level has started; false when it has not within maxFrames.
+bool StartGame(engine::World& world, int maxFrames = 20);
+
+// Every static of the engine and the game back to a fresh process's, the
+// stored callbacks empty again, and English as the system language whatever
+// the machine's locale: the teardown of every test and benchmark (and the
+// start of its set-up).
+void ResetGame();
+
+}  // namespace bh::testing
