@@ -33,6 +33,7 @@
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/GameStart.h"
+#include "tests/support/ServicePlay.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -45,35 +46,12 @@ protected:
     }
 
     // A widget of the canvas tapped as a player taps it; the animations settle.
-    void Tap(const std::string& path) {
-        const auto tap = bh::testing::TapWidget(mWorld, "/Canvas/" + path);
-        ASSERT_TRUE(tap) << path << " (the press landed on \"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    void Tap(const engine::Component* widget) {
-        ASSERT_NE(widget, nullptr);
-        const auto tap = bh::testing::TapWidget(mWorld, widget->gameObject());
-        ASSERT_TRUE(tap) << widget->gameObject()->Name() << " (\"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* go = bh::testing::FindWidget(const_cast<engine::World&>(mWorld), "/Canvas/" + path);
-        return go != nullptr && go->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::GameObject* go = bh::testing::FindWidget(mWorld, "/Canvas/" + path);
-        auto* text = go != nullptr ? go->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->GetText() : std::string("<none>");
-    }
-    Unit* Part(std::string_view name) const {
-        Car* car = Player::mCar.Get();
-        return car != nullptr ? car->GetUnitByName(name) : nullptr;
-    }
-    DetachedItem* Tile(std::string_view name) const {
-        for (auto& item : Interface::mPanelDetached->mItems)
-            if (item && item->mUnit && item->mUnit->mData->mName == name) return item;
-        return nullptr;
-    }
+    void Tap(const std::string& path) { ASSERT_TRUE(mPlay.Tap(path)); }
+    void Tap(const engine::Component* widget) { ASSERT_TRUE(mPlay.Tap(widget)); }
+    bool Shown(const std::string& path) const { return mPlay.Shown(path); }
+    std::string TextOf(const std::string& path) const { return mPlay.TextOf(path); }
+    Unit* Part(std::string_view name) const { return mPlay.Part(name); }
+    DetachedItem* Tile(std::string_view name) const { return mPlay.Tile(name); }
     // A row of a horizontal list (the picker's, the detached parts'), the
     // list dragged until the row is in view, as a player would.
     template <class T>
@@ -96,11 +74,7 @@ protected:
         return row;
     }
     // The picker's row of a part key, dragged into view.
-    UnitItem* Row(std::string_view part) {
-        for (auto& item : Interface::mPanelReplace->mItems)
-            if (item->mUnitData->mPart == part) return Reveal(item.Get());
-        return nullptr;
-    }
+    UnitItem* Row(std::string_view part) { return mPlay.Row(part); }
 
     // Lists the order as the generator does; the list's row shows it.
     static Order* List(std::unique_ptr<Order> order) {
@@ -137,16 +111,14 @@ protected:
         ASSERT_EQ(dialog->mWhoBitUp, 0) << "the player leads when the round runs out";
     }
     // The summary counted to its end.
-    void CountSummaryToItsEnd() {
-        for (int i = 0; i < 600 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
-        ASSERT_TRUE(Shown("PanelEndOrder/ButtonOk"));
-    }
+    void CountSummaryToItsEnd() { ASSERT_TRUE(mPlay.CountSummaryToItsEnd()); }
     // No lookup of the game missed its picture, template or path.
     static void ExpectNothingMissing(const engine::LogCapture& log) {
         for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
     }
 
     engine::World mWorld;
+    bhtest::ServicePlay mPlay{mWorld};
 };
 
 }  // namespace game::test

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/orders/PanelReplace.h"
 #include "game/orders/PanelService.h"
 #include "game/orders/Task.h"
@@ -43,6 +45,7 @@
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/ObjectTap.h"
+#include "tests/support/ServicePlay.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -51,8 +54,53 @@ namespace {
 constexpr const char* kCaliper = "C1_K4_Szczeki";
 constexpr const char* kWheel = "C1_K4_Kolo";
 
-// The shared start and the player's ways through the game.
-class ServiceGame : public GameTest {};
+class ServiceGame : public GameTest {
+protected:
+    // A client order of Car_1 with its damaged parts, each of the group of
+    // its service, listed as the generator lists it.
+    struct Damage {
+        const char* part;
+        const ServiceData* service;
+        int condition;
+    };
+    static Order* ListClientOrder(std::initializer_list<Damage> parts, int cash) {
+        auto order = std::make_unique<Order>();
+        order->mType = OrderState::Client;
+        order->mCar = CarState::Car_1;
+        order->mCarData = CarData::Get(CarState::Car_1);
+        order->mClient = 3;
+        order->mCash = cash;
+        order->mPlayerPoints = 10;
+        order->mTime = 200.0f;
+        order->mAvailableTime = 800;
+        for (const Damage& d : parts) {
+            if (std::find(order->mServices.begin(), order->mServices.end(), d.service) == order->mServices.end())
+                order->mServices.push_back(d.service);
+            OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit(d.part));
+            entry.mType = d.service->mType;
+            entry.mStatus = d.condition;
+            entry.mStatusType = entry.mStatusBaseType = Unit::GetStatusType(d.condition);
+        }
+        return List(std::move(order));
+    }
+    // The service screen of the order in the workshop, every part revealed:
+    // it opens on the group given, and every tile shows a part of this order.
+    void OpenServiceScreen(UnitState firstGroup) {
+        ASSERT_TRUE(mPlay.RevealAll());
+        const Order* order = Player::mCar->mOrder.get();
+        EXPECT_EQ(Interface::mPanelService->mSelectedGroup, firstGroup);
+        ASSERT_FALSE(Interface::mPanelService->mItems.empty());
+        for (auto& item : Interface::mPanelService->mItems) {
+            ASSERT_TRUE(item);
+            ASSERT_TRUE(item->mUnit) << "every tile shows a part of this order";
+            bool ours = false;
+            for (const OrderUnit& unit : order->mUnits) ours = ours || item->mUnit == &unit;
+            EXPECT_TRUE(ours) << item->mUnit->mData->mName;
+        }
+        Tap("PanelBottom/ButtonBack");
+        ASSERT_FALSE(Shown("PanelService"));
+    }
+};
 
 TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack) {
     WritePlain("Main.dat", "|Tutorial^Main:1|X");
@@ -275,6 +323,76 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
     EXPECT_EQ(Player::mCash, before + 9400 + bonus);
     EXPECT_EQ(Achievement::mCash->mCount, counted + summary->mProfitTotal + bonus) << "only profit and bonus count";
     EXPECT_EQ(Player::mCar.Get(), nullptr);
+    ExpectNothingMissing(log);
+}
+
+// Orders one after another through every screen that shows an order's parts:
+// each screen lets go of an order that is paid, parked, taken back or
+// deleted, so the next one never reaches a part of the last (run under the
+// sanitizers, a dangling tile is a report, not a quiet pass).
+TEST_F(ServiceGame, OrdersInARowThroughEveryScreenNeverReachThePartsOfTheLastOne) {
+    WritePlain("Main.dat", "|Tutorial^Main:1|Main^Cash:200000:50|X");
+    engine::LogCapture log;
+    StartGame();
+    Player::mDetachByWrench = 1000000;
+    const ServiceData* wheel = &ServiceData::mWheel.front();
+    const ServiceData* light = &ServiceData::mLight.front();
+
+    // The first car: its caliper under the wheel off, then parked for another.
+    Order* first = ListClientOrder({{kCaliper, wheel, 20}, {"C1_R_Swiatla1", light, 0}}, 1000);
+    Order* second = ListClientOrder({{"C1_R_Swiatla1", light, 0}}, 700);
+    ASSERT_TRUE(mPlay.Accept(first));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kCaliper));  // the wheel over it first
+    ASSERT_TRUE(mPlay.Accept(second));
+    ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
+
+    // The second car: its missing lamp bought and fitted, then paid.
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Light));
+    EXPECT_FALSE(Interface::mPanelService->mWheel->gameObject()->ActiveSelf());
+    ASSERT_TRUE(mPlay.BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_TRUE(mPlay.PutOn({"C1_R_Swiatla1"}));
+    ASSERT_TRUE(mPlay.Collect());
+
+    // The first car back from the parking, finished and paid.
+    Tap("PanelTop/ButtonParking");
+    ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
+    Tap(Interface::mPanelParking->mItems.front().Get());
+    Tap("PanelQuestion/ButtonOk");
+    mWorld.StepFrames(10);
+    ASSERT_NE(Player::mCar.Get(), nullptr);
+    ASSERT_EQ(Player::mCar->mOrder.get(), first);
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.Replace(kCaliper));
+    ASSERT_TRUE(mPlay.BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_TRUE(mPlay.PutOn({kCaliper, kWheel, "C1_R_Swiatla1"}));
+    ASSERT_TRUE(mPlay.Collect());
+
+    // A third car is deleted from the workshop, and a fourth still finds
+    // only its own parts on every screen.
+    Order* third = ListClientOrder({{kWheel, wheel, 10}}, 500);
+    ASSERT_TRUE(mPlay.Accept(third));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kWheel));
+    ASSERT_TRUE(mPlay.OpenDetached());
+    Tap(Tile(kWheel));
+    Tap("PanelDetached/Cancel");
+    Tap("PanelRight/ButtonDelete");
+    Tap("PanelQuestion/ButtonOk");
+    ASSERT_EQ(Player::mCar.Get(), nullptr);
+    Order* fourth = ListClientOrder({{kWheel, wheel, 15}}, 500);
+    ASSERT_TRUE(mPlay.Accept(fourth));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kWheel));
+    ASSERT_TRUE(mPlay.Replace(kWheel));
+    ASSERT_TRUE(mPlay.PutOn({kWheel}));
+    ASSERT_TRUE(mPlay.Collect());
+    EXPECT_EQ(Achievement::mServices->mCount, 3);
     ExpectNothingMissing(log);
 }
 

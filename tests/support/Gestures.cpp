@@ -12,8 +12,8 @@ using engine::Vector2;
 
 namespace {
 
-// The mouse arrives before it presses, as a real one does: a pointer that
-// jumped and pressed in one frame would also drag across the screen.
+// The mouse arrives before it presses, as a real one does (a press that
+// comes with the move is a tap too: TapScreenPoint makes that one).
 void Press(engine::World& world, Vector2 at, Pointer pointer, float dt) {
     if (pointer == Pointer::Mouse) {
         Input::QueueMouseMove(at);
