@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +37,10 @@ using engine::Vector3;
 
 class StationsPlay : public StationsGame {
 protected:
+    // The unscrewing station's turn and the tiles by name stay in reach beside these.
+    using StationsGame::Tile;
+    using StationsGame::Turn;
+
     // A game with the tier and building, its clock seeded, an order of the
     // model with the part damaged to a repair's condition accepted and in
     // service, and the part taken off.
@@ -160,6 +166,67 @@ protected:
         MousePress(mWorld, At(Can(g, CanFor(spot))));
         for (int frame = 0; frame < 240 && spot->gameObject()->ActiveInHierarchy(); ++frame) MouseTo(mWorld, At(spot));
         MouseRelease(mWorld);
+    }
+
+    // --- each station played from its opening to its end ------------------------
+    // The tyre off and on, the gauge held into its band and, below tier 3,
+    // the balancer stroked until it coasts home.
+    void TyreToTheEnd(Vulcanization* m) {
+        ASSERT_NE(m, nullptr);
+        Turn(m, -380.0f);
+        ASSERT_TRUE(bhtest::StepUntil(
+            mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
+        Turn(m, 380.0f);
+        ASSERT_EQ(m->mState, Vulcanization::kInflate);
+        ASSERT_NO_FATAL_FAILURE(PumpTo(-30.0f));
+        if (m->mState != Vulcanization::kDone) {
+            ASSERT_TRUE(bhtest::StepUntil(
+                mWorld, [&] { return m->mState == Vulcanization::kBalance; }, 60));
+            SpinBalancer(m);
+            ASSERT_TRUE(bhtest::StepUntil(
+                mWorld, [&] { return m->mState == Vulcanization::kDone; }, 60 * 30));
+        }
+    }
+    // Every roller carried onto its own stud; the last one closes the station.
+    void BeltToTheEnd(const FanBeltGame* g) {
+        ASSERT_NE(g, nullptr);
+        const int count = static_cast<int>(g->mRolls.size());
+        for (int n = 1; n <= count && g->gameObject()->ActiveSelf(); ++n)
+            if (std::any_of(g->mRolls.begin(), g->mRolls.end(), [&](const auto& r) { return r.Get() == Roller(g, n); }))
+                Carry(g, n, Stud(g, n)->Position());
+        EXPECT_FALSE(g->gameObject()->ActiveSelf()) << "a roller is still off its stud";
+    }
+    // Each meter's slider kept on its bar until the meter is steady.
+    void ComputerToTheEnd(const ComputerGame* g) {
+        ASSERT_NE(g, nullptr);
+        for (std::size_t p = 0; p < 3 && g->gameObject()->ActiveSelf(); ++p)
+            for (int round = 0; round < 6 && !g->mStabilized[p] && g->gameObject()->ActiveSelf(); ++round)
+                Follow(g, static_cast<int>(p), 240);
+        EXPECT_FALSE(g->gameObject()->ActiveSelf()) << "a meter is not steady";
+    }
+    // Every spot chased with its own can until it is clean; one that drifts
+    // off under the nozzle is chased again in a later round.
+    void AirToTheEnd(const AirConditioning* g) {
+        ASSERT_NE(g, nullptr);
+        for (int round = 0; round < 3; ++round)
+            for (std::size_t n = 0; n < g->mDirt.size() && g->gameObject()->ActiveSelf(); ++n)
+                if (g->mDirt[n]->gameObject()->ActiveSelf()) CleanSpot(g, g->mDirt[n]->transform());
+        EXPECT_FALSE(g->gameObject()->ActiveSelf()) << "a spot is left";
+    }
+    // The station the Repair opened (by the bench's route) played to its end.
+    void StationToTheEnd(std::string_view code) {
+        if (code == "V") {
+            ASSERT_NO_FATAL_FAILURE(TyreToTheEnd(Player::mVulcanization.Get()));
+        } else if (code == "F") {
+            ASSERT_NO_FATAL_FAILURE(BeltToTheEnd(Player::mFanBelt.Get()));
+        } else if (code == "C") {
+            ASSERT_NO_FATAL_FAILURE(ComputerToTheEnd(Player::mComputer.Get()));
+        } else if (code == "AC") {
+            ASSERT_NO_FATAL_FAILURE(AirToTheEnd(Player::mAirConditioning.Get()));
+        } else {
+            FAIL() << "no station plays \"" << code << "\"";
+        }
+        mWorld.StepFrames(30);
     }
 };
 
