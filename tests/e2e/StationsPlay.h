@@ -97,6 +97,18 @@ protected:
     void Turn(const Vulcanization* m, float degrees) {
         bhtest::Circle(mWorld, WheelCentre(m), 160.0f, 90.0f, degrees, static_cast<int>(std::fabs(degrees) / 10.0f));
     }
+    // The old tyre turned off (clockwise) and faded to the new one.
+    void TyreOff(const Vulcanization* m) {
+        Turn(m, -380.0f);
+        ASSERT_TRUE(bhtest::StepUntil(
+            mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
+    }
+    // ... and the new one turned on: the gauge is up.
+    void TyreOffAndOn(const Vulcanization* m) {
+        ASSERT_NO_FATAL_FAILURE(TyreOff(m));
+        Turn(m, 380.0f);
+        ASSERT_EQ(m->mState, Vulcanization::kInflate);
+    }
     // Holds the gauge's plus button until the needle has passed `angle`, then lets go.
     void PumpTo(float angle) {
         PanelVulcanizationAir* gauge = Interface::mPanelVulcanizationAir.Get();
@@ -173,11 +185,7 @@ protected:
     // the balancer stroked until it coasts home.
     void TyreToTheEnd(Vulcanization* m) {
         ASSERT_NE(m, nullptr);
-        Turn(m, -380.0f);
-        ASSERT_TRUE(bhtest::StepUntil(
-            mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
-        Turn(m, 380.0f);
-        ASSERT_EQ(m->mState, Vulcanization::kInflate);
+        ASSERT_NO_FATAL_FAILURE(TyreOffAndOn(m));
         ASSERT_NO_FATAL_FAILURE(PumpTo(-30.0f));
         if (m->mState != Vulcanization::kDone) {
             ASSERT_TRUE(bhtest::StepUntil(

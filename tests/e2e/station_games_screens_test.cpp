@@ -52,10 +52,7 @@ protected:
     void Balance(int tier, int building, const char* name) {
         Vulcanization* m = OpenTyres(tier, building);
         ASSERT_NE(m, nullptr);
-        Turn(m, -380.0f);
-        ASSERT_TRUE(bhtest::StepUntil(
-            mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
-        Turn(m, 380.0f);
+        ASSERT_NO_FATAL_FAILURE(TyreOffAndOn(m));
         ASSERT_NO_FATAL_FAILURE(PumpTo(-30.0f));
         ASSERT_TRUE(bhtest::StepUntil(
             mWorld, [&] { return m->mState == Vulcanization::kBalance; }, 60));
@@ -127,11 +124,7 @@ TEST_F(GameScreens, TheOldTyreFading) {
 TEST_F(GameScreens, TheGaugesNeedleInItsBand) {
     Vulcanization* m = OpenTyres(2, 1);
     ASSERT_NE(m, nullptr);
-    Turn(m, -380.0f);
-    ASSERT_TRUE(bhtest::StepUntil(
-        mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
-    Turn(m, 380.0f);
-    ASSERT_EQ(m->mState, Vulcanization::kInflate);
+    ASSERT_NO_FATAL_FAILURE(TyreOffAndOn(m));
     PanelVulcanizationAir* gauge = Interface::mPanelVulcanizationAir.Get();
     engine::GameObject* plus = bh::testing::FindWidget(mWorld, "/Canvas/PanelVulcanizationAir/ButtonPlus");
     ASSERT_NE(plus, nullptr);

@@ -62,9 +62,7 @@ TEST_P(TyreJob, AWheelTurnedOffAndOnPumpedAndBalancedFromItsRepair) {
     EXPECT_EQ(SideCode(), "V");
 
     // Halfway: the old tyre off and the new one half on; closed.
-    Turn(m, -380.0f);
-    ASSERT_TRUE(bhtest::StepUntil(
-        mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
+    ASSERT_NO_FATAL_FAILURE(TyreOff(m));
     Turn(m, 180.0f);
     ASSERT_EQ(m->mState, Vulcanization::kTyreOn);
     ASSERT_NO_FATAL_FAILURE(CloseStation());
@@ -78,11 +76,7 @@ TEST_P(TyreJob, AWheelTurnedOffAndOnPumpedAndBalancedFromItsRepair) {
     ASSERT_TRUE(m->Enabled());
     EXPECT_EQ(m->mState, Vulcanization::kTyreOff);
     EXPECT_EQ(m->mAngle, 0.0f);
-    Turn(m, -380.0f);
-    ASSERT_TRUE(bhtest::StepUntil(
-        mWorld, [&] { return m->mState == Vulcanization::kTyreOn; }, 90));
-    Turn(m, 380.0f);
-    ASSERT_EQ(m->mState, Vulcanization::kInflate);
+    ASSERT_NO_FATAL_FAILURE(TyreOffAndOn(m));
     // The gauge: let go too early, a miss; then held into the green band.
     ASSERT_NO_FATAL_FAILURE(PumpTo(60.0f));
     mWorld.StepFrames(10);
