@@ -18,7 +18,9 @@ namespace {
 
 // The old garage, and the larger, higher hall with its own equipment places.
 constexpr Hall kHalls[2] = {
-    {1, 5.5f, 6.0f, 3.4f, 3.2f, 2.7f, {4.55f, 0.0f, -1.8f}, -90.0f, {-4.6f, 0.0f, 2.2f}, 90.0f},
+    // The tyre machine stands by the +x wall facing the back, its balancer
+    // next to the wall under the balancer light, which shines on its face.
+    {1, 5.5f, 6.0f, 3.4f, 3.2f, 2.7f, {-4.6f, 0.0f, 2.2f}, 90.0f, {4.25f, 0.0f, 0.37f}, 180.0f},
     {2, 7.5f, 8.5f, 4.6f, 4.2f, 3.4f, {6.0f, 0.0f, -2.6f}, -90.0f, {-6.1f, 0.0f, 2.9f}, 90.0f},
 };
 
@@ -52,6 +54,14 @@ std::shared_ptr<engine::Asset> Prefab(std::function<engine::GameObject*()> build
 
 const Hall& HallOf(int building) { return kHalls[building == 2 ? 1 : 0]; }
 
+mesh::EyeRing OverviewEyes(const Matrix4x4& place) {
+    const Matrix4x4 into = glm::inverse(place);
+    const Vector3 camera = Vector3(into * engine::Vector4(kOverviewCamera, 1.0f));
+    const Vector3 axis = Vector3(into * engine::Vector4(kOverviewPivot, 1.0f));
+    const Vector2 out(kOverviewCamera.x - kOverviewPivot.x, kOverviewCamera.z - kOverviewPivot.z);
+    return {axis, glm::length(out), camera.y};
+}
+
 std::vector<std::string> PieceWords() {
     std::vector<std::string> words;
     for (const Kind& kind : kGraded)
@@ -68,6 +78,8 @@ engine::GameObject* BuildPiece(std::string_view placedName) {
     const Hall& hall = HallOf(placedName[1] - '0');
     const std::string_view word = placedName.substr(3);
     Piece piece{std::string(placedName)};
+    // Pieces stand where they were modelled.
+    piece.SeenFrom({OverviewEyes()});
     if (word == "Detale1") {
         AddDetails(piece, hall);
     } else if (word == "Marker_poz") {
@@ -93,15 +105,24 @@ engine::GameObject* BuildEquipment(std::string_view name) {
     if (tier < 1 || tier > 3) return nullptr;
     const std::string_view line = name.substr(0, name.size() - 1);
     Piece piece{std::string(name)};
-    if (line == "Narzedzia")
+    // Each stands at its marker in either building.
+    const bool tools = line == "Narzedzia";
+    std::vector<mesh::EyeRing> rings;
+    for (const Hall& hall : kHalls)
+        rings.push_back(OverviewEyes(tools ? mesh::Placement(hall.tools, Vector3(0.0f, hall.toolsYaw, 0.0f))
+                                           : mesh::Placement(hall.tyres, Vector3(0.0f, hall.tyresYaw, 0.0f))));
+    piece.SeenFrom(std::move(rings));
+    if (tools) {
         AddToolbox(piece, tier);
-    else if (line == "Wulkanizacja")
-        AddTyreMachine(piece, tier);
-    else
-        return nullptr;
-    engine::GameObject* model = piece.Build();
-    if (line == "Narzedzia") FitToolbox(model, tier);
-    return model;
+        engine::GameObject* model = piece.Build();
+        FitToolbox(model, tier);
+        return model;
+    }
+    if (line != "Wulkanizacja") return nullptr;
+    AddTyreMachine(piece, tier);
+    engine::GameObject* machine = piece.Build();
+    FitTyreMachine(machine, tier);
+    return machine;
 }
 
 namespace {

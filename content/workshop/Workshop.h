@@ -13,13 +13,14 @@
 //
 // Floor room: the car's bay is the middle (about 3 x 6 m round the origin);
 // the equipment stands at its markers beside it; the corner at -x, -z is kept
-// free for the repair bench, and the wall at -x between the bay and the
-// tyre machine for the stations that come with it.
+// free for the repair bench. The other stations stand outside the building,
+// each in a room of its own (content/stations).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/mesh/Visibility.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -39,6 +40,16 @@ struct Hall {
     float tyresYaw = 0.0f;
 };
 const Hall& HallOf(int building);
+
+// The overview's camera where it starts, and the pivot it circles and looks
+// at (the game turns the camera only round the pivot's vertical axis); the
+// camera area of the main scene puts them here. The workshop is seen from
+// that circle and from nowhere else: the faces no eye on it can see the
+// front of are left out of every piece and every equipment model.
+inline const engine::Vector3 kOverviewCamera{-3.2f, 2.6f, -2.9f};
+inline const engine::Vector3 kOverviewPivot{0.0f, 0.7f, 0.0f};
+// The circle, in the frame of a model that stands at `place` in the workshop.
+mesh::EyeRing OverviewEyes(const engine::Matrix4x4& place = engine::Matrix4x4(1.0f));
 
 // The piece words with grades ("Brama1".."Wentylacja3", "Detale1",
 // "Marker_poz"), as the building placement names them after "W{n}_".
@@ -64,6 +75,22 @@ engine::GameObject* BuildUnscrewingRig();
 void RegisterWorkshop();
 // The placement table as checked in (content/workshop/RepairPositions.txt).
 std::string_view RepairPositionsText();
+
+// Where a tyre machine takes its wheels, in the model's frame: the centre of
+// the changer's table top, and the root of the balancer's shaft at the
+// cabinet's face (the shaft runs along +z).
+struct TyreMachineLayout {
+    engine::Vector3 changer{0.0f};
+    engine::Vector3 balancer{0.0f};
+};
+const TyreMachineLayout& TyreLayoutOf(int tier);
+// The tyre machine's working parts on its built model: its component, the
+// camera pivots and one wheel per car model on the table and on the
+// balancer (see TyreMachine.cpp).
+void FitTyreMachine(engine::GameObject* machine, int tier);
+// The balancer light of the first building: where it stands and which way it shines.
+inline constexpr engine::Vector3 kTyreLightPosition{5.35f, 2.29f, -0.75f};
+inline constexpr engine::Vector3 kTyreLightEuler{66.0f, 29.0f, 0.0f};
 
 // Inner builders, one per kind (Rooms.cpp, Furniture.cpp, Equipment.cpp).
 class Piece;

@@ -26,7 +26,8 @@ Picture LoadPicture(const std::filesystem::path& path) {
     return picture;
 }
 
-int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width, int height) {
+int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width, int height,
+                 engine::DrawCounts* scene) {
     engine::sdl::DesktopSettings settings;
     settings.window.vsync = false;
     settings.window.width = width;
@@ -34,6 +35,10 @@ int RenderToFile(engine::World& world, const std::filesystem::path& path, int fr
     settings.screenshot = path.string();
     settings.frames = frames;
     settings.audio = false;
+    if (scene != nullptr)
+        settings.onFrame = [scene](engine::sdl::WorldRenderer& renderer, bool drawn) {
+            if (drawn) *scene = renderer.Drawn().scene;
+        };
     return engine::sdl::RunDesktop(world, settings);
 }
 

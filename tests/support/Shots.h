@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameList.h"
 
 namespace engine {
 class World;
@@ -30,8 +31,9 @@ Picture LoadPicture(const std::filesystem::path& path);
 // Runs the world in a window of `width` x `height` for `frames` fixed
 // frames, without sound, and saves the last one at `path` (the whole window,
 // bars round a letterboxed game included); the backend's exit code.
+// `scene`, when given, gets what the last frame's 3D scene handed the rasteriser.
 int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width = 1280,
-                 int height = 720);
+                 int height = 720, engine::DrawCounts* scene = nullptr);
 
 // While it lives, texts lay out with the desktop's real fonts, as the last
 // render drew them (the run itself puts the default measures back when it
