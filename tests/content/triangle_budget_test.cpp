@@ -1,6 +1,7 @@
 // The views' triangle budgets, counted headless as the renderer draws them:
 // each building at each grade with its equipment, and every car model in
-// the car view, whole and with each of its groups open. The workshop draws
+// the overview (waiting in the richest building) and in the car view, whole
+// and with each of its groups open. The workshop draws
 // none of the faces its overview circle cannot see.
 
 #include <gtest/gtest.h>
@@ -81,7 +82,10 @@ TEST_P(CarViewBudget, TheWholeCarAndEachOfItsGroupsKeepTheBudget) {
     game::Car* car = BringCar(GetParam());
     ASSERT_NE(car, nullptr);
     mWorld->StepFrames(3);
-    RecordProperty("overview", static_cast<int>(Drawn().triangles));
+    // The overview: the richest building with the car waiting in it.
+    const engine::DrawCounts overview = Drawn();
+    EXPECT_LE(overview.triangles, content::kOverviewTriangles) << "the overview with the car";
+    RecordProperty("overview", static_cast<int>(overview.triangles));
     WorkshopOf()->OrderStart();
     mWorld->StepFrames(3);
     const engine::DrawCounts whole = Drawn();

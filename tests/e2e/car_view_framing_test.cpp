@@ -31,13 +31,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "content/mesh/TriangleBudgets.h"
+#include "engine/core/Platform.h"
+#include "engine/render/FrameList.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderScene.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "game/workshop/Unit.h"
@@ -63,27 +65,29 @@ struct Opening {
     float pitch = kPitch;
 };
 
-// The triangles the main camera draws, every sub-mesh as the renderer
-// hands it on; under `under` alone when given. BH_TRI_DEBUG=1 prints each
-// renderer's share, for whoever trims a model to its budget.
-std::int64_t TrianglesDrawn(const char* view, const engine::Transform* under = nullptr) {
+// The triangles the frame hands the rasteriser, as the renderer gathers
+// them (engine::FrameList); of the meshes under `under` alone when given.
+// BH_TRI_DEBUG=1 prints each of those renderers' share, for whoever trims a
+// model to its budget.
+std::int64_t TrianglesDrawn(const engine::World& world, const char* view, const engine::Transform* under = nullptr) {
+    engine::FrameList frame;
+    frame.Collect(world, engine::Platform::QualityLevel());
+    if (under == nullptr) return frame.Counts().triangles;
+    std::set<const engine::Mesh*> own;
     static const bool print = std::getenv("BH_TRI_DEBUG") != nullptr;
-    std::vector<engine::MeshRenderer*> renderers;
-    engine::RenderScene::RenderersFor(*engine::Camera::main(), renderers);
-    std::int64_t sum = 0;
-    for (const engine::MeshRenderer* r : renderers) {
-        if (under != nullptr && !r->transform()->IsChildOf(under)) continue;
+    for (const auto* r : under->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(false)) {
         const engine::Mesh* mesh = r->GetMesh();
-        if (mesh == nullptr) continue;
-        std::int64_t own = 0;
-        for (const auto& sub : mesh->submeshes) own += static_cast<std::int64_t>(sub.size() / 3);
-        sum += own;
-        if (print) {
-            const engine::Transform* parent = r->transform()->Parent();
-            std::printf("TRI %s %s/%s %lld\n", view, parent != nullptr ? parent->Name().c_str() : "",
-                        r->gameObject()->Name().c_str(), static_cast<long long>(own));
-        }
+        if (mesh == nullptr || !own.insert(mesh).second || !print) continue;
+        std::int64_t triangles = 0;
+        for (int i = 0; i < static_cast<int>(mesh->submeshes.size()); ++i)
+            triangles += engine::SubmeshTriangles(*mesh, i);
+        std::printf("TRI %s %s/%s %lld\n", view, r->transform()->Parent()->Name().c_str(),
+                    r->gameObject()->Name().c_str(), static_cast<long long>(triangles));
     }
+    std::int64_t sum = 0;
+    for (const engine::FrameList::Pass& pass : frame.Passes())
+        for (const engine::DrawItem& item : frame.Items(pass))
+            if (own.count(item.mesh) != 0) sum += engine::SubmeshTriangles(*item.mesh, item.submesh);
     return sum;
 }
 
@@ -246,10 +250,10 @@ protected:
         game::Car* car = BringCar(GetParam().model);
         if (car == nullptr) return nullptr;
         mWorld->StepFrames(3);
-        mOverviewCar = TrianglesDrawn("overview", car->transform());
+        mOverviewCar = TrianglesDrawn(*mWorld, "overview", car->transform());
         WorkshopOf()->OrderStart();
         mWorld->StepFrames(60);
-        mWholeCar = TrianglesDrawn("whole");
+        mWholeCar = TrianglesDrawn(*mWorld, "whole");
         return car;
     }
 
@@ -304,7 +308,7 @@ TEST_P(CarViewFraming, EveryGroupIsFramedAndTheNearestZoomStaysOutOfItsParts) {
             Open(*car, group, opening);
             const std::vector<Piece> pieces = PiecesOf(group);
             ASSERT_FALSE(pieces.empty()) << view;
-            const std::int64_t drawn = TrianglesDrawn("open");
+            const std::int64_t drawn = TrianglesDrawn(*mWorld, "open");
             EXPECT_LE(drawn, content::kCarViewTriangles) << view;
             if (std::exchange(first, false))
                 std::printf("%s %s open: %lld triangles\n", model.c_str(), name.c_str(), static_cast<long long>(drawn));
