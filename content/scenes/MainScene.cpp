@@ -39,10 +39,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildWorkshopArea(scene);
     BuildPoolArea(scene);
     BuildInputArea(scene);
-    BuildStationsArea(scene);
+    BuildStationGamesArea(scene);
     BuildMainCanvas(scene);
     BuildStationArea(scene);
-    BindStationsArea(scene);
     BuildPlatformArea(scene);
 }
 

@@ -31,9 +31,7 @@ void BuildStudioArea(engine::Scene& scene);
 void BuildWorkshopArea(engine::Scene& scene);
 void BuildPoolArea(engine::Scene& scene);
 void BuildInputArea(engine::Scene& scene);
-void BuildStationsArea(engine::Scene& scene);
+void BuildStationGamesArea(engine::Scene& scene);
 void BuildStationArea(engine::Scene& scene);
-// After the direct-start popup is bound: it takes the three games, its pivots their poses.
-void BindStationsArea(engine::Scene& scene);
 
 }  // namespace content
