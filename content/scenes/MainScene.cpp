@@ -4,6 +4,7 @@
 #include "content/platform/PlatformArea.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
+#include "content/tutorial/TutorialArrow.h"
 #include "content/units/UnitPictures.h"
 #include "content/workshop/Workshop.h"
 #include "engine/audio/Audio.h"
@@ -46,6 +47,7 @@ void BuildMainScene(engine::Scene& scene) {
 
 void RegisterScenes() {
     if (engine::World::HasScene(kMainScene)) return;
+    tutorial::RegisterTutorialArrow();
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
     engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic,

@@ -4,6 +4,7 @@
 // game clock and the other per-frame duties, and saves on pause and quit.
 
 #include "engine/scene/Component.h"
+#include "game/core/ExecutionOrder.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class Level final : public engine::Behaviour {
 public:
     // Starts before every other component. Only the tutorial, which the
     // level itself creates from its start, may run earlier in a frame.
-    static constexpr int kExecutionOrder = -1000000;
+    static constexpr int kExecutionOrder = kLevelExecutionOrder;
 
     // Whole seconds counted since the main scene started, and the frame time
     // gathered toward the next one. Not stored.

@@ -1,3 +1,4 @@
+#include "game/core/Tutorial.h"
 #include "game/orders/PanelDetached.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void DetachedItem::OnClick() {
         Interface::mPanelMissingChoose->Show();
     }
     if (Interface::mPanelDetached) Interface::mPanelDetached->Select(this);
-    // screens: the tutorial event "Select" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Select");
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -249,7 +250,7 @@ void PanelDetached::OnAttach() {
         }
     }
     Audio::PlayOneTime(SoundType::Tap);
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelDetached::OnReplace() {
@@ -259,7 +260,7 @@ void PanelDetached::OnReplace() {
         Interface::mPanelReplace->Show();
     }
     Audio::PlayOneTime(SoundType::Tap);
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelDetached::OnRepair() {

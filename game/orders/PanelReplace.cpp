@@ -1,3 +1,4 @@
+#include "game/core/Tutorial.h"
 #include "game/orders/PanelReplace.h"
 
 #include <cmath>
@@ -118,7 +119,7 @@ void UnitItem::OnClick() {
         }
         Audio::PlayOneTime(SoundType::Incorrect);
     }
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void UnitItem::ShowDetached() {

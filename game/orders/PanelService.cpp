@@ -1,3 +1,4 @@
+#include "game/core/Tutorial.h"
 #include "game/orders/PanelService.h"
 
 #include <algorithm>
@@ -241,7 +242,7 @@ void PanelService::Show() {
     if (mOrder != nullptr) ui::Write(mCondition, mOrder->GetConditionPercent());
     SetFinished();
     Select(GetFirstGroup());
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelService::Hide() { PanelMain::Hide(); }

@@ -1,3 +1,4 @@
+#include "game/core/Tutorial.h"
 #include "game/orders/PanelTasks.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void PanelTasks::Show() {
     mPanelSelected = this;
     if (Interface::mPanelTop) Interface::mPanelTop->SetButtons(false);
     ui::ResetNarrowList(mItemsContent, ui::Width(mRect));
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelTasks::Hide() {

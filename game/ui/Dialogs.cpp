@@ -1,3 +1,4 @@
+#include "game/core/Tutorial.h"
 #include "game/ui/Dialogs.h"
 
 #include "engine/core/Callback.h"
@@ -33,8 +34,7 @@ void PanelQuestion::OnYes() {
     Hide();
     engine::Run(onYes);
     Audio::PlayOneTime(SoundType::Tap);
-    // screens: while the guided tutorial runs (Tutorial.mActive), the
-    // tutorial event "Button" (Tutorial::SetNext) follows here, last.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelQuestion::OnNo() {

@@ -1,3 +1,4 @@
+#include "game/core/Tutorial.h"
 #include "game/ui/PanelBottom.h"
 
 #include "engine/ui/Animator.h"
@@ -36,8 +37,7 @@ void PanelBottom::BottomBack() {
         mPanelChildSelected->Back();
     else if (mPanelSelected)
         mPanelSelected->Back();
-    // screens: while the guided tutorial runs (Tutorial.mActive), the
-    // tutorial event "Button" (Tutorial::SetNext) follows here.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelBottom::SetHomeActive(bool state) {

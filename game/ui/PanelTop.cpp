@@ -1,3 +1,4 @@
+#include "game/core/Tutorial.h"
 #include "game/ui/PanelTop.h"
 
 #include <algorithm>
@@ -61,8 +62,7 @@ void PanelTop::Start() {
     SetButtons(true, 1);
     SetServiceButton(false);
     Refresh();
-    // screens: while the guided tutorial runs (Tutorial.mActive),
-    // Tutorial::PanelTopState with nine false flags disables the bar here.
+    if (Tutorial::mActive) Tutorial::PanelTopState(TopBarState::All(false));
 }
 
 void PanelTop::Refresh() {

@@ -126,13 +126,16 @@ void Workshop::OnTap() {
     if (camera == nullptr) return;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(Vector2(mPosition)), mHit)) return;
     if (mHit.collider == nullptr || !mHit.collider->transform()->Root()->gameObject()->CompareTag("Car")) return;
+    // While the tutorial's box still explains the car, a tap on it would
+    // open the question before the step that awaits it has begun.
+    if (Tutorial::mActive && !Tutorial::Awaits("SelectCar")) return;
     if (Interface::mPanelQuestion) {
         Interface::mPanelQuestion->Set(TranslateState::ServiceStart, ui::Bind(this, &Workshop::OrderStart),
                                        ui::Bind(this, &Workshop::OrderCancel));
         Interface::mPanelQuestion->Show();
     }
     Audio::PlayOneTime(SoundType::Popup);
-    // screens: while Tutorial.mActive, Tutorial::SetNext("SelectCar") reports the tap here.
+    if (Tutorial::mActive) Tutorial::SetNext("SelectCar");
 }
 
 // The car ---------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "tests/support/GameStart.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Orientation.h"
@@ -42,6 +45,20 @@ namespace bh::testing {
 
 void StartState() { game::Level::BuildState(); }
 
+void WritePastTutorial() {
+    // A test or benchmark never plays in the machine's own saved game.
+    if (engine::Files::PersistentDataPath() == engine::Files::DefaultDataPath()) {
+        std::fprintf(stderr, "WritePastTutorial: set a data folder of the test's own first\n");
+        std::abort();
+    }
+    const auto path = engine::Files::InData("Main.dat");
+    if (engine::Files::Exists(path)) return;
+    if (!engine::Files::WriteAll(path, game::Data::Scramble("|Tutorial^Main:1|X", 0x5A))) {
+        std::fprintf(stderr, "WritePastTutorial: cannot write %s\n", path.c_str());
+        std::abort();
+    }
+}
+
 void ResetGame() {
     engine::Files::Reset();
     engine::Time::Reset();
@@ -75,7 +92,7 @@ void ResetGame() {
     CarData::Reset();
     ServiceData::Reset();
     Localization::Reset();
-    game::Tutorial::mActive = false;
+    game::Tutorial::Reset();
     game::Interface::Reset();
     game::Panel::Reset();
     game::PanelMain::Reset();
