@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ int main(int argc, char** argv) {
         content::StartGame(world);
     }
 
+    // The end of every run: the game's quit, which saves. A save that failed
+    // there (its one line in the log says why) ends the program with 1.
+    const auto quit = [&world] {
+        world.NotifyApplicationQuit();
+        return engine::Application::QuitFailure().empty() ? 0 : 1;
+    };
     int status = 0;
     if (headless) {
         const float dt = 1.0f / 60.0f;
@@ -85,11 +92,21 @@ int main(int argc, char** argv) {
         engine::sdl::DesktopSettings desktop;
         desktop.frames = options.frames;
         desktop.screenshot = options.screenshot;
+        // scripts/soak aims its taps and watches for hangs through this file.
+        if (const char* controls = std::getenv("BH_SOAK_CONTROLS")) desktop.controlsFile = controls;
+        desktop.onDisplayLost = [&quit] {
+            engine::Log::Info("Ending on the loss of the display, saving first");
+            return quit();
+        };
         status = engine::sdl::RunDesktop(world, desktop);
 #endif
     }
     if (const int signal = engine::Application::QuitSignal(); signal != 0)
-        engine::Log::Info(std::string("Ending on ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + ", saving first");
-    world.NotifyApplicationQuit();
-    return status;
+        engine::Log::Info(std::string("Ending on ") +
+                          (signal == SIGTERM  ? "SIGTERM"
+                           : signal == SIGHUP ? "SIGHUP"
+                                              : "SIGINT") +
+                          ", saving first");
+    const int saved = quit();
+    return status != 0 ? status : saved;
 }

@@ -8,6 +8,7 @@
 #include "content/canvas/CanvasKit.h"
 #include "content/canvas/MenuScreens.h"
 #include "content/canvas/OrderScreens.h"
+#include "content/canvas/StationScreens.h"
 #include "content/platform/PlatformArea.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -298,6 +299,7 @@ GameObject* BuildMainCanvas(engine::Scene& /*scene*/) {
     BuildServiceScreens(go);
     BuildProgressScreens(go);
     BuildWorkshopScreens(go);
+    BuildStationScreens(go);
     // The promotion bars and the more-games screen, which the hub holds too.
     BuildPromotionPanels(go);
     // The options take the more-games screen as their child.

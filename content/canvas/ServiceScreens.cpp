@@ -291,8 +291,9 @@ void BuildPanelEndOrder(GameObject* canvas) {
     SummaryLine("Sale", go, 112.0f, 28, kInk);
     SummaryLine("Profit", go, 64.0f, 28, kInk);
     Label(Centred("Bonus", t, {130.0f, 4.0f}, {500.0f, 44.0f}), 28, kInkSoft, TextAnchor::MiddleLeft);
-    SummaryLine("BonusTime", go, -44.0f, 26, kInk);
-    SummaryLine("BonusWorkshop", go, -92.0f, 26, kInk);
+    // Top to bottom in the order the lines count; an auction car has no time bonus.
+    SummaryLine("BonusWorkshop", go, -44.0f, 26, kInk);
+    SummaryLine("BonusTime", go, -92.0f, 26, kInk);
     SummaryLine("Total", go, -160.0f, 34, kInk);
     go->transform()->Find("Total")->gameObject()->AddComponent<engine::Animator>()->SetController(
         engine::animators::Pulse("CashSize"));

@@ -684,6 +684,7 @@ std::vector<std::pair<std::string, Make>>& Table() {
     add("IconInvisibilityService", HiddenPart);
     add("Icon_Cash", [] { return CashIcon("Icon_Cash"); });
     add("Icon_CashSmall", [] { return CashIcon("Icon_CashSmall"); });
+    for (auto& [name, make] : StationIcons()) add(name, make);
     return table;
 }
 

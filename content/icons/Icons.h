@@ -2,12 +2,19 @@
 // The game's named icons, registered under "Textures/Icons/<name>" for the
 // content registry: the statistics medals and their greyed twins, the car
 // models in colour, the equipment tiers, the two buildings and their pieces,
-// the big button backgrounds and the small service and cash icons. Each is
-// painted on its first load.
+// the big button backgrounds, the small service and cash icons and the
+// stations' action icons. Each is painted on its first load.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+namespace engine {
+class Sprite;
+}
 
 namespace content {
 
@@ -17,5 +24,7 @@ inline constexpr std::string_view kIconFolder = "Textures/Icons";
 void RegisterIcons();
 // Every icon name, in registration order.
 std::vector<std::string> IconNames();
+// The stations' action icons (StationIcons.cpp), by name.
+std::vector<std::pair<std::string, std::function<std::shared_ptr<engine::Sprite>()>>> StationIcons();
 
 }  // namespace content

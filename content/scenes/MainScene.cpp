@@ -40,6 +40,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildPoolArea(scene);
     BuildInputArea(scene);
     BuildMainCanvas(scene);
+    BuildStationArea(scene);
     BuildPlatformArea(scene);
 }
 

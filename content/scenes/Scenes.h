@@ -26,5 +26,6 @@ void BuildStudioArea(engine::Scene& scene);
 void BuildWorkshopArea(engine::Scene& scene);
 void BuildPoolArea(engine::Scene& scene);
 void BuildInputArea(engine::Scene& scene);
+void BuildStationArea(engine::Scene& scene);
 
 }  // namespace content

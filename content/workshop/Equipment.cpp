@@ -1,7 +1,6 @@
-// The equipment tiers, each standing at local zero with its front to +z:
-// tool cabinets (a trolley, a drawer cabinet with its top chest, a whole
-// workstation) and tyre machines (a manual changer, a powered changer, a
-// powered changer beside a wheel balancer).
+// The tyre-machine tiers, each standing at local zero with its front to +z:
+// a manual changer, a powered changer, a powered changer beside a wheel
+// balancer. The tool cabinets are in Cabinets.cpp.
 
 #include <cmath>
 
@@ -12,41 +11,8 @@ namespace content::workshop {
 
 namespace {
 
-constexpr Color kRed = Rgb(196, 40, 32);
-constexpr Color kDarkRed = Rgb(130, 24, 20);
 constexpr Color kSteel = Rgb(150, 156, 162);
 constexpr Color kDarkSteel = Rgb(62, 66, 72);
-constexpr Color kRubber = Rgb(30, 30, 32);
-
-void Casters(Piece& piece, float halfWidth, float halfDepth) {
-    for (float x : {-halfWidth, halfWidth})
-        for (float z : {-halfDepth, halfDepth}) {
-            piece.Box(Vector3(x, 0.09f, z), Vector3(0.05f, 0.03f, 0.05f), kDarkSteel);
-            piece.Cylinder(Vector3(x - 0.015f, 0.04f, z), 0.04f, 0.03f, kRubber, 10, Vector3(0.0f, 0.0f, 90.0f));
-        }
-}
-
-// A drawer stack: body, drawer lines and their handle bars.
-void Drawers(Piece& piece, const Vector3& center, const Vector3& size, int drawers, Color body) {
-    piece.Rounded(center, size, 0.015f, body);
-    const float front = center.z + size.z * 0.5f;
-    const float bottom = center.y - size.y * 0.5f;
-    for (int d = 0; d < drawers; ++d) {
-        const float y = bottom + size.y * (static_cast<float>(d) + 0.5f) / static_cast<float>(drawers);
-        const float h = size.y / static_cast<float>(drawers);
-        piece.Box(Vector3(center.x, y - h * 0.5f + 0.004f, front + 0.003f), Vector3(size.x - 0.04f, 0.006f, 0.006f),
-                  kDarkRed);
-        piece.Box(Vector3(center.x, y + h * 0.2f, front + 0.012f), Vector3(size.x * 0.7f, 0.016f, 0.016f), kSteel);
-    }
-}
-
-void Spanners(Piece& piece, const Vector3& from, float step, int count, float towards) {
-    for (int i = 0; i < count; ++i) {
-        const float length = 0.14f + 0.02f * static_cast<float>(i);
-        piece.Box(from + Vector3(step * static_cast<float>(i), 0.0f, 0.0f), Vector3(0.018f, 0.008f, length), kSteel,
-                  towards);
-    }
-}
 
 MeshData TyreUpright(float radius, float width) {
     const Vector2 profile[] = {{radius * 0.62f, 0.0f},          {radius * 0.75f, -0.01f}, {radius * 0.95f, 0.0f},
@@ -101,54 +67,6 @@ void PoweredChanger(Piece& piece, float x) {
 }
 
 }  // namespace
-
-void AddToolbox(Piece& piece, int tier) {
-    if (tier == 1) {
-        // A three-tray trolley with a push bar.
-        for (float x : {-0.36f, 0.36f})
-            for (float z : {-0.2f, 0.2f}) piece.Box(Vector3(x, 0.5f, z), Vector3(0.03f, 0.8f, 0.03f), kDarkSteel);
-        for (int t = 0; t < 3; ++t) {
-            const float y = 0.18f + 0.3f * static_cast<float>(t);
-            piece.Box(Vector3(0.0f, y, 0.0f), Vector3(0.76f, 0.02f, 0.44f), kRed);
-            piece.Box(Vector3(0.0f, y + 0.04f, 0.22f), Vector3(0.76f, 0.08f, 0.01f), kRed);
-            piece.Box(Vector3(0.0f, y + 0.04f, -0.22f), Vector3(0.76f, 0.08f, 0.01f), kRed);
-        }
-        Spanners(piece, Vector3(-0.25f, 0.8f, 0.0f), 0.07f, 7, 0.0f);
-        piece.Cylinder(Vector3(0.2f, 0.49f, 0.05f), 0.06f, 0.16f, Rgb(40, 120, 60), 10);
-        piece.Cylinder(Vector3(0.42f, 0.9f, 0.0f), 0.015f, 0.44f, kSteel, 8, Vector3(90.0f, 0.0f, 0.0f));
-        Casters(piece, 0.34f, 0.18f);
-        return;
-    }
-    if (tier == 2) {
-        // A roller cabinet with its top chest.
-        Drawers(piece, Vector3(0.0f, 0.56f, 0.0f), Vector3(0.9f, 0.9f, 0.5f), 7, kRed);
-        piece.Box(Vector3(0.0f, 1.03f, 0.0f), Vector3(0.92f, 0.03f, 0.52f), kDarkSteel);
-        Drawers(piece, Vector3(0.0f, 1.27f, -0.03f), Vector3(0.88f, 0.45f, 0.44f), 3, kRed);
-        piece.Rounded(Vector3(0.0f, 1.53f, -0.03f), Vector3(0.9f, 0.08f, 0.46f), 0.03f, kDarkRed);
-        for (float x : {-0.5f, 0.5f}) piece.Box(Vector3(x, 0.8f, 0.0f), Vector3(0.03f, 0.03f, 0.4f), kSteel);
-        Casters(piece, 0.38f, 0.18f);
-        return;
-    }
-    // A workstation: two cabinets under a wooden top, a tool board with its
-    // lamp, a tall locker at the side.
-    Drawers(piece, Vector3(-0.5f, 0.5f, 0.0f), Vector3(0.9f, 0.86f, 0.6f), 6, kRed);
-    Drawers(piece, Vector3(0.5f, 0.5f, 0.0f), Vector3(0.9f, 0.86f, 0.6f), 4, kRed);
-    piece.Box(Vector3(0.0f, 0.96f, 0.0f), Vector3(2.0f, 0.05f, 0.66f), Rgb(150, 110, 70));
-    piece.Rounded(Vector3(1.28f, 0.95f, 0.0f), Vector3(0.5f, 1.9f, 0.6f), 0.02f, kRed);
-    piece.Box(Vector3(1.28f, 0.95f, 0.305f), Vector3(0.008f, 1.8f, 0.004f), kDarkRed);
-    piece.Add(Finish::Pegboard,
-              Quad(Vector3(1.0f, 1.0f, -0.3f), Vector3(-2.0f, 0.0f, 0.0f), Vector3(0.0f, 0.9f, 0.0f), 0.5f));
-    piece.Box(Vector3(0.0f, 1.45f, -0.32f), Vector3(2.04f, 0.96f, 0.03f), kDarkSteel);
-    for (int i = 0; i < 10; ++i) {
-        const float x = -0.85f + 0.18f * static_cast<float>(i);
-        piece.Box(Vector3(x, 1.5f, -0.27f), Vector3(0.025f, 0.2f + 0.03f * static_cast<float>(i % 3), 0.012f), kSteel);
-    }
-    piece.Box(Vector3(0.0f, 1.95f, -0.2f), Vector3(2.0f, 0.06f, 0.2f), kDarkSteel);
-    piece.Add(Finish::Glow, mesh::Box(Vector3(1.8f, 0.02f, 0.06f)), Rgb(244, 248, 255),
-              mesh::Placement(Vector3(0.0f, 1.915f, -0.15f)));
-    piece.Box(Vector3(-0.3f, 1.02f, 0.1f), Vector3(0.3f, 0.08f, 0.16f), Rgb(40, 110, 190));
-    Spanners(piece, Vector3(0.2f, 0.995f, 0.1f), 0.06f, 6, 0.0f);
-}
 
 void AddTyreMachine(Piece& piece, int tier) {
     if (tier == 1) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/workshop/Kit.h"
+#include "content/workshop/Wrenches.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -97,7 +98,9 @@ engine::GameObject* BuildEquipment(std::string_view name) {
         AddTyreMachine(piece, tier);
     else
         return nullptr;
-    return piece.Build();
+    engine::GameObject* model = piece.Build();
+    if (line == "Narzedzia") FitToolbox(model, tier);
+    return model;
 }
 
 namespace {
@@ -160,6 +163,9 @@ engine::GameObject* BuildStudio() {
 
 void RegisterWorkshop() {
     if (engine::Resources::Contains("Prefabs/Tools/Narzedzia1")) return;
+    RegisterWrenchPlates();
+    engine::Resources::Register(
+        "RepairPositions", std::make_shared<engine::TextAsset>("RepairPositions", std::string(RepairPositionsText())));
     for (int building : {1, 2})
         for (const std::string& word : PieceWords()) {
             std::string name(1, 'W');

@@ -50,9 +50,19 @@ engine::GameObject* BuildPiece(std::string_view placedName);
 engine::GameObject* BuildEquipment(std::string_view name);
 // The studio backdrop: an unlit gradient dome with a floor, no collider.
 engine::GameObject* BuildStudio();
+// The repair bench with its camera pivot, part holder and smoke, the bench's
+// component on its root; it keeps itself in the current hall's corner
+// (Bench.cpp).
+engine::GameObject* BuildRepairBench();
+// The unscrewing station with the station's component, apart from the hall,
+// and its still backdrop (Rig.cpp); returns the station.
+engine::GameObject* BuildUnscrewingRig();
 
-// Registers every piece and equipment model as a lazily built prefab.
+// Registers every piece and equipment model as a lazily built prefab, the
+// wrenches' size pictures and the bench's placement table "RepairPositions".
 void RegisterWorkshop();
+// The placement table as checked in (content/workshop/RepairPositions.txt).
+std::string_view RepairPositionsText();
 
 // Inner builders, one per kind (Rooms.cpp, Furniture.cpp, Equipment.cpp).
 class Piece;
@@ -64,6 +74,10 @@ void AddCabinets(Piece& piece, const Hall& hall, int grade);
 void AddVentilation(Piece& piece, const Hall& hall, int grade);
 void AddDetails(Piece& piece, const Hall& hall);
 void AddToolbox(Piece& piece, int tier);
+// The cabinet's working parts on a built tool-cabinet model: its two
+// drawers with their wrenches, the camera pivots, the cabinet's component
+// (Cabinets.cpp).
+void FitToolbox(engine::GameObject* cabinet, int tier);
 void AddTyreMachine(Piece& piece, int tier);
 
 }  // namespace content::workshop

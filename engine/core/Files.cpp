@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +75,11 @@ bool Matches(const std::string& faultName, const fs::path& path) {
 // Writes the bytes to a fresh temporary beside path and flushes it; the
 // temporary is gone again when this fails.
 FileResult WriteTemporary(const fs::path& path, std::string_view bytes, fs::path& temp) {
+    // Only a file takes the rename's place: a device, a pipe or a folder at
+    // the path stays what it is (as root, /dev/full would be replaced).
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return {false, path.string() + " is not a regular file"};
     std::error_code ec;
     const fs::path folder = path.parent_path();
     if (!folder.empty()) {
@@ -196,7 +202,9 @@ ReadResult Files::Read(const fs::path& path) {
         result.error = ErrnoText("cannot read", path, EIO);
         return result;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe in place of the file would hold the open
+    // until some writer came; the type is checked right after.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         // Only a path with nothing at it is missing; anything else that stops
         // the open (permissions, a loop, a file where a folder should be) is
@@ -215,6 +223,9 @@ ReadResult Files::Read(const fs::path& path) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return fail(ErrnoText("cannot inspect", path));
     if (S_ISDIR(info.st_mode)) return fail(path.string() + " is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) return fail(path.string() + " is not a regular file");
+    const std::string tooLarge = path.string() + " is larger than " + std::to_string(kReadLimit) + " bytes";
+    if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > kReadLimit) return fail(tooLarge);
     if (info.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
@@ -224,6 +235,8 @@ ReadResult Files::Read(const fs::path& path) {
             if (errno == EINTR) continue;
             return fail(ErrnoText("cannot read", path));
         }
+        // A file that grows while it is read is held to the same limit.
+        if (result.bytes.size() + static_cast<std::size_t>(n) > kReadLimit) return fail(tooLarge);
         result.bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -24,7 +24,10 @@ struct FileResult {
 enum class ReadStatus {
     Ok,
     Missing,  // nothing at that path
-    Failed,   // something is there but it cannot be read (a folder, no permission, an I/O error)
+    // Something is there but it is not a file we read: a folder, no
+    // permission, an I/O error, anything but a regular file (a pipe, a
+    // device), or a file larger than the read limit.
+    Failed,
 };
 
 struct ReadResult {
@@ -71,7 +74,12 @@ public:
     // A file inside the persistent data folder.
     static std::filesystem::path InData(std::string_view fileName);
 
+    // Reads only regular files, never waits for a writer (a pipe in place of
+    // a file fails at once), and stops at kReadLimit bytes.
     static ReadResult Read(const std::filesystem::path& path);
+    // Far above anything the game writes (its saves are a few kilobytes):
+    // only a file that is not ours, or a link to an endless device, reaches it.
+    static constexpr std::size_t kReadLimit = std::size_t{16} << 20;
     // The bytes, or nothing when the file is missing or cannot be read.
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
     static FileResult WriteAll(const std::filesystem::path& path, std::string_view bytes);

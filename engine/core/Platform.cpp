@@ -168,6 +168,7 @@ struct AppState {
     bool quit = false;
     int targetFrameRate = -1;
     std::function<void(std::string_view)> openUrl;
+    std::string quitFailure;
 };
 AppState& App() {
     static AppState state;
@@ -196,9 +197,18 @@ void Application::QuitOnSignals() {
     action.sa_flags = SA_RESETHAND;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    // Once the terminal is gone its pipes may be too (a log piped through
+    // tee): a write there must fail as a write, not end the game unsaved.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 int Application::QuitSignal() { return gQuitSignal; }
+void Application::ReportQuitFailure(std::string reason) { App().quitFailure = std::move(reason); }
+const std::string& Application::QuitFailure() { return App().quitFailure; }
 int Application::TargetFrameRate() { return App().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { App().targetFrameRate = fps; }
 

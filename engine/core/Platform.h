@@ -79,14 +79,19 @@ public:
 class Application {
 public:
     static void Quit();
-    // Also true once SIGTERM or SIGINT arrived after QuitOnSignals.
+    // Also true once SIGTERM, SIGINT or SIGHUP arrived after QuitOnSignals.
     static bool IsQuitRequested();
     static void ClearQuitRequest();
-    // SIGTERM and SIGINT end the game as closing its window does: the loop
-    // stops at its next check and the quit (with its save) runs.
+    // SIGTERM, SIGINT and SIGHUP (the terminal that started the game closed)
+    // end the game as closing its window does: the loop stops at its next
+    // check and the quit (with its save) runs.
     static void QuitOnSignals();
     // The signal that asked to quit, 0 for none.
     static int QuitSignal();
+    // The quit could not do what it must (the game could not be saved): the
+    // program then ends with a failure. Empty while nothing went wrong.
+    static void ReportQuitFailure(std::string reason);
+    static const std::string& QuitFailure();
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);

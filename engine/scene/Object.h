@@ -84,7 +84,11 @@ public:
     operator T*() const { return Get(); }
 
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
-    bool operator==(const T* p) const { return Get() == p; }
+    // Any pointer that converts to the target's, const or not: one exact
+    // candidate, so a comparison with a plain pointer is never ambiguous.
+    template <class U>
+    requires std::is_convertible_v<U*, const T*>
+    bool operator==(U* p) const { return Get() == p; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
     const std::shared_ptr<ControlBlock>& RawControl() const { return mControl; }

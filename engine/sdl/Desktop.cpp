@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Orientation.h"
 #include "engine/core/Platform.h"
@@ -13,14 +14,32 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/DesktopView.h"
+#include "engine/sdl/DisplayLoss.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/FreeTypeMetrics.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/WorldRenderer.h"
+#include "engine/ui/Controls.h"
 
 namespace engine::sdl {
+
+namespace {
+
+void WriteControls(const World& world, const std::string& path, long drawn, const PixelRect& view, int windowHeight) {
+    std::string text = "frame " + std::to_string(drawn) + "\n";
+    for (const ScreenControl& c : VisibleControls(world)) {
+        const int x = view.x + static_cast<int>(c.rect.x);
+        const int top = windowHeight - (view.y + static_cast<int>(c.rect.yMax()));
+        text += std::to_string(x) + " " + std::to_string(top) + " " + std::to_string(static_cast<int>(c.rect.width)) +
+                " " + std::to_string(static_cast<int>(c.rect.height)) + " " + c.name + "\n";
+    }
+    if (const FileResult written = Files::WriteAll(path, text); !written)
+        Log::Warning("Desktop: couldn't write the controls: " + written.error);
+}
+
+}  // namespace
 
 int RunDesktop(World& world, const DesktopSettings& settings) {
     std::string error;
@@ -33,6 +52,7 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         return 1;
     }
     Platform::SetHasDisplay(true);
+    const DisplayLossGuard displayLoss(settings.onDisplayLost);
     const PixelRect first = FitGameRect(window->Width(), window->Height());
     Screen::SetSize(first.width, first.height);
     InstallUrlOpener();
@@ -56,6 +76,7 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         bool wasPaused = false;
+        long drawn = 0;
         for (int frame = 0; status == 0 && (frames < 0 || frame < frames); ++frame) {
             const auto frameStart = Clock::now();
             events.Pump(world, window->Height());
@@ -82,6 +103,8 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
             last = frameStart;
             world.Step(dt);
             renderer.Render(world, view.x, view.y, view.width, view.height);
+            if (!settings.controlsFile.empty() && ++drawn % 60 == 1)
+                WriteControls(world, settings.controlsFile, drawn, view, window->Height());
             if (Input::GetKeyDown(KeyCode::F12))
                 SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
             for (const std::string& path : ScreenCapture::TakeRequests())

@@ -2,6 +2,7 @@
 // The desktop game loop: a window, sound, input and drawing around the
 // world's frames.
 
+#include <functional>
 #include <string>
 
 #include "engine/sdl/Window.h"
@@ -17,6 +18,14 @@ struct DesktopSettings {
     int frames = -1;         // -1: until the player quits
     std::string screenshot;  // save the last frame here, then quit
     bool audio = true;
+    // When set, about once a second: the frames drawn so far and every
+    // control a tap can reach, in window pixels from the top left, one per
+    // line ("frame N", then "x y width height name"). The soak reads it to
+    // aim its taps and to tell a running game from a hung one.
+    std::string controlsFile;
+    // Runs when the display goes away under the window (the quit that
+    // saves); the process then ends with the code it returns.
+    std::function<int()> onDisplayLost;
 };
 
 // Frames of a --screenshot run without --frames: enough for every Start and

@@ -4,7 +4,7 @@
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
+#include <string>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -42,14 +42,22 @@ bool SaveScreenshot(const std::string& path, int width, int height) {
         std::copy(src, src + row, dst);
         for (std::size_t i = 3; i < row; i += 4) dst[i] = 255;
     }
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row)) == 0) {
-        Log::Warning("Screenshot: cannot write " + path);
+    // Encoded whole in memory, then written as the saves are: a full disk
+    // leaves no torn picture behind and is reported as the failure it is.
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, flipped.data(), static_cast<int>(row)) == 0 ||
+        png.empty()) {
+        Log::Warning("Screenshot: couldn't encode the picture for " + path);
         return false;
     }
-    Log::Info("Screenshot: " + path);
+    if (const FileResult written = Files::WriteAll(path, png); !written) {
+        Log::Warning("Screenshot: couldn't save " + path + ": " + written.error);
+        return false;
+    }
+    Log::Info("Screenshot: saved " + path);
     return true;
 }
 

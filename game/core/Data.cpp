@@ -31,6 +31,12 @@ std::set<std::string, std::less<>> gUnreadable;
 struct Batch {
     engine::FileBatch files;
     bool failed = false;
+    std::string firstError;
+    int failedFiles = 0;
+    void Fail(std::string reason) {
+        failed = true;
+        if (failedFiles++ == 0) firstError = std::move(reason);
+    }
 };
 std::unique_ptr<Batch> gBatch;
 
@@ -359,16 +365,21 @@ engine::FileResult Data::Save(std::string_view filename) {
     const std::string name(filename);
     if (IsUnreadable(filename)) {
         mData.clear();
-        engine::Log::Warning("Didn't save " + name +
-                             ": it could not be read at the start, so it is left as it is until the next start");
-        return {false, name + " could not be read at the start"};
+        engine::FileResult refused{false, name + " could not be read at the start"};
+        if (gBatch)
+            gBatch->Fail(refused.error);
+        else
+            engine::Log::Warning("Didn't save " + name + ": it could not be read at the start");
+        return refused;
     }
     const std::string bytes = Encode();
     const std::string path = GetPath() + name;
     engine::FileResult result = gBatch ? gBatch->files.Add(path, bytes) : engine::Files::WriteAll(path, bytes);
     if (!result) {
-        engine::Log::Warning("Couldn't save " + name + ": " + result.error);
-        if (gBatch) gBatch->failed = true;
+        if (gBatch)
+            gBatch->Fail(name + ": " + result.error);
+        else
+            engine::Log::Warning("Couldn't save " + name + ": " + result.error);
     }
     if (gSaveObserver) {
         const auto observer = gSaveObserver;
@@ -379,18 +390,22 @@ engine::FileResult Data::Save(std::string_view filename) {
 
 void Data::BeginBatch() { gBatch = std::make_unique<Batch>(); }
 
-bool Data::CommitBatch() {
-    if (!gBatch) return true;
+void Data::FailBatch(std::string reason) {
+    if (gBatch) gBatch->Fail(std::move(reason));
+}
+
+engine::FileResult Data::CommitBatch() {
+    if (!gBatch) return {};
     const std::unique_ptr<Batch> batch = std::move(gBatch);
     if (batch->failed) {
-        if (batch->files.Size() > 0)
-            engine::Log::Warning("Nothing of this save was written, so the saved files stay of one moment");
         batch->files.Discard();
-        return false;
+        std::string reason = batch->firstError;
+        if (batch->failedFiles > 1) reason += " (and " + std::to_string(batch->failedFiles - 1) + " more)";
+        return {false, reason + "; nothing of this save was written, so the saved files stay of one moment"};
     }
-    const engine::FileResult result = batch->files.Commit();
-    if (!result) engine::Log::Warning("Couldn't finish the save: " + result.error);
-    return static_cast<bool>(result);
+    engine::FileResult result = batch->files.Commit();
+    if (!result) result.error = "the save could not be finished: " + result.error;
+    return result;
 }
 
 bool Data::Load(std::string_view filename) {
@@ -402,7 +417,8 @@ bool Data::Load(std::string_view filename) {
     if (read.status == engine::ReadStatus::Failed) {
         gUnreadable.emplace(filename);
         engine::Log::Warning("Couldn't read " + std::string(filename) + ": " + read.error +
-                             "; its values stay at their defaults and the file is not saved over in this run");
+                             "; its values stay at their defaults, and no state file is saved in this run "
+                             "(they stay as they are)");
         return false;
     }
     Decode(read.bytes);
@@ -410,6 +426,8 @@ bool Data::Load(std::string_view filename) {
 }
 
 bool Data::IsUnreadable(std::string_view filename) { return gUnreadable.find(filename) != gUnreadable.end(); }
+
+std::vector<std::string> Data::UnreadableFiles() { return {gUnreadable.begin(), gUnreadable.end()}; }
 
 void Data::RemoveStaleTemporaries() {
     const int removed = engine::Files::RemoveStaleTemporaries(PathLoad());

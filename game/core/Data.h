@@ -106,12 +106,18 @@ public:
     // Whether a file was there at its load but could not be read.
     static bool IsUnreadable(std::string_view filename);
 
+    // The state files that were there but could not be read in this run.
+    static std::vector<std::string> UnreadableFiles();
+
     // A save of several files: every Save between these two writes and
     // flushes its file's temporary; the commit renames them in save order.
-    // When one of them could not be written, none is renamed: the files on
-    // disk stay of one moment (returns false).
+    // When one of them could not be written (or the batch was failed), none
+    // is renamed: the files on disk stay of one moment. Inside a batch a
+    // failed file is not logged on its own: the commit's result says what
+    // went wrong, once, for the caller to report.
     static void BeginBatch();
-    static bool CommitBatch();
+    static void FailBatch(std::string reason);
+    static engine::FileResult CommitBatch();
 
     // The load and the save without the file: the bytes of a file into the
     // text and the groups, and the text built so far closed and scrambled

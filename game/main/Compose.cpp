@@ -41,7 +41,10 @@
 #include "game/ui/PanelTop.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Building.h"
+#include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/PanelVulcanizationAir.h"
 #include "game/workshop/SideBars.h"
+#include "game/workshop/ToolScrew.h"
 
 namespace game {
 
@@ -192,6 +195,11 @@ void Compose() {
     Tutorial::onStep = TutorialSteps::Step;
     Tutorial::onPanelTopState = TutorialSteps::PanelTopState;
     Tutorial::onPanelRight = TutorialSteps::PanelRight;
+
+    // The wrong-wrench message, closed, hands the unscrewing station its top bar back.
+    PanelInfo::onToolScrewClosed = [] {
+        if (ToolScrew* station = Player::mToolScrew.Get()) station->ShowedInfoWrenchNotCorrect();
+    };
 
     // The hub's screens.
     Interface::onFindPanels = FindPanels;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -39,17 +41,24 @@ float Level::mTimeProgress = 0.0f;
 
 namespace {
 
-// One owner's part of a save: whatever goes wrong there is logged and the
-// next owner still writes its file. Nothing escapes a pause or quit.
+// One owner's part of a save: whatever goes wrong there fails the save (no
+// file of it is written) and the next owner still runs. Nothing escapes a
+// pause or quit.
 template <class F>
 void SaveStep(const char* owner, F&& save) {
     try {
         save();
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("Couldn't save the ") + owner + ": " + e.what());
+        Data::FailBatch(std::string("the ") + owner + ": " + e.what());
     } catch (...) {
-        engine::Log::Warning(std::string("Couldn't save the ") + owner);
+        Data::FailBatch(std::string("the ") + owner + " could not be written");
     }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
 }
 
 }  // namespace
@@ -100,8 +109,19 @@ void Level::Load() {
     Order::Load();
 }
 
-void Level::Save() {
-    if (!Player::mTutorial) return;
+engine::FileResult Level::Save() {
+    // A file that could not be read holds what this run never loaded; the
+    // others saved beside it would be of another moment (licences owned in
+    // it shown locked and bought again, a task counter moved on without its
+    // tasks). So none is saved until a start reads them all.
+    if (const std::vector<std::string> unreadable = Data::UnreadableFiles(); !unreadable.empty()) {
+        engine::FileResult refused{false, Joined(unreadable) +
+                                              " could not be read at the start, so no state file "
+                                              "is written in this run (they stay as they are)"};
+        engine::Log::Warning("The game was not saved: " + refused.error);
+        return refused;
+    }
+    if (!Player::mTutorial) return {};
     // Every file is written before any replaces its old one (see Data).
     Data::BeginBatch();
     SaveStep("player", [] { Player::Save(); });
@@ -110,7 +130,9 @@ void Level::Save() {
     SaveStep("task table", [] { TaskData::Save(); });
     SaveStep("tasks", [] { Task::Save(); });
     SaveStep("orders", [] { Order::Save(); });
-    Data::CommitBatch();
+    engine::FileResult result = Data::CommitBatch();
+    if (!result) engine::Log::Warning("The game was not saved: " + result.error);
+    return result;
 }
 
 void Level::Update() {
@@ -143,7 +165,10 @@ void Level::OnApplicationPause(bool paused) {
     if (paused) Save();
 }
 
-void Level::OnApplicationQuit() { Save(); }
+void Level::OnApplicationQuit() {
+    // The program ends with a failure when its last save did not happen.
+    if (const engine::FileResult saved = Save(); !saved) engine::Application::ReportQuitFailure(saved.error);
+}
 
 void Level::SetCamera(bool ortographic, float size) { Workshop::SetCamera(ortographic, size); }
 

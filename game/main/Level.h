@@ -3,6 +3,7 @@
 // wakes, loads the state files before the first frame, runs the one-second
 // game clock and the other per-frame duties, and saves on pause and quit.
 
+#include "engine/core/Files.h"
 #include "engine/scene/Component.h"
 #include "game/core/ExecutionOrder.h"
 
@@ -35,9 +36,10 @@ public:
     // order. Tests and benchmarks build the game's state through here, never
     // through a copy of the sequence.
     static void BuildState();
-    // Writes every state file in order; nothing before the guided tutorial is
-    // complete. A failed file is logged and the rest are still written.
-    static void Save();
+    // Writes every state file in order, all or none; nothing before the
+    // guided tutorial is complete, and nothing in a run that could not read
+    // one of them. A failure is logged once and returned.
+    static engine::FileResult Save();
     static void Load();
     // Switches the main camera between perspective and orthographic view
     // (Workshop::SetCamera, which the stations below the level call).

@@ -77,7 +77,7 @@ void Order::Fill(OrderState type, CarState car, bool marks) {
         if (marks) Player::mNewOrders = true;
         mClient = GetClient();
     }
-    mAvailableTime = Random::Range(600, 900);
+    mAvailableTime = Random::Range(kAvailableTimeMin, kAvailableTimeMax + 1);
     SetLevelAndDetachedTime();
 }
 
@@ -295,12 +295,19 @@ void Order::SetAuctionPrice() {
 }
 
 void Order::SetLevelAndDetachedTime() {
+    for (const OrderUnit& unit : mUnits) mPlayerLevel = std::max(mPlayerLevel, unit.mData->mLevel);
+    mTime += GetBonusTimeOfParts();
+}
+
+float Order::GetBonusTimeOfParts() const {
+    float time = 0.0f;
+    if (IsAuction(mType)) return time;
     for (const OrderUnit& unit : mUnits) {
-        mPlayerLevel = std::max(mPlayerLevel, unit.mData->mLevel);
-        if (IsAuction(mType)) continue;
-        mTime += 20.0f + 5.0f * static_cast<float>(unit.mData->mDetached.size());
-        if (unit.mStatusBaseType == UnitStatus::Yellow) mTime += 20.0f;
+        if (unit.mData == nullptr) continue;
+        time += 20.0f + 5.0f * static_cast<float>(unit.mData->mDetached.size());
+        if (unit.mStatusBaseType == UnitStatus::Yellow) time += 20.0f;
     }
+    return time;
 }
 
 Order* Order::GenerateTutorial() {
@@ -337,7 +344,8 @@ void Order::GetServicesTutorial() {
 }
 
 void Order::GenerateTime(OrderState type) {
-    (type == OrderState::Client ? mGenerateTimeClient : mGenerateTimeAuction) = Random::Range(20, 30);
+    (type == OrderState::Client ? mGenerateTimeClient : mGenerateTimeAuction) =
+        Random::Range(kGenerateTimeMin, kGenerateTimeMax + 1);
 }
 
 // The order in the workshop ---------------------------------------------------
@@ -468,6 +476,10 @@ void Order::LoadData(const DataGroup& group) {
             }
         }
     }
+    // A damaged file's countdowns are held to what the game itself sets:
+    // beyond it one would wrap as it counts down, or never run out.
+    mAvailableTime = std::clamp(mAvailableTime, 0, kAvailableTimeMax);
+    mTime = mTime > 0.0f ? std::min(mTime, GetBonusTimeOfParts()) : 0.0f;
     for (const ServiceData* service : mServices) {
         if (!service->mChangeToPremium) continue;
         for (OrderUnit& unit : mUnits)

@@ -8,6 +8,10 @@
 // drops it clears them. The damaged parts live in a deque, so the workshop
 // car's parts may point at their entries (Unit.mOrderUnit) for as long as
 // the order exists, wherever it is moved.
+//
+// An order and its parts are engine objects only for their identity: every
+// screen or part that keeps one across frames holds an engine::Ref, which
+// reads as null once the order is paid, deleted or dropped.
 
 #include <array>
 #include <deque>
@@ -32,7 +36,7 @@ enum class OrderStatusState : int { None = 0, Workshop = 1, Parking = 2 };
 // Condition class of a damaged part.
 enum class UnitStatus : int { None = 0, Red = 1, Yellow = 2, Green = 3, Miss = 4, Premium = 5 };
 
-class OrderUnit {
+class OrderUnit : public engine::Object {
 public:
     explicit OrderUnit(const UnitData* data) : mData(data) {}
     // The workshop car's parts hold the address of their entry.
@@ -54,7 +58,7 @@ public:
     int mMissingPrice = 0;
 };
 
-class Order {
+class Order : public engine::Object {
 public:
     Order() = default;
     // Reads one saved order (a group "Order" of "Orders.dat").
@@ -93,6 +97,12 @@ public:
     // Countdowns to the next client order and the next auction car.
     static inline int mGenerateTimeClient = 0;
     static inline int mGenerateTimeAuction = 0;
+    // The ranges the game draws its countdowns from (seconds, both ends
+    // drawn); a countdown read from a file is held to 0 .. the top.
+    static constexpr int kGenerateTimeMin = 20;
+    static constexpr int kGenerateTimeMax = 29;
+    static constexpr int kAvailableTimeMin = 600;
+    static constexpr int kAvailableTimeMax = 899;
     // The offers of both kinds; the workshop order and the parked ones are not here.
     static inline std::vector<std::unique_ptr<Order>> mList;
     // The bonus clock runs (a service is in progress); never stored.
@@ -132,6 +142,9 @@ public:
     // Leaves the list of parts that are off (a part put back on).
     void RemoveDetached(const engine::Ref<Unit>& unit);
     bool IsPremium() const;
+    // The bonus time the generator gives these parts: the most an order of
+    // them can have (an auction car has none).
+    float GetBonusTimeOfParts() const;
     OrderUnit* GetOrderUnit(const UnitData* data);
     int GetDiagnosed() const;
     int GetTotal() const;

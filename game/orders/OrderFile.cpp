@@ -2,6 +2,7 @@
 // workshop car's order and the parked ones) and the two generation
 // countdowns; loading hands each order back to where it was.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -64,10 +65,12 @@ void Order::Load() {
             loaded.push_back(std::make_unique<Order>(group));
         } else if (group.mName == "Data") {
             for (const DataItem& item : group.mItems) {
+                // Held to the range the game draws them from: a damaged
+                // file's extreme would wrap as it counts down.
                 if (item.GetName() == "TimeClient")
-                    mGenerateTimeClient = item.GetInt(0);
+                    mGenerateTimeClient = std::clamp(item.GetInt(0), 0, kGenerateTimeMax);
                 else if (item.GetName() == "TimeAuction")
-                    mGenerateTimeAuction = item.GetInt(0);
+                    mGenerateTimeAuction = std::clamp(item.GetInt(0), 0, kGenerateTimeMax);
             }
         }
     }

@@ -30,7 +30,7 @@ class AuctionItem : public engine::Behaviour {
 
 public:
     // The auction; it stays in Order::mList, which owns it.
-    Order* mOrder = nullptr;
+    engine::Ref<Order> mOrder;
     bool mTiminig = true;
     engine::Ref<engine::RectTransform> mCarRect;
     engine::Ref<engine::Image> mBackground;
@@ -79,7 +79,7 @@ public:
     // Name of the bidders' routine; one runs at a time.
     static constexpr const char* kClientBidUp = "ClientBidUp";
 
-    Order* mOrder = nullptr;
+    engine::Ref<Order> mOrder;
     engine::Ref<AuctionItem> mAuctionItem;
     engine::Ref<engine::Image> mClient1;
     engine::Ref<engine::Image> mClient2;

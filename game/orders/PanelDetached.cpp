@@ -25,6 +25,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/SideBars.h"
 #include "game/workshop/Unit.h"
+#include "game/workshop/UnitRepair.h"
 
 namespace game {
 
@@ -267,7 +268,7 @@ void PanelDetached::OnRepair() {
     Hide();
     Interface::mActivePanel = this;
     Audio::PlayOneTime(SoundType::Tap);
-    // workshop: UnitRepair::Set(mSelected->mUnit) on the bench (UnitRepair.mBody) opens the repair here.
+    if (UnitRepair* bench = UnitRepair::mBody.Get(); bench != nullptr && mSelected) bench->Set(mSelected->mUnit);
 }
 
 void PanelDetached::OnCancel() {

@@ -138,7 +138,8 @@ void PanelEndOrder::Set() {
         mProfitValue = mProfitTotal == 0 ? -1 : 0;
     }
     SetActive(mButton, false);
-    mTimer = kStep;
+    // The first step waits its full step time, as every later one does.
+    mTimer = 0.0f;
 }
 
 void PanelEndOrder::Show() {

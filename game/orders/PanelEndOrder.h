@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::Animator> mTotalAnimator;
 
     // The order being settled; null once paid, so a late second OK pays nothing.
-    Order* mOrder = nullptr;
+    engine::Ref<Order> mOrder;
     int mPointsValue = 0;
     int mServiceValue = -1;
     int mCostsValue = -1;

@@ -31,7 +31,7 @@ class OrderItem : public engine::Behaviour {
 
 public:
     // The offer; it stays in Order::mList, which owns it.
-    Order* mOrder = nullptr;
+    engine::Ref<Order> mOrder;
     engine::Ref<engine::RectTransform> mCarRect;
     engine::Ref<engine::Image> mBackground;
     engine::Ref<engine::Image> mClient;

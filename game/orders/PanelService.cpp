@@ -21,6 +21,7 @@
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelBottom.h"
+#include "game/ui/PanelTop.h"
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/PoolManager.h"
@@ -124,9 +125,10 @@ void ServiceItem::Set(const UnitData* data) {
 }
 
 void ServiceItem::onClick() {
-    if (mUnit == nullptr || !mUnit->mDetected || mUnit->mData == nullptr) return;
+    const OrderUnit* entry = mUnit.Get();
+    if (entry == nullptr || !entry->mDetected || entry->mData == nullptr) return;
     Car* car = Player::mCar.Get();
-    Unit* unit = car != nullptr ? car->GetUnitByName(mUnit->mData->mName) : nullptr;
+    Unit* unit = car != nullptr ? car->GetUnitByName(entry->mData->mName) : nullptr;
     if (unit == nullptr) return;
     if (!unit->mAttached) {
         if (Interface::mPanelInfo) {
@@ -183,6 +185,9 @@ void PanelService::Start() {
 }
 
 void PanelService::Set(Order* order) {
+    // The tiles show the parts of the order this screen showed last; they go
+    // with it, or the next Show would refresh them from an order that may be gone.
+    ClearItems();
     mOrder = order;
     for (UnitState type : kGroups)
         if (engine::Button* button = GroupButton(type)) button->gameObject()->SetActive(false);
@@ -237,8 +242,9 @@ void PanelService::Show() {
     PanelMain::Show();
     mPanelSelected = this;
     SelectChildPanelNoHome(this);
+    if (Interface::mPanelTop) Interface::mPanelTop->SetButtons(false);
     for (auto& item : mItems)
-        if (item) item->Set(item->mUnit);
+        if (item && item->mUnit) item->Set(item->mUnit);
     if (mOrder != nullptr) ui::Write(mCondition, mOrder->GetConditionPercent());
     SetFinished();
     Select(GetFirstGroup());
@@ -246,6 +252,14 @@ void PanelService::Show() {
 }
 
 void PanelService::Hide() { PanelMain::Hide(); }
+
+void PanelService::HideSilent() {
+    // Only a shown screen gives back its lock: the bottom bar's silent hide
+    // reaches this screen again as its child page.
+    const bool shown = std::find(mShowed.begin(), mShowed.end(), this) != mShowed.end();
+    PanelMain::HideSilent();
+    if (shown && Interface::mPanelTop) Interface::mPanelTop->SetButtons(true);
+}
 
 void PanelService::Set(const OrderUnit* unit, const UnitData* data) {
     for (auto& item : mItems)

@@ -29,7 +29,7 @@ class ServiceItem : public engine::Behaviour {
     BH_COMPONENT(ServiceItem)
 
 public:
-    OrderUnit* mUnit = nullptr;
+    engine::Ref<OrderUnit> mUnit;
     engine::Ref<engine::Button> mButton;
     engine::Ref<engine::RectTransform> mRect;
     engine::Ref<engine::Image> mRectBackground;
@@ -54,7 +54,7 @@ public:
     static constexpr engine::Color mColorNormalGreen = engine::Color::FromBytes(0, 255, 0, 77);
     static constexpr engine::Color mColorSelectedGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
-    Order* mOrder = nullptr;
+    engine::Ref<Order> mOrder;
     engine::Ref<engine::RectTransform> mCar;
     engine::Ref<engine::RectTransform> mClient;
     engine::Ref<engine::RectTransform> mServices;
@@ -79,6 +79,10 @@ public:
     void Start() override;
     void Show() override;
     void Hide() override;
+    // A main screen like the others, it locks the top bar's navigation while
+    // it is shown, and frees it however it closes (its hide, or a tile that
+    // takes the player to the part).
+    void HideSilent() override;
     void Back() override { Home(); }
 
     void Set(Order* order);

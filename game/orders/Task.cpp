@@ -270,8 +270,9 @@ void Task::Load() {
                 loaded = true;
             } else if (group.mName == "Data" && name == "Time") {
                 const float time = item.GetFloat(0);
-                // A timer that is no number would never run out.
-                mTimeNew = std::isfinite(time) ? time : 0.0f;
+                // A timer that is no number, or beyond what the game draws,
+                // would never run out.
+                mTimeNew = std::isfinite(time) ? std::clamp(time, 0.0f, static_cast<float>(kTimeMax - 1)) : 0.0f;
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "game/screens/PanelTest.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Files.h"
@@ -116,8 +117,11 @@ void FPS::Step(float deltaTime, float timeScale, double gameTime) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.2f FPS", static_cast<double>(rate));
         mFps->SetText(std::string(buffer) + "\nTime: " + Helper::ToTime(static_cast<float>(gameTime)));
-        mFps->color = rate < 10.0f   ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f)
-                      : rate < 30.0f ? engine::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f)
+        // The colour goes by the number shown: a steady 30 measures 29.999998
+        // and showed "30.00" in yellow.
+        const double shown = std::strtod(buffer, nullptr);
+        mFps->color = shown < 10.0   ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f)
+                      : shown < 30.0 ? engine::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f)
                                      : engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
     }
     timeleft = updateInterval;

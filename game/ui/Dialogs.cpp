@@ -59,8 +59,7 @@ void PanelInfo::Hide() {
     Panel::Hide();
     if (mToolScrew) {
         mToolScrew = false;
-        // workshop: Player.mToolScrew->ShowedInfoWrenchNotCorrect() locks the
-        // top bar again at level 2 here.
+        engine::Run(onToolScrewClosed);
     }
 }
 

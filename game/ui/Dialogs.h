@@ -44,6 +44,11 @@ public:
     EventInfo onOk;
     // The next Hide reports to the unscrewing station.
     bool mToolScrew = false;
+    // What that report does (the station locks the top bar again); set by
+    // whoever composes the game.
+    static inline EventInfo onToolScrewClosed;
+
+    static void Reset() { onToolScrewClosed = nullptr; }
 
     void Awake() override;
     void Set(TranslateState info, EventInfo ok);

@@ -31,9 +31,11 @@
     X(PanelWorkshop, mPanelWorkshop, "PanelWorkshop")                                    \
     X(PanelDetached, mPanelDetached, "PanelDetached")                                    \
     X(PanelReplace, mPanelReplace, "PanelReplace")                                       \
+    X(PanelVulcanizationAir, mPanelVulcanizationAir, "PanelVulcanizationAir")            \
     X(PanelRight, mPanelRight, "PanelRight")                                             \
     X(PanelRightSingle, mPanelRightSingle, "PanelRightSingle")                           \
     X(PanelLeft, mPanelLeft, "PanelLeft")                                                \
+    X(PanelLeftRepair, mPanelLeftRepair, "PanelLeftRepair")                              \
     X(PanelLeftGift, mPanelLeftGift, "PanelLeftGift")                                    \
     X(PanelAuctions, mPanelAuctions, "PanelAuctions")                                    \
     X(PanelAuction, mPanelAuction, "PanelAuction")                                       \

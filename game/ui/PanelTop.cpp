@@ -86,6 +86,7 @@ void PanelTop::SetButtons(bool enable, int force) {
     if (force < mBlockForce) return;
     mBlockForce = enable ? 0 : force;
     SetTopButton(enable);
+    SetCoinButton(enable);
     for (int i = Options; i <= Parking; ++i) SwitchButton(i, enable);
     if (mServiceEnabled) SwitchButton(Service, enable);
 }

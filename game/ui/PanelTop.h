@@ -3,7 +3,9 @@
 // running order's bonus timer, and the navigation buttons that open the main
 // screens. Screens and stations lock the navigation with a level; a request
 // below the level in force is ignored, so a main screen closing during a
-// station cannot unlock what the station locked.
+// station cannot unlock what the station locked. The coins button, which
+// opens the options on their coins page, is locked with them: opened over
+// another main screen it would leave that screen stranded.
 
 #include <array>
 

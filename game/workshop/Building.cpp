@@ -10,6 +10,7 @@
 #include "game/core/Content.h"
 #include "game/core/Player.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/Toolbox.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {
@@ -123,7 +124,8 @@ void BuildingPlacement::SetTool(ToolType type, int index, Transform* marker) {
     }
     GameObject* piece = Place(workshop, Content::GetTool(name), name);
     if (piece == nullptr) return;
-    // workshop: Player::mToolbox / Player::mVulcanization take the piece's Toolbox / Vulcanization here.
+    if (type == ToolType::Toolbox) Player::mToolbox = piece->GetComponent<Toolbox>();
+    // workshop: Player::mVulcanization takes the piece's Vulcanization here.
     piece->transform()->SetPositionAndRotation(marker->Position(), marker->Rotation());
 }
 

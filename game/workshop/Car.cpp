@@ -25,6 +25,7 @@
 #include "game/ui/UiUtil.h"
 #include "game/workshop/Door.h"
 #include "game/workshop/SideBars.h"
+#include "game/workshop/ToolScrew.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
 
@@ -363,7 +364,7 @@ void Car::Detach() {
     // Lights and windows come off in the whole-car view.
     if (type == UnitState::Light || type == UnitState::Window) SetBack(&Car::EndOrder, this);
     if (unit->mDetachByWrench) {
-        // workshop: Player::mToolScrew->Show(unit) opens the unscrewing station for the part here.
+        if (ToolScrew* station = Player::mToolScrew.Get()) station->Show(unit);
     } else {
         unit->Detach();
     }

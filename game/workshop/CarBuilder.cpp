@@ -215,7 +215,7 @@ void CarBuilder::Classify(Car& car, engine::GameObject& copy, const std::string&
             if (IsCollision(child)) continue;
             const std::string& n = child.Name();
             if ((Contains(n, "Karoseria") && !Contains(n, "Plastik") && !Contains(n, "Podwozie")) ||
-                Contains(n, "RuraWydechowe") || Contains(n, "Chrom") || Contains(n, "Lakier"))
+                Contains(n, "RuryWydechowe") || Contains(n, "Chrom") || Contains(n, "Lakier"))
                 car.mMaterialsNeutral.emplace_back(&child);
         }
         return;

@@ -179,8 +179,11 @@ void GameInput::PointerDownStep() {
 
 void GameInput::DragStep() {
     if (!IsPhone()) {
+        // The frame the button goes down has nothing to drag from: the last
+        // position was the pointer's before the press, which a touch screen
+        // (or a tap that moves there in the same frame) puts anywhere.
         const Vector2 mouse = Input::MousePosition();
-        if (Input::GetMouseButton(0) && mouse != prevTouchPositions[0])
+        if (Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) && mouse != prevTouchPositions[0])
             PointerDrag.Invoke(prevTouchPositions[0], mouse, 0);
         return;
     }

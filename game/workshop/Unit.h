@@ -84,7 +84,7 @@ public:
     static constexpr float kDetachDistance = 0.05f;
 
     // Set at run time; never saved.
-    OrderUnit* mOrderUnit = nullptr;
+    engine::Ref<OrderUnit> mOrderUnit;
     const UnitData* mData = nullptr;
     // Stored in the car model.
     engine::Ref<engine::GameObject> mCollision;

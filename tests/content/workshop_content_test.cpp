@@ -2,7 +2,8 @@
 // path, with its placed name on the root, the marker children, names that
 // the workshop's word search cannot confuse, outward solids, a size the
 // software renderer keeps up with; and after a rebuild the
-// workshop holds exactly the eleven pieces, each found by its lookup.
+// workshop holds exactly the eleven pieces, each found by its lookup, and
+// the repair bench.
 
 #include <gtest/gtest.h>
 
@@ -129,14 +130,48 @@ TEST_F(WorkshopContent, AfterARebuildEachOfTheElevenPiecesIsFoundByItsLookup) {
         // The second wall piece stands right after the first.
         const engine::GameObject* wall = WorkshopOf()->ElementActive(BuildingElementType::Wall);
         ASSERT_NE(wall, nullptr);
+        // The eleven and the repair bench, which no lookup may take for a piece.
         const auto& children = WorkshopOf()->transform()->Children();
-        ASSERT_EQ(children.size(), 11u);
+        ASSERT_EQ(children.size(), 12u);
         for (const engine::Transform* child : children) {
+            if (child->Name() == "RepairBench") {
+                EXPECT_EQ(std::find(found.begin(), found.end(), child->gameObject()), found.end());
+                continue;
+            }
             const bool known = std::find(found.begin(), found.end(), child->gameObject()) != found.end();
             const bool secondWall = child->Name().find("ScianaB") != std::string::npos;
             EXPECT_TRUE(known || secondWall) << child->Name();
         }
         EXPECT_EQ(std::count(found.begin(), found.end(), nullptr), 0);
+    }
+}
+
+TEST_F(WorkshopContent, TheRepairBenchHoldsNoPieceWordAndStandsInEachHallsCorner) {
+    Build();
+    const engine::Transform* bench = WorkshopOf()->transform()->Find("RepairBench");
+    ASSERT_NE(bench, nullptr);
+    std::vector<const engine::Transform*> open{bench};
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        for (std::string_view word : {"Brama", "Podloga", "Sciana", "Sufit", "Szafy", "Wentylacja", "Detale", "Marker",
+                                      "Narzedzia", "Wulkanizacja", "W1", "W2"})
+            EXPECT_EQ(t->Name().find(word), std::string::npos) << t->Name() << " / " << word;
+        for (const engine::Transform* child : t->Children()) open.push_back(child);
+    }
+    for (const char* child : {"CameraPivot", "Parts", "Smoke"}) EXPECT_NE(bench->Find(child), nullptr) << child;
+    // In the -x, -z corner of whichever hall stands, clear of its walls.
+    for (int building : {1, 2}) {
+        game::Career::mBuildings[1]->mBought = true;
+        game::Career::mWorkshopSet = building;
+        BuildingPlacement::Create();
+        mWorld->Step(kFrame);
+        const content::workshop::Hall& hall = content::workshop::HallOf(building);
+        const engine::Vector3 at = bench->Position();
+        EXPECT_LT(at.x, -hall.halfX * 0.6f) << building;
+        EXPECT_LT(at.z, -hall.halfZ * 0.6f) << building;
+        EXPECT_GT(at.x - 0.8f, -hall.halfX) << building;
+        EXPECT_GT(at.z - 0.35f, -hall.halfZ) << building;
     }
 }
 

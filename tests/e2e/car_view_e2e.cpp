@@ -165,6 +165,36 @@ TEST_F(CarViewE2E, AWheelIsTappedDiagnosedAndDetached) {
     ASSERT_EQ(car->mOrder->mUnitsDetached.size(), 2u) << "the missing lamp and the wheel";
 }
 
+// A tap whose press comes in the same frame as the pointer's move (a touch
+// screen on the desktop build) is a tap where it lands: it used to drag the
+// camera from wherever the pointer had been, so a tap on one wheel turned
+// the car and opened another.
+TEST_F(CarViewE2E, ATapArrivingWithThePointersMoveOpensTheWheelItLandsOn) {
+    for (const char* group : {"K1", "K2", "K3", "K4"}) {
+        car->ShowBody();
+        world->StepFrames(2);
+        Unit* wheel = Part(std::string("C1_") + group + "_Kolo");
+        ASSERT_NE(wheel, nullptr) << group;
+        const auto* collider = wheel->mCollision->GetComponent<engine::Collider>();
+        std::optional<Vector2> point;
+        for (float yaw = 0.0f; yaw < 360.0f && !point; yaw += 30.0f) {
+            Look(yaw, 25.0f);
+            point = ClearPoint(collider);
+        }
+        ASSERT_TRUE(point) << "no view of " << group;
+        // The pointer rests far from the wheel, then the tap jumps there.
+        engine::Input::QueueMouseMove({point->x < 640.0f ? 1270.0f : 10.0f, point->y < 360.0f ? 700.0f : 20.0f});
+        world->StepFrames(1);
+        int drags = 0;
+        const auto listener = game::GameInput::PointerDrag.AddListener([&](Vector2, Vector2, int) { ++drags; });
+        bhtest::TapScreenPoint(*world, *point);
+        game::GameInput::PointerDrag.RemoveListener(listener);
+        EXPECT_EQ(drags, 0) << group << ": the tap turned the car";
+        ASSERT_TRUE(car->mSelectedGroup) << group;
+        EXPECT_EQ(car->mSelectedGroup->Name(), group);
+    }
+}
+
 TEST_F(CarViewE2E, ADragTurnsThePinchZoomsAndTheMissingLampIsNoticed) {
     EXPECT_TRUE(car->mOrder->mUnits[1].mDetected) << "a missing part is noticed in the whole-car view";
     const Vector3 before = car->mCamera->Position();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "game/orders/PanelDetached.h"
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelOrders.h"
+#include "game/orders/PanelParking.h"
 #include "game/orders/PanelReplace.h"
 #include "game/orders/PanelService.h"
 #include "game/orders/Task.h"
@@ -39,9 +41,11 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Unit.h"
 #include "game/workshop/Workshop.h"
+#include "tests/e2e/GameFixture.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/ObjectTap.h"
+#include "tests/support/ServicePlay.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -50,90 +54,52 @@ namespace {
 constexpr const char* kCaliper = "C1_K4_Szczeki";
 constexpr const char* kWheel = "C1_K4_Kolo";
 
-class ServiceGame : public CoreTest {
+class ServiceGame : public GameTest {
 protected:
-    void StartGame() {
-        ASSERT_TRUE(bh::testing::StartGame(mWorld));
-        mWorld.StepFrames(5);
-    }
-
-    // A widget of the canvas tapped as a player taps it; the animations settle.
-    void Tap(const std::string& path) {
-        const auto tap = bh::testing::TapWidget(mWorld, "/Canvas/" + path);
-        ASSERT_TRUE(tap) << path << " (the press landed on \"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    void Tap(const engine::Component* widget) {
-        ASSERT_NE(widget, nullptr);
-        const auto tap = bh::testing::TapWidget(mWorld, widget->gameObject());
-        ASSERT_TRUE(tap) << widget->gameObject()->Name() << " (\"" << tap.hitName << "\")";
-        mWorld.StepFrames(30);
-    }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* go = bh::testing::FindWidget(const_cast<engine::World&>(mWorld), "/Canvas/" + path);
-        return go != nullptr && go->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::GameObject* go = bh::testing::FindWidget(mWorld, "/Canvas/" + path);
-        auto* text = go != nullptr ? go->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->GetText() : std::string("<none>");
-    }
-    Unit* Part(std::string_view name) const {
-        Car* car = Player::mCar.Get();
-        return car != nullptr ? car->GetUnitByName(name) : nullptr;
-    }
-    DetachedItem* Tile(const char* name) const {
-        for (auto& item : Interface::mPanelDetached->mItems)
-            if (item && item->mUnit && item->mUnit->mData->mName == name) return item;
-        return nullptr;
-    }
-    // The picker's row of a part key, dragged into view as a player would.
-    UnitItem* Row(std::string_view part) {
-        UnitItem* row = nullptr;
-        for (auto& item : Interface::mPanelReplace->mItems)
-            if (item->mUnitData->mPart == part) {
-                row = item;
-                break;
-            }
-        for (int i = 0; row != nullptr && i < 40; ++i) {
-            const auto rect = static_cast<engine::RectTransform*>(row->transform())->WorldRect();
-            if (rect.center().x > 220.0f && rect.center().x < 1060.0f) break;
-            const float by = std::clamp((640.0f - rect.center().x) * 0.4f, -300.0f, 300.0f);
-            const engine::Vector2 from{640.0f, rect.center().y};
-            engine::Input::QueueMouseMove(from);
-            engine::Input::QueueMouseButton(0, true);
-            mWorld.Step(1.0f / 60.0f);
-            for (int s = 1; s <= 40; ++s) {
-                engine::Input::QueueMouseMove(from + engine::Vector2(by * static_cast<float>(s) / 40.0f, 0.0f));
-                mWorld.Step(1.0f / 60.0f);
-            }
-            engine::Input::QueueMouseButton(0, false);
-            mWorld.StepFrames(30);
+    // A client order of Car_1 with its damaged parts, each of the group of
+    // its service, listed as the generator lists it.
+    struct Damage {
+        const char* part;
+        const ServiceData* service;
+        int condition;
+    };
+    static Order* ListClientOrder(std::initializer_list<Damage> parts, int cash) {
+        auto order = std::make_unique<Order>();
+        order->mType = OrderState::Client;
+        order->mCar = CarState::Car_1;
+        order->mCarData = CarData::Get(CarState::Car_1);
+        order->mClient = 3;
+        order->mCash = cash;
+        order->mPlayerPoints = 10;
+        order->mTime = 200.0f;
+        order->mAvailableTime = 800;
+        for (const Damage& d : parts) {
+            if (std::find(order->mServices.begin(), order->mServices.end(), d.service) == order->mServices.end())
+                order->mServices.push_back(d.service);
+            OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit(d.part));
+            entry.mType = d.service->mType;
+            entry.mStatus = d.condition;
+            entry.mStatusType = entry.mStatusBaseType = Unit::GetStatusType(d.condition);
         }
-        return row;
+        return List(std::move(order));
     }
-
-    // Lists the order as the generator does; the list's row shows it.
-    static Order* List(std::unique_ptr<Order> order) {
-        Order* listed = order.get();
-        Order::mList.push_back(std::move(order));
-        if (listed->mType == OrderState::Auction)
-            Interface::mPanelAuctions->Add(listed);
-        else
-            Interface::mPanelOrders->Add(listed);
-        return listed;
+    // The service screen of the order in the workshop, every part revealed:
+    // it opens on the group given, and every tile shows a part of this order.
+    void OpenServiceScreen(UnitState firstGroup) {
+        ASSERT_TRUE(mPlay.RevealAll());
+        const Order* order = Player::mCar->mOrder.get();
+        EXPECT_EQ(Interface::mPanelService->mSelectedGroup, firstGroup);
+        ASSERT_FALSE(Interface::mPanelService->mItems.empty());
+        for (auto& item : Interface::mPanelService->mItems) {
+            ASSERT_TRUE(item);
+            ASSERT_TRUE(item->mUnit) << "every tile shows a part of this order";
+            bool ours = false;
+            for (const OrderUnit& unit : order->mUnits) ours = ours || item->mUnit == &unit;
+            EXPECT_TRUE(ours) << item->mUnit->mData->mName;
+        }
+        Tap("PanelBottom/ButtonBack");
+        ASSERT_FALSE(Shown("PanelService"));
     }
-    // The summary counted to its end.
-    void CountSummaryToItsEnd() {
-        for (int i = 0; i < 600 && !Shown("PanelEndOrder/ButtonOk"); ++i) mWorld.Step(1.0f / 60.0f);
-        ASSERT_TRUE(Shown("PanelEndOrder/ButtonOk"));
-    }
-    // No lookup of the game missed its picture, template or path.
-    static void ExpectNothingMissing(const engine::LogCapture& log) {
-        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Not found"), std::string::npos) << line.text;
-    }
-
-    engine::World mWorld;
 };
 
 TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack) {
@@ -302,26 +268,8 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
     entry.mDetected = true;
     Order* auction = List(std::move(order));
     Player::SetCash(20000);
-    Tap("PanelTop/ButtonAuctions");
-    ScriptedRandom::Install()
-        .Float(0.8f, 1.1f, 0.8f)
-        .Float(0.8f, 1.1f, 0.8f)
-        .AlwaysFloat(0.25f, 0.75f, 0.5f)
-        .AlwaysInt(0, 10, 3);
-    AuctionItem* row = nullptr;
-    for (auto& item : Interface::mPanelAuctions->mItems)
-        if (item && item->mOrder == auction) row = item;
-    ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(bh::testing::TapWidget(mWorld, row->gameObject()));
-    PanelAuction* dialog = Interface::mPanelAuction.Get();
-    for (int i = 0; i < 12 && !dialog->mStopped; ++i) {
-        if (dialog->mBidUp->IsInteractable()) {
-            ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelAuction/BidUp"));
-        }
-        mWorld.StepFrames(160);
-    }
-    ASSERT_TRUE(mWorld.StepUntil([&] { return dialog->mStopped; }, 400));
-    ASSERT_EQ(dialog->mWhoBitUp, 0) << "the player leads when the round runs out";
+    BidAndWin(auction);
+    if (HasFatalFailure()) return;
     const int paid = auction->mCosts;
     ASSERT_GT(paid, 0);
     mWorld.StepFrames(60);
@@ -375,6 +323,76 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
     EXPECT_EQ(Player::mCash, before + 9400 + bonus);
     EXPECT_EQ(Achievement::mCash->mCount, counted + summary->mProfitTotal + bonus) << "only profit and bonus count";
     EXPECT_EQ(Player::mCar.Get(), nullptr);
+    ExpectNothingMissing(log);
+}
+
+// Orders one after another through every screen that shows an order's parts:
+// each screen lets go of an order that is paid, parked, taken back or
+// deleted, so the next one never reaches a part of the last (run under the
+// sanitizers, a dangling tile is a report, not a quiet pass).
+TEST_F(ServiceGame, OrdersInARowThroughEveryScreenNeverReachThePartsOfTheLastOne) {
+    WritePlain("Main.dat", "|Tutorial^Main:1|Main^Cash:200000:50|X");
+    engine::LogCapture log;
+    StartGame();
+    Player::mDetachByWrench = 1000000;
+    const ServiceData* wheel = &ServiceData::mWheel.front();
+    const ServiceData* light = &ServiceData::mLight.front();
+
+    // The first car: its caliper under the wheel off, then parked for another.
+    Order* first = ListClientOrder({{kCaliper, wheel, 20}, {"C1_R_Swiatla1", light, 0}}, 1000);
+    Order* second = ListClientOrder({{"C1_R_Swiatla1", light, 0}}, 700);
+    ASSERT_TRUE(mPlay.Accept(first));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kCaliper));  // the wheel over it first
+    ASSERT_TRUE(mPlay.Accept(second));
+    ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
+
+    // The second car: its missing lamp bought and fitted, then paid.
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Light));
+    EXPECT_FALSE(Interface::mPanelService->mWheel->gameObject()->ActiveSelf());
+    ASSERT_TRUE(mPlay.BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_TRUE(mPlay.PutOn({"C1_R_Swiatla1"}));
+    ASSERT_TRUE(mPlay.Collect());
+
+    // The first car back from the parking, finished and paid.
+    Tap("PanelTop/ButtonParking");
+    ASSERT_EQ(Interface::mPanelParking->mItems.size(), 1u);
+    Tap(Interface::mPanelParking->mItems.front().Get());
+    Tap("PanelQuestion/ButtonOk");
+    mWorld.StepFrames(10);
+    ASSERT_NE(Player::mCar.Get(), nullptr);
+    ASSERT_EQ(Player::mCar->mOrder.get(), first);
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.Replace(kCaliper));
+    ASSERT_TRUE(mPlay.BuyNewForCash("C1_R_Swiatla1"));
+    ASSERT_TRUE(mPlay.PutOn({kCaliper, kWheel, "C1_R_Swiatla1"}));
+    ASSERT_TRUE(mPlay.Collect());
+
+    // A third car is deleted from the workshop, and a fourth still finds
+    // only its own parts on every screen.
+    Order* third = ListClientOrder({{kWheel, wheel, 10}}, 500);
+    ASSERT_TRUE(mPlay.Accept(third));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kWheel));
+    ASSERT_TRUE(mPlay.OpenDetached());
+    Tap(Tile(kWheel));
+    Tap("PanelDetached/Cancel");
+    Tap("PanelRight/ButtonDelete");
+    Tap("PanelQuestion/ButtonOk");
+    ASSERT_EQ(Player::mCar.Get(), nullptr);
+    Order* fourth = ListClientOrder({{kWheel, wheel, 15}}, 500);
+    ASSERT_TRUE(mPlay.Accept(fourth));
+    ASSERT_TRUE(mPlay.StartService());
+    ASSERT_NO_FATAL_FAILURE(OpenServiceScreen(UnitState::Wheel));
+    ASSERT_TRUE(mPlay.TakeOff(kWheel));
+    ASSERT_TRUE(mPlay.Replace(kWheel));
+    ASSERT_TRUE(mPlay.PutOn({kWheel}));
+    ASSERT_TRUE(mPlay.Collect());
+    EXPECT_EQ(Achievement::mServices->mCount, 3);
     ExpectNothingMissing(log);
 }
 

@@ -42,10 +42,12 @@ protected:
         mWorld.Step(1.0f / 60.0f);
     }
 
+    // What the building placement put there: every child but the repair bench.
     std::vector<std::string> Placed() const {
         std::vector<std::string> names;
         if (Workshop* workshop = Player::mWorkshop.Get())
-            for (engine::Transform* child : workshop->transform()->Children()) names.push_back(child->Name());
+            for (engine::Transform* child : workshop->transform()->Children())
+                if (child->Name() != "RepairBench") names.push_back(child->Name());
         std::sort(names.begin(), names.end());
         return names;
     }

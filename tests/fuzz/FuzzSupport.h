@@ -13,6 +13,9 @@ namespace bhfuzz {
 // Sets the persistent data folder to a private one and silences the log;
 // idempotent.
 void Prepare();
+// Prepare, then the game's state built as the level builds it, once per
+// process (bh_fuzz_game).
+void PrepareGame();
 // Writes bytes as a file of the data folder (no flush: nothing outlives the run).
 void WriteFile(std::string_view name, std::string_view bytes);
 void RemoveFile(std::string_view name);

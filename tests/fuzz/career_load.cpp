@@ -9,7 +9,6 @@
 #include "game/core/Data.h"
 #include "game/core/Player.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/support/GameStart.h"
 
 using game::Career;
 
@@ -57,12 +56,7 @@ void Fresh() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    bhfuzz::Prepare();
-    static const bool started = [] {
-        bh::testing::StartState();
-        return true;
-    }();
-    (void)started;
+    bhfuzz::PrepareGame();
     game::Data::Reset();
     Fresh();
     bhfuzz::WriteFile("Career.dat", bhfuzz::Bytes(data, size));

@@ -17,7 +17,6 @@
 #include "game/core/Data.h"
 #include "game/orders/Order.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/support/GameStart.h"
 
 using game::Data;
 using game::Order;
@@ -113,12 +112,7 @@ std::vector<State> States(const std::vector<std::unique_ptr<Order>>& orders) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    bhfuzz::Prepare();
-    static const bool started = [] {
-        bh::testing::StartState();
-        return true;
-    }();
-    (void)started;
+    bhfuzz::PrepareGame();
     Data::Reset();
     Order::Reset();
     bhfuzz::WriteFile(kFile, bhfuzz::Bytes(data, size));

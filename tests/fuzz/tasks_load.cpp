@@ -15,7 +15,6 @@
 #include "game/orders/Task.h"
 #include "game/orders/TaskData.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/support/GameStart.h"
 
 using game::Task;
 using game::TaskData;
@@ -49,12 +48,7 @@ void Load() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    bhfuzz::Prepare();
-    static const bool started = [] {
-        bh::testing::StartState();
-        return true;
-    }();
-    (void)started;
+    bhfuzz::PrepareGame();
     const std::string_view bytes = bhfuzz::Bytes(data, size);
     const std::size_t split = size == 0 ? 0 : 1 + (static_cast<std::size_t>(data[0]) * (size - 1)) / 255;
     game::Data::Reset();

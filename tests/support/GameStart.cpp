@@ -34,11 +34,14 @@
 #include "game/platform/NativeBridge.h"
 #include "game/platform/VexlundAds.h"
 #include "game/texts/Localization.h"
+#include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
 #include "game/workshop/Building.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PoolManager.h"
+#include "game/workshop/RepairLoader.h"
+#include "game/workshop/UnitRepair.h"
 #include "game/workshop/Workshop.h"
 
 namespace bh::testing {
@@ -95,12 +98,15 @@ void ResetGame() {
     game::Tutorial::Reset();
     game::Interface::Reset();
     game::Panel::Reset();
+    game::PanelInfo::Reset();
     game::PanelMain::Reset();
     game::Order::Reset();
     game::PoolManager::Reset();
     game::Workshop::Reset();
     game::GameInput::Reset();
     game::BuildingPlacement::Reset();
+    game::UnitRepair::Reset();
+    game::RepairLoader::Reset();
     game::NativeBridge::Reset();
     game::Adverts::Reset();
     game::AdvertStandIn::Reset();

@@ -1,5 +1,7 @@
 #include "tests/support/Gestures.h"
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 
@@ -10,8 +12,8 @@ using engine::Vector2;
 
 namespace {
 
-// The mouse arrives before it presses, as a real one does: a pointer that
-// jumped and pressed in one frame would also drag across the screen.
+// The mouse arrives before it presses, as a real one does (a press that
+// comes with the move is a tap too: TapScreenPoint makes that one).
 void Press(engine::World& world, Vector2 at, Pointer pointer, float dt) {
     if (pointer == Pointer::Mouse) {
         Input::QueueMouseMove(at);
@@ -50,6 +52,38 @@ void Drag(engine::World& world, Vector2 from, Vector2 to, int frames, Pointer po
     }
     Release(to, pointer);
     world.Step(dt);
+}
+
+void DragPath(engine::World& world, const std::function<Vector2(int frame)>& target, int frames, Pointer pointer,
+              float dt) {
+    if (frames < 1) frames = 1;
+    Press(world, target(0), pointer, dt);
+    world.Step(dt);
+    Vector2 at = target(0);
+    for (int i = 1; i <= frames; ++i) {
+        at = target(i);
+        MoveTo(at, pointer);
+        world.Step(dt);
+    }
+    Release(at, pointer);
+    world.Step(dt);
+}
+
+Vector2 OnCircle(Vector2 centre, float radius, float degrees) {
+    const float a = degrees * engine::math::kDeg2Rad;
+    return centre + Vector2(std::cos(a), std::sin(a)) * radius;
+}
+
+void Circle(engine::World& world, Vector2 centre, float radius, float fromDegrees, float turnDegrees, int frames,
+            Pointer pointer, float dt) {
+    if (frames < 1) frames = 1;
+    DragPath(
+        world,
+        [&](int frame) {
+            return OnCircle(centre, radius,
+                            fromDegrees + turnDegrees * static_cast<float>(frame) / static_cast<float>(frames));
+        },
+        frames, pointer, dt);
 }
 
 void Hold(engine::World& world, Vector2 at, int frames, Pointer pointer, float dt) {

@@ -1,10 +1,12 @@
 // Time, routines, randomness, files and platform facts: the deterministic
 // services every game test leans on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -238,6 +240,42 @@ TEST_F(FilesFixture, ReadTellsMissingFromUnreadable) {
     Files::SetReadFault("File.dat");
     EXPECT_EQ(Files::Read(dir / "File.dat").status, ReadStatus::Failed);
     EXPECT_FALSE(Files::ReadAll(dir / "File.dat"));
+}
+
+// Only regular files are read, and never by waiting: a pipe in place of a
+// save held the start in open() forever, and a link to /dev/zero was read
+// until memory ran out. Each of these is a file that cannot be read.
+TEST_F(FilesFixture, OnlyRegularFilesUpToTheLimitAreRead) {
+    ASSERT_EQ(::mkfifo((dir / "Pipe.dat").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "Zero.dat");
+    fs::create_symlink("/dev/null", dir / "Null.dat");
+    ASSERT_TRUE(Files::WriteAll(dir / "Real.dat", "x"));
+    fs::create_symlink(dir / "Real.dat", dir / "Link.dat");
+    // Sparse files: the size is there without the bytes on disk.
+    for (const auto& [name, size] :
+         {std::pair{"AtLimit.dat", Files::kReadLimit}, {"Over.dat", Files::kReadLimit + 1}}) {
+        std::ofstream(dir / name).close();
+        fs::resize_file(dir / name, size);
+    }
+    struct Case {
+        const char* name;
+        ReadStatus status;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"Pipe.dat", ReadStatus::Failed, 0},
+        {"Zero.dat", ReadStatus::Failed, 0},
+        {"Null.dat", ReadStatus::Failed, 0},
+        {"Over.dat", ReadStatus::Failed, 0},
+        {"AtLimit.dat", ReadStatus::Ok, Files::kReadLimit},
+        {"Link.dat", ReadStatus::Ok, 1},
+    };
+    for (const Case& c : cases) {
+        const ReadResult r = Files::Read(dir / c.name);
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.error;
+        EXPECT_EQ(r.bytes.size(), c.size) << c.name;
+        EXPECT_EQ(r.error.empty(), c.status == ReadStatus::Ok) << c.name;
+    }
 }
 
 // "settings.ini" that is a folder used to end the game at start (the read's

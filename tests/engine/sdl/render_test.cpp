@@ -3,9 +3,13 @@
 // they fail, loudly, rather than skip.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -250,6 +254,43 @@ TEST_F(RenderTest, ScreenshotWritesThePictureAsPng) {
     EXPECT_EQ(header[2], 'N');
     EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], kWidth);
     EXPECT_EQ((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23], kHeight);
+}
+
+// A picture that cannot be written whole is a failure, told as one, and
+// leaves nothing behind: a full disk used to leave a torn PNG logged as
+// saved, and /dev/full took the picture without a word.
+TEST_F(RenderTest, AScreenshotThatCannotBeWrittenWholeFailsAndLeavesNothing) {
+    ClearTo(Color::Red());
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "shot_fails";
+    std::filesystem::remove_all(dir);
+    const std::string earlier = (dir / "earlier.png").string();
+    ASSERT_TRUE(SaveScreenshot(earlier, kWidth, kHeight));
+    const auto earlierSize = std::filesystem::file_size(earlier);
+    struct Case {
+        const char* name;
+        std::string path;
+        std::optional<std::size_t> diskFullAfter;
+    };
+    const Case cases[] = {
+        {"disk_full_midway", (dir / "torn.png").string(), 64},
+        {"disk_full_over_an_earlier_one", earlier, 64},
+        {"a_device", "/dev/full", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Files::SetWriteFaultAfter(c.diskFullAfter);
+        LogCapture log;
+        EXPECT_FALSE(SaveScreenshot(c.path, kWidth, kHeight)) << c.name;
+        Files::SetWriteFaultAfter(std::nullopt);
+        EXPECT_TRUE(log.Contains("Screenshot: couldn't save " + c.path)) << c.name;
+        EXPECT_FALSE(log.Contains("Screenshot: saved")) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "torn.png"));
+    EXPECT_EQ(std::filesystem::file_size(earlier), earlierSize) << "the earlier picture is kept whole";
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename(), "earlier.png") << "left behind";
+    struct stat full {};
+    ASSERT_EQ(::stat("/dev/full", &full), 0);
+    EXPECT_TRUE(S_ISCHR(full.st_mode)) << "the device is still a device";
 }
 
 // The whole path: components in a world, drawn by the world renderer.

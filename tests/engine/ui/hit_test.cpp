@@ -1,7 +1,9 @@
 // Which graphic a pointer lands on.
 #include <functional>
 
+#include "engine/ui/Controls.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Selectable.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace uitest {
@@ -92,6 +94,27 @@ TEST_F(HitTest, TopmostTargetFollowsTheRules) {
         if (c.setup) c.setup(*this);
         EXPECT_EQ(HitAt(c.at), c.expected) << c.what;
     }
+}
+
+// The controls a tap can reach now: interactable, active, and on top at
+// their own centre; one under another box, one switched off or not
+// interactable is not among them.
+TEST_F(HitTest, VisibleControlsAreTheInteractableOnesOnTop) {
+    auto button = [&](const char* name, Vector2 at) {
+        RectTransform* box = Box(name, nullptr, at, {60, 40});
+        box->gameObject()->AddComponent<Button>();
+        return box;
+    };
+    button("Open", {-300, 200});
+    button("Covered", {-25, 0});  // under Front
+    button("Idle", {300, 200})->gameObject()->GetComponent<Button>()->SetInteractable(false);
+    button("Hidden", {300, -200})->gameObject()->SetActive(false);
+    Box("Cover", nullptr, {-25, 0}, {100, 100});
+    Frame();
+    const auto controls = VisibleControls(*world);
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(controls[0].name, "Open");
+    EXPECT_EQ(controls[0].rect, (Rect{Screen({-330, 180}).x, Screen({-330, 180}).y, 60, 40}));
 }
 
 TEST_F(HitTest, HigherCanvasSortOrderIsOnTopWhateverTheHierarchy) {

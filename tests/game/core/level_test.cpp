@@ -134,21 +134,24 @@ TEST_F(LevelTest, PauseAndQuitWriteEveryFileInOrder) {
     for (const auto& file : order) EXPECT_TRUE(Data::FileExists(file)) << file;
 }
 
-TEST_F(LevelTest, AFailedFileIsLoggedAndNothingEscapesTheSave) {
+// A full disk: every file fails, and the save says so once (it used to
+// print a warning per file and no word of the whole), and returns it.
+TEST_F(LevelTest, AFailedSaveIsOneWarningAndNothingEscapesIt) {
     Player::mTutorial = true;
     AchievementData::Init();
     Achievement::Load();
     engine::LogCapture log;
     engine::Files::SetWriteFaultAfter(0);
-    EXPECT_NO_THROW(Level::Save());
+    engine::FileResult saved;
+    EXPECT_NO_THROW(saved = Level::Save());
     engine::Files::SetWriteFaultAfter(std::nullopt);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(mWritten, kStateFiles);
-    EXPECT_EQ(log.Count("Couldn't save"), static_cast<int>(kStateFiles.size()));
-    for (const auto& line : log.Lines()) {
-        if (line.text.find("Couldn't save") != std::string::npos) {
-            EXPECT_EQ(line.level, engine::LogLevel::Warning);
-        }
-    }
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const auto& line = log.Lines().front();
+    EXPECT_EQ(line.level, engine::LogLevel::Warning);
+    EXPECT_EQ(line.text.rfind("The game was not saved: Version.dat: ", 0), 0u) << line.text;
+    EXPECT_NE(line.text.find("(and 6 more)"), std::string::npos) << line.text;
     EXPECT_TRUE(std::filesystem::is_empty(mDir));
 }
 
@@ -168,8 +171,9 @@ TEST_F(LevelTest, OneFileThatCannotBeWrittenKeepsEveryOldFile) {
     engine::Files::SetWriteFaultAfter(3, "Career.dat");
     mWorld.NotifyApplicationQuit();
     engine::Files::SetWriteFaultAfter(std::nullopt);
-    EXPECT_TRUE(log.Contains("Couldn't save Career.dat"));
-    EXPECT_TRUE(log.Contains("Nothing of this save was written"));
+    EXPECT_TRUE(log.Contains("The game was not saved: Career.dat: "));
+    EXPECT_TRUE(log.Contains("nothing of this save was written"));
+    EXPECT_FALSE(engine::Application::QuitFailure().empty()) << "the quit failed";
     std::map<std::string, std::string> after;
     for (const auto& entry : std::filesystem::directory_iterator(mDir))
         after[entry.path().filename().string()] = ReadRaw(entry.path().filename().string());
@@ -182,9 +186,13 @@ TEST_F(LevelTest, OneFileThatCannotBeWrittenKeepsEveryOldFile) {
 }
 
 // A state file that is there but cannot be read is not a first start: its
-// owner keeps the defaults for this run, the warning says so, and the quit
-// leaves the file as it was (it used to write the defaults over it).
-TEST_F(LevelTest, AFileThatCannotBeReadIsNeverSavedOver) {
+// owner keeps the defaults for this run, and no file is saved until a start
+// reads them all: the others saved beside it would be of another moment
+// (with "Career.dat" unread, licences owned shown locked and bought again,
+// "Main.dat" saved without them; with "Tasks.dat" unread, the task table
+// saved with its counter moved on). The start says so, and the quit, which
+// then fails.
+TEST_F(LevelTest, AFileThatCannotBeReadKeepsEveryFileAsItWas) {
     struct Case {
         const char* file;
         const char* plain;
@@ -193,6 +201,7 @@ TEST_F(LevelTest, AFileThatCannotBeReadIsNeverSavedOver) {
         {"Career.dat", "|Licences^L1:1^L2:1^L3:1|Tools^T1:1^T2:1^V1:1|X"},
         {"Achievements.dat", "|Achievements^Achievement:S4:90000:0:0|X"},
         {"Version.dat", "|Main^Version:1.0^Time:86400|X"},
+        {"Tasks.dat", "|Tasks^C1:2:0:0|Data^Time:100|X"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -201,8 +210,11 @@ TEST_F(LevelTest, AFileThatCannotBeReadIsNeverSavedOver) {
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
         WritePlain("Main.dat", "|Main^Cash:5000:3|Tutorial^Main:1|X");
+        WritePlain("TaskData.dat", "|Cyclic^C1:2|Levels^Career:1^Master:1|X");
         WritePlain(c.file, c.plain);
-        const std::string held = ReadRaw(c.file);
+        std::map<std::string, std::string> held;
+        for (const auto& entry : std::filesystem::directory_iterator(mDir))
+            held[entry.path().filename().string()] = ReadRaw(entry.path().filename().string());
 
         engine::World world;
         engine::LogCapture log;
@@ -210,14 +222,19 @@ TEST_F(LevelTest, AFileThatCannotBeReadIsNeverSavedOver) {
         ASSERT_TRUE(bh::testing::StartGame(world));
         EXPECT_TRUE(Data::IsUnreadable(c.file));
         EXPECT_TRUE(log.Contains(std::string("Couldn't read ") + c.file));
-        EXPECT_TRUE(log.Contains("not saved over"));
+        EXPECT_TRUE(log.Contains("no state file is saved in this run")) << "said at the start";
+        EXPECT_EQ(Player::mCash, 5000) << "the readable files still load";
+        Player::SetCash(1000);
+        EXPECT_FALSE(Level::Save()) << "a payout's save";
         world.NotifyApplicationQuit();
         engine::Files::SetReadFault({});
-        EXPECT_TRUE(log.Contains(std::string("Didn't save ") + c.file));
-        EXPECT_EQ(ReadRaw(c.file), held);
-        EXPECT_EQ(Player::mCash, 5000) << "the readable files still load";
-        ASSERT_TRUE(Data::Load("Main.dat")) << "and are still saved";
-        EXPECT_NE(Data::mData.find("^Cash:5000:3"), std::string::npos);
+        EXPECT_TRUE(log.Contains(std::string("The game was not saved: ") + c.file + " could not be read"))
+            << "said at the quit";
+        EXPECT_FALSE(engine::Application::QuitFailure().empty()) << "the quit failed";
+        std::map<std::string, std::string> after;
+        for (const auto& entry : std::filesystem::directory_iterator(mDir))
+            after[entry.path().filename().string()] = ReadRaw(entry.path().filename().string());
+        EXPECT_EQ(after, held) << "every file as it was, and nothing new";
     }
 }
 

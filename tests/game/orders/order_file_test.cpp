@@ -266,6 +266,58 @@ TEST_F(OrderFileTest, ADamagedOrderReadsToWhatItsSaveWrites) {
     }
 }
 
+// Countdowns read from a damaged file are held to 0 .. the longest the game
+// itself sets: the extremes used to wrap as they counted down (no client
+// order for decades, an offer that never ran out, a bonus never spent).
+TEST_F(OrderFileTest, LoadedCountdownsAreHeldToWhatTheGameSets) {
+    Build();
+    struct Case {
+        const char* name;
+        const char* value;
+        int client, auction, available;
+        float time;  // kFull: the bonus time its parts give
+    };
+    constexpr float kFull = -1.0f;
+    const Case cases[] = {
+        {"lowest", "-2147483648", 0, 0, 0, 0.0f},
+        {"negative", "-5", 0, 0, 0, 0.0f},
+        {"in_range", "15", 15, 15, 15, 15.0f},
+        {"highest", "2147483647", Order::kGenerateTimeMax, Order::kGenerateTimeMax, Order::kAvailableTimeMax, kFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string v = c.value;
+        WritePlain("|Order^Type:1:0^Car:0^Unit:C1K16:17:1:1:0:2^Time:" + v + "^Available:" + v +
+                   "|Order^Type:2:0^Car:0^Unit:C1K16:17:1:1:0:2^Time:" + v + "^Available:" + v +
+                   "|Data^TimeClient:" + v + "^TimeAuction:" + v + "|X");
+        Restart();
+        EXPECT_EQ(Order::mGenerateTimeClient, c.client);
+        EXPECT_EQ(Order::mGenerateTimeAuction, c.auction);
+        ASSERT_EQ(Order::mList.size(), 2u);
+        const Order& client = *Order::mList[0];
+        const Order& auction = *Order::mList[1];
+        EXPECT_EQ(client.mAvailableTime, c.available);
+        EXPECT_EQ(auction.mAvailableTime, c.available);
+        const float bonus = client.GetBonusTimeOfParts();
+        ASSERT_GT(bonus, 15.0f);
+        EXPECT_EQ(client.mTime, c.time == kFull ? bonus : c.time);
+        EXPECT_EQ(auction.mTime, 0.0f) << "an auction car has no bonus time";
+        // The clock's ticks count them down from there.
+        for (int tick = 0; tick < 3; ++tick) {
+            Orders()->UpdateTime();
+            Auctions()->UpdateTime();
+        }
+        EXPECT_GE(Order::mGenerateTimeClient, 0);
+        EXPECT_LE(Order::mGenerateTimeClient, Order::kGenerateTimeMax);
+        for (const auto& offer : Order::mList) EXPECT_LE(offer->mAvailableTime, Order::kAvailableTimeMax);
+    }
+    // A bonus time that is no number is none.
+    WritePlain("|Order^Type:1:0^Car:0^Unit:C1K16:17:1:1:0:2^Time:NaN^Available:700|X");
+    Restart();
+    ASSERT_EQ(Order::mList.size(), 1u);
+    EXPECT_EQ(Order::mList[0]->mTime, 0.0f);
+}
+
 TEST_F(OrderFileTest, AnAuctionBeingBidOnComesBackAsAnOffer) {
     Build();
     Order* auction = Offer(321, CarState::Car_1, OrderState::Auction);

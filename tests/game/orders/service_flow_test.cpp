@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Helper.h"
@@ -138,7 +139,9 @@ TEST_F(Payout, AZeroProfitTakesOneStepToShowNothingEarned) {
 TEST_F(Payout, LongFramesStillMoveOneLineOneStep) {
     Open(game::OrderState::Client, 1000, 0.0f, 0);
     auto* summary = Summary();
-    // The first frame took the first step, from -1.
+    // The first step waits its full step time: the first frame gathered too little.
+    ASSERT_EQ(summary->mServiceValue, -1);
+    summary->Count(0.01f);
     ASSERT_EQ(summary->mServiceValue, 124);
     summary->Count(5.0f);
     EXPECT_EQ(summary->mServiceValue, 249);
@@ -148,6 +151,40 @@ TEST_F(Payout, LongFramesStillMoveOneLineOneStep) {
     summary->Count(0.015f);
     EXPECT_EQ(summary->mServiceValue, 374);
 }
+
+// The amounts beside the car count one after another down the summary as it
+// is drawn, for a client order and an auction car: the time bonus used to
+// count after the workshop bonus drawn below it.
+class PayoutOrder : public Payout, public ::testing::WithParamInterface<game::OrderState> {};
+
+TEST_P(PayoutOrder, TheAmountsCountTopToBottom) {
+    Open(GetParam(), 1000, 37.6f, 12, 30, 8000, 2000);
+    std::vector<std::string> lines;
+    for (const char* line : {"Service", "Costs", "Sale", "Profit", "BonusTime", "BonusWorkshop", "Total"})
+        if (Shown(std::string("PanelEndOrder/") + line)) lines.emplace_back(line);
+    const auto top = [&](const std::string& line) {
+        return static_cast<engine::RectTransform*>(Widget("PanelEndOrder/" + line)->transform())
+            ->WorldRect()
+            .center()
+            .y;
+    };
+    std::vector<std::string> drawn = lines;
+    std::sort(drawn.begin(), drawn.end(), [&](const auto& a, const auto& b) { return top(a) > top(b); });
+    std::vector<std::string> counted;
+    for (int i = 0; i < 400 && counted.size() < lines.size(); ++i) {
+        Frames(1);
+        for (const std::string& line : lines)
+            if (!TextOf("PanelEndOrder/" + line + "/Count").empty() &&
+                std::find(counted.begin(), counted.end(), line) == counted.end())
+                counted.push_back(line);
+    }
+    EXPECT_EQ(counted, drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PayoutOrder, ::testing::Values(game::OrderState::Client, game::OrderState::Auction),
+                         [](const auto& row) {
+                             return std::string(row.param == game::OrderState::Client ? "client" : "auction");
+                         });
 
 TEST_F(Payout, OkPaysCashPointsStatisticsAndTasksOnceAndSaves) {
     Player::mTutorial = true;  // saving is allowed
@@ -249,6 +286,36 @@ TEST_F(ServiceScreen, ShowsOneButtonPerServicedGroupAndOpensOnTheFirstUnfinished
     EXPECT_EQ(Back("Engine"), game::PanelService::mColorSelectedGreen);
     EXPECT_EQ(Back("Wheel"), game::PanelService::mColorNormal);
     EXPECT_EQ(TextOf("PanelService/Others/Cash"), game::Helper::ToCash(mCar->mOrder->mCash));
+}
+
+// The service screen is a main screen like the others: the top bar cannot
+// open another one (or the options, from the coins) over it, and it leaves
+// the bar unlocked however it closes: by Back, or by a tile that takes the
+// player to the part.
+TEST_F(ServiceScreen, LocksTheTopBarWhileItIsOpenAndFreesItHoweverItCloses) {
+    Start({{"C1_K4_Kolo", UnitState::Wheel, 20, true}}, {Code(ServiceData::mWheel)});
+    for (const bool byTile : {false, true}) {
+        SCOPED_TRACE(byTile ? "closed by a tile" : "closed by Back");
+        TapUi("PanelTop/ButtonService");
+        ASSERT_TRUE(Shown("PanelService"));
+        EXPECT_EQ(Interface::mPanelTop->mBlockForce, 1);
+        for (const char* button : {"PanelTop/ButtonCoins", "PanelTop/ButtonOrders", "PanelTop/ButtonWorkshop"}) {
+            bh::testing::TapWidget(*mWorld, Widget(button));
+            Frames(60);
+            EXPECT_EQ(game::PanelMain::mPanelSelected, Screen()) << button << " opened a screen over it";
+        }
+        if (byTile)
+            TapUi(Tiles()[0]);
+        else
+            TapUi("PanelBottom/ButtonBack");
+        Frames(60);
+        EXPECT_FALSE(Shown("PanelService"));
+        EXPECT_TRUE(game::PanelMain::mShowed.empty());
+        EXPECT_EQ(Interface::mPanelTop->mBlockForce, 0);
+        EXPECT_TRUE(Widget("PanelTop/ButtonOrders")->GetComponent<engine::Button>()->Interactable());
+        mCar->ShowBody();
+        Frames(30);
+    }
 }
 
 TEST_F(ServiceScreen, AllFinishedHighlightsNothingAndListsNothing) {

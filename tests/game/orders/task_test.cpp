@@ -309,5 +309,18 @@ TEST_F(TaskTest, DamagedValuesInTheFilesAreSkippedOrHeldSafe) {
     EXPECT_EQ(TaskData::GetCarier()->mCode, "D1");
 }
 
+// The new-task timer read from the file is held to 0 .. the longest the game
+// draws (359 s): one of 1e30 would never run out.
+TEST_F(TaskTest, TheLoadedTimerIsHeldToWhatTheGameDraws) {
+    const std::pair<const char*, float> cases[] = {{"-3.5", 0.0f},  {"120.5", 120.5f}, {"359", 359.0f},
+                                                   {"360", 359.0f}, {"1e30", 359.0f},  {"Infinity", 0.0f}};
+    for (const auto& [text, expected] : cases) {
+        Task::Reset();
+        WritePlain("Tasks.dat", std::string("|Tasks^C1:2:0:0|Data^Time:") + text + "|X");
+        Task::Load();
+        EXPECT_EQ(Task::mTimeNew, expected) << text;
+    }
+}
+
 }  // namespace
 }  // namespace game::test

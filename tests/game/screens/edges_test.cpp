@@ -578,6 +578,9 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"steady_60", 1.0f / 60.0f, 1.0f, "60.00 FPS", {0.0f, 1.0f, 0.0f, 1.0f}},
         RateCase{"at_25_yellow", 1.0f / 25.0f, 1.0f, "25.00 FPS", {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}},
         RateCase{"at_8_red", 1.0f / 8.0f, 1.0f, "8.00 FPS", {1.0f, 0.0f, 0.0f, 1.0f}},
+        // The colour follows the rate shown: a steady 30 measures a hair below.
+        RateCase{"steady_30_green", 1.0f / 30.0f, 1.0f, "30.00 FPS", {0.0f, 1.0f, 0.0f, 1.0f}},
+        RateCase{"steady_10_yellow", 1.0f / 10.0f, 1.0f, "10.00 FPS", {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}},
         RateCase{"time_scale_20_still_real", 1.0f / 60.0f, 20.0f, "60.00 FPS", {0.0f, 1.0f, 0.0f, 1.0f}}),
     [](const auto& row) { return std::string(row.param.name); });
 

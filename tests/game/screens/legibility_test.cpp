@@ -22,6 +22,9 @@
 #include "game/screens/PanelTest.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PanelBuy.h"
+#include "game/workshop/PanelLeftRepair.h"
+#include "game/workshop/PanelMiniGames.h"
+#include "game/workshop/PanelVulcanizationAir.h"
 #include "tests/game/screens/MenusFixture.h"
 
 namespace bhtest {
@@ -144,6 +147,14 @@ TEST_P(Legibility, TextsContrastAndButtonsAreBigEnough) {
         Object("PanelTest")->GetComponent<game::PanelTest>()->Show();
     } else if (screen == "coins") {
         game::Interface::mPanelCoinsInstant->Show();
+    } else if (screen == "station_panel") {
+        game::Interface::mPanelLeftRepair->Show();
+        game::Interface::mPanelLeftRepair->Set(game::Content::GetIcon("RepairDrag"));
+        game::Interface::mPanelLeftRepair->UpdateProgress(48.0f);
+    } else if (screen == "gauge") {
+        game::Interface::mPanelVulcanizationAir->Show();
+    } else if (screen == "minigames") {
+        Object("PanelMiniGames")->GetComponent<game::PanelMiniGames>()->Show();
     }
     Settle();
     for (const Finding& f : Check(1.0f)) ADD_FAILURE() << screen << ": " << f.what;
@@ -154,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Legibility,
                                            "workshop:ButtonLicense", "workshop:ButtonShop",
                                            "options:", "options:Settings", "options:Credits", "options:Coins", "buy",
                                            "coins", "elements", "buy_element", "buy_tool", "buy_licence", "page",
-                                           "rank", "test"),
+                                           "rank", "test", "station_panel", "gauge", "minigames"),
                          [](const auto& row) {
                              std::string name = row.param;
                              for (char& ch : name)

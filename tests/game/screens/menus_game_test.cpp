@@ -78,10 +78,12 @@ protected:
         Tap("PanelWorkshop/PanelWorkshopMain/" + name);
     }
 
+    // What the building placement put there: every child but the repair bench.
     std::vector<std::string> Placed() const {
         std::vector<std::string> names;
         if (Workshop* workshop = Player::mWorkshop.Get())
-            for (engine::Transform* child : workshop->transform()->Children()) names.push_back(child->Name());
+            for (engine::Transform* child : workshop->transform()->Children())
+                if (child->Name() != "RepairBench") names.push_back(child->Name());
         std::sort(names.begin(), names.end());
         return names;
     }

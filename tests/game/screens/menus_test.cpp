@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
@@ -79,6 +81,69 @@ TEST_F(MenusTest, EveryWorkshopScreenIsReachedAndLeftByBothTables) {
     Back();
     EXPECT_FALSE(Active("PanelWorkshop")) << "Back on the menu closes it";
 }
+
+// Every main screen the top bar opens, and every child page of the workshop,
+// keeps the rules of a main screen when the coins button is pressed over it:
+// that press used to open the options over the screen, and Back, Back then
+// left the screen up with no bottom bar, the navigation unlocked and the
+// blocker on.
+struct OverCase {
+    const char* name;
+    std::vector<std::string> taps;  // from the top bar in
+    int backs;                      // Back presses that close it again
+};
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+
+class CoinsOverAScreen : public MenusTest, public ::testing::WithParamInterface<OverCase> {};
+
+TEST_P(CoinsOverAScreen, KeepsTheMainScreenRules) {
+    const OverCase& c = GetParam();
+    Start();
+    for (const std::string& tap : c.taps) {
+        Tap(tap);
+        Settle();
+    }
+    ASSERT_FALSE(PanelMain::mShowed.empty()) << "a main screen is open";
+    PanelMain* open = PanelMain::mPanelSelected;
+    ASSERT_NE(open, nullptr);
+    const PanelMain* child = PanelMain::mPanelChildSelected;
+    EXPECT_EQ(Interface::mPanelTop->mBlockForce, 1);
+    EXPECT_FALSE(Get<engine::Button>("PanelTop/ButtonCoins")->IsInteractable()) << "locked with the navigation";
+    bh::testing::TapWidget(*mWorld, "Canvas/PanelTop/ButtonCoins");
+    Settle();
+    EXPECT_EQ(PanelMain::mPanelSelected, open) << "the coins press changed the screen";
+    EXPECT_EQ(PanelMain::mPanelChildSelected, child);
+    for (int i = 0; i < c.backs; ++i) Back();
+    EXPECT_TRUE(PanelMain::mShowed.empty()) << "left shown";
+    EXPECT_FALSE(Active("PanelBottom"));
+    EXPECT_FALSE(Interface::mRaycastBlockPanel->gameObject()->ActiveSelf()) << "the screen blocker stays on";
+    EXPECT_FALSE(Interface::mRaycastBlock->gameObject()->ActiveSelf());
+    EXPECT_EQ(Interface::mPanelTop->mBlockForce, 0);
+    EXPECT_TRUE(Get<engine::Button>("PanelTop/ButtonTasks")->IsInteractable());
+    EXPECT_TRUE(Get<engine::Button>("PanelTop/ButtonCoins")->IsInteractable());
+    // And the coins button, with no screen open, opens the coins.
+    Tap("PanelTop/ButtonCoins");
+    Settle();
+    EXPECT_TRUE(Active("PanelOptions/PanelCoins"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TopBar, CoinsOverAScreen,
+    ::testing::Values(
+        OverCase{"workshop", {"PanelTop/ButtonWorkshop"}, 1},
+        OverCase{
+            "workshop_buildings", {"PanelTop/ButtonWorkshop", "PanelWorkshop/PanelWorkshopMain/ButtonWorkshop"}, 2},
+        OverCase{"workshop_elements",
+                 {"PanelTop/ButtonWorkshop", "PanelWorkshop/PanelWorkshopMain/ButtonWorkshop",
+                  "PanelWorkshop/PanelWorkshopUpgrade/Building1"},
+                 3},
+        OverCase{"workshop_tools", {"PanelTop/ButtonWorkshop", "PanelWorkshop/PanelWorkshopMain/ButtonTools"}, 2},
+        OverCase{"workshop_licences", {"PanelTop/ButtonWorkshop", "PanelWorkshop/PanelWorkshopMain/ButtonLicense"}, 2},
+        OverCase{"workshop_shop", {"PanelTop/ButtonWorkshop", "PanelWorkshop/PanelWorkshopMain/ButtonShop"}, 2},
+        OverCase{"orders", {"PanelTop/ButtonOrders"}, 1}, OverCase{"tasks", {"PanelTop/ButtonTasks"}, 1},
+        OverCase{"parking", {"PanelTop/ButtonParking"}, 1}, OverCase{"auctions", {"PanelTop/ButtonAuctions"}, 1},
+        OverCase{"options", {"PanelTop/ButtonOptions"}, 1}, OverCase{"statistics", {"PanelTop"}, 1}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MenusTest, ALevelTwoLockOutlivesTheWorkshopScreen) {
     Start();

@@ -60,7 +60,8 @@ TEST_P(LockTable, RequestsBelowTheCurrentLevelAreIgnored) {
         EXPECT_TRUE(NavigationUsable());
     else
         EXPECT_TRUE(NavigationLocked());
-    EXPECT_TRUE(Get<engine::Button>("PanelTop/ButtonCoins")->Interactable());  // never locked
+    // The coins button opens a main screen too: it follows the lock.
+    EXPECT_EQ(Get<engine::Button>("PanelTop/ButtonCoins")->Interactable(), c.usable);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -126,10 +126,12 @@ protected:
     engine::Transform* CameraOf() const { return engine::GameObject::Find("/Camera")->transform(); }
     engine::Transform* PivotOf() const { return engine::GameObject::Find("/CameraPivot")->transform(); }
 
-    // Names of the workshop's direct children, in order.
+    // Names of what the building placement put under the workshop, in order
+    // (every child but the repair bench, which stands there for good).
     std::vector<std::string> Placed() const {
         std::vector<std::string> names;
-        for (engine::Transform* child : WorkshopOf()->transform()->Children()) names.push_back(child->Name());
+        for (engine::Transform* child : WorkshopOf()->transform()->Children())
+            if (child->Name() != "RepairBench") names.push_back(child->Name());
         return names;
     }
     engine::GameObject* PlacedNamed(std::string_view name) const {

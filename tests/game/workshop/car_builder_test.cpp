@@ -89,7 +89,8 @@ protected:
         Model("C1_K_Szczeki", {"Zacisk", "Kolizja"});
         Model("C1_K_Tarcza", {"Tarcza", "Kolizja"});
         Model("C_Piasta", {"Piasta"});
-        Model("N_Karoseria", {"Karoseria", "KaroseriaPlastik", "Chrom", "Podwozie", "Kolizja_Karoseria"});
+        Model("N_Karoseria",
+              {"Karoseria", "KaroseriaPlastik", "Chrom", "Podwozie", "RuryWydechowe", "Kolizja_Karoseria"});
         Model("N_C_Listwa", {"Lakier"});
         Model("D_Drzwi1", {"Karoseria", "Kolizja_Drzwi"});
         Model("C1_O_Szyba1", {"Szyba", "Kolizja_Szyba"});
@@ -191,6 +192,7 @@ TEST_F(CarBuilderTest, BuildsTheTreeTheGameReads) {
     EXPECT_FALSE(Has(car->mConstructions, strip));
     EXPECT_TRUE(Has(car->mConstructions, Find(root, "Body/K1/C_Piasta")));
     EXPECT_TRUE(Has(car->mMaterialsNeutral, Find(shell, "Chrom")));
+    EXPECT_TRUE(Has(car->mMaterialsNeutral, Find(shell, "RuryWydechowe"))) << "the exhaust pipes take the finish";
     EXPECT_FALSE(Has(car->mMaterialsNeutral, Find(shell, "KaroseriaPlastik")));
     EXPECT_FALSE(Has(car->mMaterialsNeutral, Find(shell, "Podwozie")));
     EXPECT_TRUE(Has(car->mMaterialsNeutral, Find(strip, "Lakier")));

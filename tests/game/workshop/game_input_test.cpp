@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -278,6 +281,26 @@ TEST_F(GameInputTest, DesktopDragOnlyWhileHeldAndMoved) {
     Input::QueueMouseMove({30, 10});
     world->Step(kDt);
     EXPECT_EQ(drags, 1);
+}
+
+// A press that comes with the pointer's move in one frame (a touch screen's
+// tap on the desktop build, the tests' own tap) is a press, not a drag from
+// wherever the pointer was before: that drag turned the car under the tap.
+// The first move after it drags from the pressed point.
+TEST_F(GameInputTest, DesktopPressFrameRaisesNoDragEvenWhenThePointerJumpedThere) {
+    std::vector<std::pair<Vector2, Vector2>> drags;
+    GameInput::PointerDrag.AddListener([&](Vector2 a, Vector2 b, int) { drags.emplace_back(a, b); });
+    Input::QueueMouseMove({600, 100});
+    world->Step(kDt);
+    Input::QueueMouseMove({20, 500});
+    Input::QueueMouseButton(0, true);
+    world->Step(kDt);
+    EXPECT_TRUE(drags.empty());
+    Input::QueueMouseMove({26, 500});
+    world->Step(kDt);
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_EQ(drags[0].first, Vector2(20, 500));
+    EXPECT_EQ(drags[0].second, Vector2(26, 500));
 }
 
 }  // namespace
