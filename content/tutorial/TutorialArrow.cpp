@@ -53,8 +53,8 @@ mesh::MeshData Arrow() {
     for (std::size_t i = 0; i < m.positions.size(); ++i) {
         const float lit = std::max(0.0f, glm::dot(m.normals[i], light));
         const float k = 0.62f + 0.45f * lit;
-        m.colors[i] = Color(std::min(1.0f, kOrange.r * k), std::min(1.0f, kOrange.g * k),
-                            std::min(1.0f, kOrange.b * k), 1.0f);
+        m.colors[i] =
+            Color(std::min(1.0f, kOrange.r * k), std::min(1.0f, kOrange.g * k), std::min(1.0f, kOrange.b * k), 1.0f);
     }
     return m;
 }

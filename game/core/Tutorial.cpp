@@ -18,6 +18,7 @@ float Tutorial::mWaitTime = 0.0f;
 std::string Tutorial::mGroup;
 bool Tutorial::mDoorEnabled = true;
 engine::Ref<engine::GameObject> Tutorial::mTutorialArrow3D;
+TopBarState Tutorial::mTopState;
 std::function<void()> Tutorial::onStep;
 std::function<void(const TopBarState&)> Tutorial::onPanelTopState;
 std::function<void(bool, bool, bool)> Tutorial::onPanelRight;
@@ -34,7 +35,10 @@ void Tutorial::PanelTopState(bool statistics, bool coins, bool options, bool wor
     PanelTopState({statistics, coins, options, workshop, task, order, auction, parking, service});
 }
 
-void Tutorial::PanelTopState(const TopBarState& state) { engine::Run(onPanelTopState, state); }
+void Tutorial::PanelTopState(const TopBarState& state) {
+    mTopState = state;
+    engine::Run(onPanelTopState, state);
+}
 
 void Tutorial::PanelRight(bool back, bool detached, bool del) { engine::Run(onPanelRight, back, detached, del); }
 
@@ -55,6 +59,7 @@ void Tutorial::Reset() {
     mGroup.clear();
     mDoorEnabled = true;
     mTutorialArrow3D = nullptr;
+    mTopState = {};
     onStep = nullptr;
     onPanelTopState = nullptr;
     onPanelRight = nullptr;

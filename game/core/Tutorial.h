@@ -125,6 +125,10 @@ public:
     // Doors may swing (while the tutorial runs, only "D1").
     static bool mDoorEnabled;
     static engine::Ref<engine::GameObject> mTutorialArrow3D;
+    // What the steps last allowed of the top bar: a screen closing while the
+    // tutorial runs hands the bar back to this, not to all on, or its
+    // buttons would lead the player out of the script.
+    static TopBarState mTopState;
 
     // Keeps the event when the current step awaits it; drops any other.
     static void SetNext(std::string_view data);

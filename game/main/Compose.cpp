@@ -33,6 +33,7 @@
 #include "game/screens/PanelWorkshop.h"
 #include "game/screens/PanelWorkshopUpgrade.h"
 #include "game/screens/PromotionPanels.h"
+#include "game/screens/StationTutorialSteps.h"
 #include "game/screens/TutorialSteps.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
@@ -195,6 +196,7 @@ void Compose() {
     Tutorial::onStep = TutorialSteps::Step;
     Tutorial::onPanelTopState = TutorialSteps::PanelTopState;
     Tutorial::onPanelRight = TutorialSteps::PanelRight;
+    StationTutorialSteps::Compose();
 
     // The wrong-wrench message, closed, hands the unscrewing station its top bar back.
     PanelInfo::onToolScrewClosed = [] {

@@ -1,4 +1,3 @@
-#include "game/core/Tutorial.h"
 #include "game/orders/PanelService.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/ListLayout.h"
 #include "game/orders/Order.h"
 #include "game/texts/Localization.h"

@@ -1,4 +1,3 @@
-#include "game/core/Tutorial.h"
 #include "game/orders/PanelTasks.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/ListLayout.h"
 #include "game/orders/Task.h"
 #include "game/texts/Localization.h"

@@ -310,10 +310,7 @@ std::array<TutorialStep, Tutorial::kStepCount> MakeSteps() {
             .Text(T::TutorialLevel, T::Continue)
             .Shown()
             .Arrow(Nav(PanelTop::Workshop, {0, 10}, 180)),
-        Step(State::CompleteTutorial, kInputDown)
-            .Text(T::TutorialComplete, T::Continue)
-            .Shown()
-            .Arrow(ArrowHidden()),
+        Step(State::CompleteTutorial, kInputDown).Text(T::TutorialComplete, T::Continue).Shown().Arrow(ArrowHidden()),
         Step(State::TapToEnd).Do(A::Complete),
     }};
 }
@@ -607,8 +604,7 @@ void TutorialSteps::Run(StepAction action) {
             break;
         case A::QuestionCancelOff:
         case A::QuestionCancelOn:
-            Grey(Child<engine::Button>(Interface::mPanelQuestion.Get(), "ButtonCancel"),
-                 action == A::QuestionCancelOn);
+            Grey(Child<engine::Button>(Interface::mPanelQuestion.Get(), "ButtonCancel"), action == A::QuestionCancelOn);
             break;
         case A::CloseWindowDoor:
             CloseWindowDoor();
@@ -706,8 +702,8 @@ void TutorialSteps::PanelTopState(const TopBarState& state) {
     if (top == nullptr) return;
     top->SetTopButton(state.statistics);
     top->SetCoinButton(state.coins);
-    const std::array<bool, PanelTop::kButtonCount> buttons{state.options, state.workshop, state.task, state.order,
-                                                            state.auction, state.parking, state.service};
+    const std::array<bool, PanelTop::kButtonCount> buttons{state.options, state.workshop, state.task,   state.order,
+                                                           state.auction, state.parking,  state.service};
     for (int i = 0; i < PanelTop::kButtonCount; ++i) top->SetButton(i, buttons[static_cast<std::size_t>(i)]);
 }
 

@@ -73,24 +73,24 @@ enum class BoxShow { Unchanged, Shown, Hidden };
 enum class StepAction {
     None,
     PlayPopup,
-    OrderScrollOff,     // the order list's "Items" scroll view off
+    OrderScrollOff,  // the order list's "Items" scroll view off
     OrderScrollOn,
-    OfferCancelOff,     // the offer dialog's "ButtonCancel" greyed
+    OfferCancelOff,  // the offer dialog's "ButtonCancel" greyed
     OfferCancelOn,
     HideRightSingle,    // the single right side bar hidden
     QuestionCancelOff,  // the question dialog's "ButtonCancel" greyed
     QuestionCancelOn,
-    CloseWindowDoor,    // the door that carries "C1_O_Szyba1" shut
-    CollidersOffW,      // the colliders of the parts of a group off
+    CloseWindowDoor,  // the door that carries "C1_O_Szyba1" shut
+    CollidersOffW,    // the colliders of the parts of a group off
     CollidersOffS,
     CollidersOffP,
-    CollidersOnWPS,     // the colliders of the three groups' parts on again
-    StartTimer,         // the step timer, one second
+    CollidersOnWPS,  // the colliders of the three groups' parts on again
+    StartTimer,      // the step timer, one second
     StopTimer,
-    PickerTilesOff,     // every picker tile greyed
-    PickerLocked,       // the picker's "Cancel" and sideways scrolling off
+    PickerTilesOff,  // every picker tile greyed
+    PickerLocked,    // the picker's "Cancel" and sideways scrolling off
     PickerFree,
-    WholeCar,           // back to the whole-car view, with a car in the workshop
+    WholeCar,  // back to the whole-car view, with a car in the workshop
     Complete,
 };
 

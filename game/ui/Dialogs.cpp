@@ -1,4 +1,3 @@
-#include "game/core/Tutorial.h"
 #include "game/ui/Dialogs.h"
 
 #include "engine/core/Callback.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
+#include "game/core/Tutorial.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
 

@@ -1,9 +1,9 @@
-#include "game/core/Tutorial.h"
 #include "game/ui/PanelBottom.h"
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Audio.h"
+#include "game/core/Tutorial.h"
 #include "game/ui/UiUtil.h"
 
 namespace game {

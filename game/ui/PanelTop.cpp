@@ -1,4 +1,3 @@
-#include "game/core/Tutorial.h"
 #include "game/ui/PanelTop.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
 #include "game/orders/PanelParking.h"
@@ -85,6 +85,12 @@ void PanelTop::SetNew() {
 void PanelTop::SetButtons(bool enable, int force) {
     if (force < mBlockForce) return;
     mBlockForce = enable ? 0 : force;
+    // While the guided tutorial runs, the bar it hands back is what its
+    // step allows.
+    if (enable && Tutorial::mActive) {
+        Tutorial::PanelTopState(Tutorial::mTopState);
+        return;
+    }
     SetTopButton(enable);
     SetCoinButton(enable);
     for (int i = Options; i <= Parking; ++i) SwitchButton(i, enable);

@@ -1,4 +1,3 @@
-#include "game/core/Tutorial.h"
 #include "game/workshop/SideBars.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderFlow.h"
 #include "game/orders/PanelDetached.h"

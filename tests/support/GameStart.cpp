@@ -24,6 +24,7 @@
 #include "game/core/Content.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
+#include "game/core/StationTutorials.h"
 #include "game/core/Tutorial.h"
 #include "game/main/Level.h"
 #include "game/orders/Order.h"
@@ -96,6 +97,7 @@ void ResetGame() {
     ServiceData::Reset();
     Localization::Reset();
     game::Tutorial::Reset();
+    game::ResetStationTutorials();
     game::Interface::Reset();
     game::Panel::Reset();
     game::PanelInfo::Reset();
