@@ -17,6 +17,7 @@
 #include "game/workshop/PanelVulcanizationAir.h"
 #include "tests/e2e/StationsFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/Shots.h"
 
 namespace game::test {
@@ -32,7 +33,7 @@ protected:
     void Begin(int tier = 1) {
         engine::Platform::SetHasDisplay(true);
         engine::Platform::SetSystemLanguage(GetParam().language);
-        WritePlain("Main.dat", "|Tutorial^Main:1|X");
+        WritePlain("Main.dat", bh::testing::kTutorialsDone + std::string("|X"));
         WritePlain("Career.dat", "|Licences^L1:1|Workshop^Main:1^Toolbox:" + std::to_string(tier) +
                                      "^Vulcanization:1|Tools^T1:1^T2:1^T3:1^V1:1|X");
         StartGame();
@@ -145,7 +146,7 @@ TEST_P(TierScreens, TheFittedWrenchMidTurnOfEachTier) {
 
 TEST_P(TierScreens, TheGaugeAndTheDirectStartPopup) {
     engine::Platform::SetHasDisplay(true);
-    WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    WritePlain("Main.dat", bh::testing::kTutorialsDone + std::string("|X"));
     StartGame();
     auto* gauge = Interface::mPanelVulcanizationAir.Get();
     gauge->Show();

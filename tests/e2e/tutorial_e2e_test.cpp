@@ -13,12 +13,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/catalogues/UnitData.h"
@@ -27,17 +31,24 @@
 #include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelDetached.h"
+#include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelOrders.h"
 #include "game/orders/PanelReplace.h"
+#include "game/orders/PanelService.h"
+#include "game/orders/PanelStatistics.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
+#include "game/ui/PanelBottom.h"
 #include "game/ui/PanelTop.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/Door.h"
+#include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/SideBars.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/support/GameStart.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/Lookups.h"
 #include "tests/support/ObjectTap.h"
 #include "tests/support/ServicePlay.h"
 #include "tests/support/UiTap.h"
@@ -419,6 +430,97 @@ TEST_F(TutorialGame, AQuitHalfwayWritesNothingAndTheRestartBeginsAgain) {
     ASSERT_TRUE(Tutorial::mActive);
     ASSERT_TRUE(mWorld->StepUntil([] { return Tutorial::mState == 0; }, 120));
     Check(kRows[0]);
+}
+
+// Every path and name the tutorials look up on the canvas, with the
+// component the code that finds it reads there.
+std::vector<bhtest::Lookup> CanvasLookups() {
+    using bhtest::Has;
+    using engine::Button;
+    using engine::ScrollRect;
+    return {
+        {"PanelTutorial", "PanelTutorial", Has<PanelTutorial>()},
+        {"PanelTutorial/Info", "Text", Has<engine::Text>()},
+        {"PanelTutorial/InfoNext", "Text", Has<engine::Text>()},
+        {"TutorialArrow", "RectTransform", Has<engine::RectTransform>()},
+        {"PanelTop", "PanelTop", Has<PanelTop>()},
+        {"PanelOrders", "PanelOrders", Has<PanelOrders>()},
+        {"PanelOrders/Items", "ScrollRect", Has<ScrollRect>()},
+        {"PanelStartOrder/ButtonOk", "Button", Has<Button>()},
+        {"PanelStartOrder/ButtonCancel", "Button", Has<Button>()},
+        {"PanelQuestion/ButtonOk", "Button", Has<Button>()},
+        {"PanelQuestion/ButtonCancel", "Button", Has<Button>()},
+        {"PanelRight/ButtonBack", "Button", Has<Button>()},
+        {"PanelRight/ButtonDetached", "Button", Has<Button>()},
+        {"PanelRight/ButtonDelete", "Button", Has<Button>()},
+        {"PanelRightSingle", "PanelRightSingle", Has<PanelRightSingle>()},
+        {"PanelLeft/ButtonRemove", "Button", Has<Button>()},
+        {"PanelBottom/ButtonBack", "Button", Has<Button>()},
+        {"PanelBottom/ButtonHome", "Button", Has<Button>()},
+        {"PanelService/Coins", "Button", Has<Button>()},
+        {"PanelService/Services/Wheel", "Button", Has<Button>()},
+        {"PanelDetached/Items", "ScrollRect", Has<ScrollRect>()},
+        {"PanelDetached/Items/Viewport/Content", "RectTransform", Has<engine::RectTransform>()},
+        {"PanelDetached/Cancel", "Button", Has<Button>()},
+        {"PanelDetached/AttachAll", "Button", Has<Button>()},
+        {"PanelDetached/Replace", "Button", Has<Button>()},
+        {"PanelDetached/Attach", "Button", Has<Button>()},
+        {"PanelReplace/Cancel", "Button", Has<Button>()},
+        {"PanelReplace/Items", "ScrollRect", Has<ScrollRect>()},
+        {"PanelEndOrder/ButtonOk", "Button", Has<Button>()},
+        {"PanelStatistics", "PanelStatistics", Has<PanelStatistics>()},
+        {"PanelLeftRepair/ButtonCoinsRepair", "Button", Has<Button>()},
+    };
+}
+
+engine::Transform* FindDeep(engine::Transform* t, std::string_view name) {
+    if (t->Name() == name) return t;
+    for (engine::Transform* child : t->Children())
+        if (engine::Transform* found = FindDeep(child, name)) return found;
+    return nullptr;
+}
+
+TEST_F(TutorialGame, EveryPathAndNameTheTutorialsLookUpIsThere) {
+    Start();
+    ASSERT_NE(engine::GameObject::Find("Canvas"), nullptr) << "the canvas root the arrow leaves a list for";
+    for (const bhtest::Lookup& row : CanvasLookups()) {
+        engine::GameObject* go = bh::testing::FindWidget(*mWorld, "/Canvas/" + row.path);
+        ASSERT_NE(go, nullptr) << "missing " << row.path;
+        EXPECT_TRUE(row.has(*go)) << row.path << " lacks " << row.component;
+    }
+    EXPECT_NE(bh::testing::FindWidget(*mWorld, "/Canvas/PanelStartOrder/ButtonOk")->transform()->ChildCount(), 0)
+        << "the offer's OK has the child the arrow points at";
+    for (int button = 0; button < PanelTop::kButtonCount; ++button)
+        EXPECT_NE(Interface::mPanelTop->GetButtonPosition(button), nullptr) << button;
+
+    // The tutorial's own object and its 3D arrow, copied under the prefab's name.
+    const engine::GameObject* tutorial = engine::GameObject::Find("Tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_NE(tutorial->GetComponent<Tutorial>(), nullptr);
+    EXPECT_TRUE(engine::Resources::Contains("Prefabs/TutorialArrow3D"));
+    const engine::GameObject* arrow = Tutorial::mTutorialArrow3D.Get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->Name(), "TutorialArrow3D");
+    EXPECT_FALSE(arrow->GetComponentsInChildren<engine::MeshRenderer>(true).empty());
+    EXPECT_NE(arrow->GetComponentInChildren<engine::Camera>(true), nullptr) << "the camera that draws it on top";
+
+    // The tutorial's car: its body, the door that swings, the groups the
+    // steps open, the wheel to replace and the window whose door shuts.
+    engine::GameObject* car = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Prefabs/Cars/Car_1"));
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->Name().find("Car_1"), 0u);
+    engine::Transform* body = car->transform()->Find("Body");
+    ASSERT_NE(body, nullptr) << "Car_1/Body";
+    for (const char* group : {"W", "S", "P", "K4"}) EXPECT_NE(body->Find(group), nullptr) << group;
+    const engine::Transform* door = FindDeep(car->transform(), "D1");
+    ASSERT_NE(door, nullptr);
+    EXPECT_NE(door->gameObject()->GetComponent<Door>(), nullptr);
+    const engine::Transform* window = FindDeep(car->transform(), "C1_O_Szyba1");
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->Parent()->gameObject()->GetComponent<Door>(), nullptr) << "the window sits in a door";
+    EXPECT_NE(FindDeep(body->Find("K4"), "C1_K4_Kolo"), nullptr);
+    for (const char* collider : {"Wnetrze", "Silnik", "Podwozie"})
+        EXPECT_NE(FindDeep(car->transform(), collider), nullptr) << "the tap target " << collider;
 }
 
 }  // namespace

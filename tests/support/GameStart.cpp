@@ -57,7 +57,7 @@ void WritePastTutorial() {
     }
     const auto path = engine::Files::InData("Main.dat");
     if (engine::Files::Exists(path)) return;
-    if (!engine::Files::WriteAll(path, game::Data::Scramble("|Tutorial^Main:1|X", 0x5A))) {
+    if (!engine::Files::WriteAll(path, game::Data::Scramble(std::string(kTutorialsDone) + "|X", 0x5A))) {
         std::fprintf(stderr, "WritePastTutorial: cannot write %s\n", path.c_str());
         std::abort();
     }
