@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -56,7 +58,9 @@ void WritePastTutorial() {
         std::abort();
     }
     const auto path = engine::Files::InData("Main.dat");
-    if (engine::Files::Exists(path)) return;
+    // Whatever stands there (a saved game, or a folder a test put in its way) stays.
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) return;
     if (!engine::Files::WriteAll(path, game::Data::Scramble(std::string(kTutorialsDone) + "|X", 0x5A))) {
         std::fprintf(stderr, "WritePastTutorial: cannot write %s\n", path.c_str());
         std::abort();

@@ -220,6 +220,8 @@ TEST_F(CarTest, DetachedPartsButtonFollowsDetachedAndMissingParts) {
 
 TEST_F(CarTest, TheGuidedTutorialSelectsOnlyWheelsAndShowsTheLeftBarOnlyForARedOne) {
     game::Tutorial::mActive = true;
+    // The wheel group, as the step that asks for the wheel allows it.
+    game::Tutorial::mGroup = "K4";
     Prepare({{"C1_K4_Kolo", 20}, {"C1_K1_Kolo", 50}});
     mCar->SelectGroup(Object("Body/K4")->transform());
     ASSERT_EQ(mCar->mSelectedUnit.Get(), U("C1_K4_Kolo"));
