@@ -1,5 +1,6 @@
 #include "game/screens/TutorialSteps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -261,7 +262,8 @@ std::array<TutorialStep, Tutorial::kStepCount> MakeSteps() {
             .Text(T::TutorialChooseWheel, T::Continue)
             .Shown()
             .Do(A::PickerTilesOff, A::PickerLocked),
-        Step(State::ChooseWheel, kButton).Hidden().Arrow(Point(ArrowTarget::ReplaceWheel, {120, 95}, 270)),
+        // Out of the list too, or the next tile would draw over its shaft.
+        Step(State::ChooseWheel, kButton).Hidden().Arrow(OutOfList(ArrowTarget::ReplaceWheel, {120, 95}, 270)),
         Step(State::WheelRepaired, kButton)
             .Text(T::TutorialWheelRepaired, T::TutorialContinueAttach)
             .Shown()
@@ -357,6 +359,26 @@ void CloseWindowDoor() {
         if (engine::Transform* parent = unit->transform()->Parent())
             if (Door* door = parent->gameObject()->GetComponent<Door>()) door->CloseTutorial();
     }
+}
+
+// Moves the picker's tiles sideways until the tile stands in the middle of
+// the list's view, or as near as the list's ends allow.
+void ShowInPicker(engine::Transform* tile) {
+    const PanelReplace* picker = Interface::mPanelReplace.Get();
+    engine::RectTransform* content = picker != nullptr ? picker->mItemsContent.Get() : nullptr;
+    const engine::RectTransform* view = picker != nullptr ? picker->mItemsScroll.Get() : nullptr;
+    auto* rect = dynamic_cast<engine::RectTransform*>(tile);
+    if (content == nullptr || view == nullptr || rect == nullptr) return;
+    const engine::Rect shown = view->WorldRect();
+    const engine::Rect all = content->WorldRect();
+    float by = shown.center().x - rect->WorldRect().center().x;
+    // Never past the first tile's left or the last one's right.
+    by = std::min(by, shown.x - all.x);
+    by = std::max(by, shown.xMax() - all.xMax());
+    if (all.width <= shown.width) return;
+    const float scale = content->LossyScale().x != 0.0f ? content->LossyScale().x : 1.0f;
+    content->SetAnchoredPosition(content->AnchoredPosition() + Vector2(by / scale, 0.0f));
+    if (auto* scroll = Child<engine::ScrollRect>(picker, "Items")) scroll->SetVelocity(Vector2(0.0f));
 }
 
 const TutorialStep* CurrentStep() {
@@ -561,6 +583,9 @@ void TutorialSteps::PlaceArrow() {
         return;
     engine::Transform* target = FindTarget(step->arrow);
     if (target == nullptr) return;
+    // The picker cannot be scrolled sideways while the tutorial chooses
+    // for the player: the tile it points at is brought into view.
+    if (step->arrow.target == ArrowTarget::ReplaceWheel) ShowInPicker(target);
     Interface::EnableArrow(target, step->arrow.position, step->arrow.angle);
     if (step->arrow.toCanvas)
         if (engine::GameObject* canvas = engine::GameObject::Find(kCanvas)) arrow->SetParent(canvas->transform(), true);

@@ -155,7 +155,7 @@ inline const std::array<Row, Tutorial::kStepCount - 1> kRows{{
     {State::SelectDestroyedWheel, "Select", T::TutorialWheelReplace, T::Continue, -50, false, P("Canvas"), false, kAllOff, false, "K4", false, kDetachedOnly, Do::Widget, "#tile"},
     {State::ButtonReplace, "Button", T::TutorialWheelReplace, T::Continue, -50, false, P("PanelDetached/Replace"), false, kAllOff, false, "K4", false, kDetachedOnly, Do::Widget, "PanelDetached/Replace"},
     {State::ChooseWheelInfo, "InputDown", T::TutorialChooseWheel, T::Continue, -50, true, P("PanelDetached/Replace"), false, kAllOff, false, "K4", false, kDetachedOnly, Do::Anywhere},
-    {State::ChooseWheel, "Button", T::TutorialChooseWheel, T::Continue, -50, false, {At::LastWheelTile, {}}, false, kAllOff, false, "K4", false, kDetachedOnly, Do::WheelTile},
+    {State::ChooseWheel, "Button", T::TutorialChooseWheel, T::Continue, -50, false, {At::LastWheelTile, "Canvas"}, false, kAllOff, false, "K4", false, kDetachedOnly, Do::WheelTile},
     {State::WheelRepaired, "Button", T::TutorialWheelRepaired, T::TutorialContinueAttach, -50, true, kAttach, false, kAllOff, false, "K4", false, kDetachedOnly, Do::Widget, "PanelDetached/Attach"},
     {State::ServiceComplete, "InputDown", T::TutorialServiceComplete, T::Continue, -50, true, kAttach, false, kAllOff, kAny, "K4", false, kRightOff, Do::Anywhere},
     {State::AcceptComplete, "Button", T::TutorialServiceComplete, T::Continue, -50, false, kEndOk, false, kAllOff, kAny, "K4", false, kRightOff, Do::Widget, "PanelEndOrder/ButtonOk"},
@@ -253,6 +253,13 @@ protected:
         return ::testing::AssertionFailure() << "nothing of " << name << " on the screen";
     }
 
+    static const UnitItem* LastWheelTile() {
+        const UnitItem* last = nullptr;
+        for (const auto& item : Interface::mPanelReplace->mItems)
+            if (item && item->mUnitData->mPartGroup.find("Kolo") != std::string::npos) last = item.Get();
+        return last;
+    }
+
     void Answer(const Row& row) {
         switch (row.action) {
             case Do::Anywhere:
@@ -280,10 +287,10 @@ protected:
             case Do::Wait:
                 break;
             case Do::WheelTile: {
-                engine::Transform* parent = Interface::mTutorialArrow->Parent();
-                ASSERT_NE(parent, nullptr);
-                mPlay->ScrollIntoView(parent->gameObject()->GetComponent<UnitItem>());
-                ASSERT_TRUE(bh::testing::TapWidget(*mWorld, parent->gameObject()));
+                // The picker does not scroll now: the tile is in view already.
+                const UnitItem* tile = LastWheelTile();
+                ASSERT_NE(tile, nullptr);
+                ASSERT_TRUE(bh::testing::TapWidget(*mWorld, tile->gameObject()));
                 break;
             }
         }
@@ -323,12 +330,33 @@ protected:
                 EXPECT_TRUE(EndsWith(PathOf(arrow->Parent()->Parent()), "PanelStartOrder/ButtonOk")) << parent;
                 break;
             case At::LastWheelTile: {
+                // Moved out of the picker's list, over the last wheel tile.
                 EXPECT_TRUE(shown);
-                const auto* tile = arrow->Parent()->gameObject()->GetComponent<UnitItem>();
-                ASSERT_NE(tile, nullptr) << parent;
-                EXPECT_NE(tile->mUnitData->mPartGroup.find("Kolo"), std::string::npos);
+                EXPECT_EQ(parent, "Canvas");
+                const UnitItem* tile = LastWheelTile();
+                ASSERT_NE(tile, nullptr);
+                const engine::Rect on = static_cast<const engine::RectTransform*>(tile->transform())->WorldRect();
+                EXPECT_TRUE(on.Contains(engine::Vector2(arrow->Position())));
+                for (const auto& item : Interface::mPanelReplace->mItems)
+                    EXPECT_EQ(item->mButton->IsInteractable(),
+                              item->mUnitData->mPartGroup.find("Kolo") != std::string::npos)
+                        << "only wheels can be chosen";
                 break;
             }
+        }
+        // Its tip (its pivot) on the control it points at.
+        if (shown && row.arrow.at != At::None && row.arrow.path != "Canvas") {
+            const auto* target = dynamic_cast<const engine::RectTransform*>(arrow->Parent());
+            const engine::Vector2 tip(arrow->Position());
+            // The offer's OK: 25 under its icon is just under the button, the
+            // arrow pointing up at it.
+            const bool offer = row.arrow.at == At::OfferOkChild;
+            if (offer) target = dynamic_cast<const engine::RectTransform*>(arrow->Parent()->Parent());
+            ASSERT_NE(target, nullptr);
+            engine::Rect on = target->WorldRect();
+            if (offer) on = {on.x, on.y - 10.0f, on.width, on.height + 10.0f};
+            EXPECT_TRUE(on.Contains(tip)) << "the tip at " << tip.x << "," << tip.y << " beside " << parent << " from "
+                                          << on.x << "," << on.y << " to " << on.xMax() << "," << on.yMax();
         }
         const engine::GameObject* arrow3D = Tutorial::mTutorialArrow3D.Get();
         ASSERT_NE(arrow3D, nullptr);
