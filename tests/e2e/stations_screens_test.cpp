@@ -12,10 +12,10 @@
 #include <string>
 
 #include "engine/core/Platform.h"
+#include "game/core/StationTutorials.h"
 #include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/PanelMiniGames.h"
 #include "game/workshop/PanelVulcanizationAir.h"
-#include "game/core/StationTutorials.h"
 #include "tests/e2e/StationsFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
 #include "tests/support/GameStart.h"

@@ -31,9 +31,33 @@ namespace {
 
 using namespace tutorial;
 
+engine::Transform* FindDeep(engine::Transform* t, std::string_view name);
+
 TEST_F(TutorialGame, ANewPlayerIsLedThroughTheFirstOrderAndSavesOnlyAfterwards) {
     Start();
     ASSERT_TRUE(Tutorial::mActive) << "a fresh data folder runs the tutorial";
+    // Taps the step does not ask for, while it waits for its own.
+    mAtStep = [this](int step) {
+        if (step == static_cast<int>(State::SelectMask)) {
+            // From step 13 on no door swings, "D1" neither; another group is refused.
+            engine::Transform* d1 = FindDeep(Player::mCar->transform(), "D1");
+            ASSERT_NE(d1, nullptr);
+            const bool opening = d1->gameObject()->GetComponent<Door>()->mOpening;
+            ASSERT_TRUE(TapPartOf("D1"));
+            EXPECT_EQ(d1->gameObject()->GetComponent<Door>()->mOpening, opening) << "the door swung";
+            ASSERT_TRUE(TapPartOf("Podwozie"));
+            EXPECT_EQ(Player::mCar->mSelectedGroup.Get(), nullptr) << "the chassis opened before its step";
+        }
+        if (step == static_cast<int>(State::SelectWheel)) {
+            ASSERT_TRUE(TapPartOf("Silnik"));
+            EXPECT_EQ(Player::mCar->mSelectedGroup.Get(), nullptr) << "only the wheel group opens";
+        }
+        if (step == static_cast<int>(State::SelectMask) || step == static_cast<int>(State::SelectWheel)) {
+            mWorld->StepFrames(5);
+            EXPECT_EQ(Tutorial::mState, step);
+            EXPECT_TRUE(Tutorial::mNext.empty());
+        }
+    };
     ASSERT_TRUE(mWorld->StepUntil([] { return Tutorial::mState == 0; }, 120));
     PlayTo(static_cast<int>(State::CompleteTutorial));
     Check(kRows.back());
