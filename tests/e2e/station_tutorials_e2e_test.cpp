@@ -118,6 +118,46 @@ TEST_F(StationTutorialGame, TheBenchExplainsItselfThenTheRepairCompletesIt) {
     EXPECT_EQ(engine::GameObject::Find("TutorialRepair"), nullptr);
 }
 
+// Closed in the tenth of a second before the first step, the bench leaves
+// no tutorial behind and nothing locked; the next opening begins afresh.
+TEST_F(StationTutorialGame, ABenchClosedBeforeItsTutorialBeginsLocksNothing) {
+    WritePlain("Main.dat", kGuidedDone + "|X");
+    StartGame();
+    Serve({{kFilter, 40}});
+    Unit* part = Part(kFilter);
+    ASSERT_NE(part, nullptr);
+    TakeOff(part);
+    OpenDetached();
+    Tap(Tile(kFilter));
+    ScriptedRandom::Install().Int(0, 2, UnitRepair::kTapMode);
+    constexpr float kQuick = 1.0f / 240.0f;
+    ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelDetached/Repair", bh::testing::TapPointer::Mouse, kQuick));
+    ASSERT_TRUE(TutorialRepair::mActive);
+    ASSERT_TRUE(
+        bh::testing::TapWidget(mWorld, "/Canvas/PanelRightSingle/Button", bh::testing::TapPointer::Mouse, kQuick));
+    ASSERT_EQ(TutorialRepair::mState, -1) << "closed before the first step";
+    mWorld.StepFrames(30);
+    EXPECT_FALSE(Player::mMiniGame);
+    EXPECT_FALSE(TutorialRepair::mActive);
+    EXPECT_EQ(engine::GameObject::Find("TutorialRepair"), nullptr);
+    EXPECT_FALSE(Player::mTutorialRepair);
+    EXPECT_TRUE(UnitRepair::mBody->mCanUse);
+    EXPECT_FALSE(Interface::mPanelTutorial->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Interface::mPanelTop->mButton[PanelTop::Orders]->IsInteractable());
+
+    ASSERT_TRUE(Shown("PanelDetached"));
+    Tap("PanelDetached/Repair");
+    ASSERT_TRUE(TutorialRepair::mActive);
+    ExpectStep<TutorialRepair>(0, TranslateState::TutorialRepairInfo, true);
+    // A second start while one runs begins afresh, on one object.
+    TutorialRepair::Start();
+    mWorld.StepFrames(1);
+    EXPECT_EQ(TutorialRepair::mState, -1);
+    mWorld.StepFrames(20);
+    EXPECT_EQ(TutorialRepair::mState, 0);
+    EXPECT_EQ(mWorld.FindObjectsOfType<StationTutorialRunner<TutorialRepair>>().size(), 1u);
+}
+
 TEST_F(StationTutorialGame, TheUnscrewingStationLeadsToTheCabinetAndAWrongWrenchKeepsItsStep) {
     ASSERT_NE(ToRig(1, kGuidedDone), nullptr);
     ASSERT_TRUE(TutorialToolbox::mActive);
