@@ -4,6 +4,7 @@
 #include "content/platform/PlatformArea.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
+#include "content/stations/Stations.h"
 #include "content/tutorial/TutorialArrow.h"
 #include "content/units/UnitPictures.h"
 #include "content/workshop/Workshop.h"
@@ -39,6 +40,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildWorkshopArea(scene);
     BuildPoolArea(scene);
     BuildInputArea(scene);
+    BuildStationGamesArea(scene);
     BuildMainCanvas(scene);
     BuildStationArea(scene);
     BuildPlatformArea(scene);
@@ -47,13 +49,15 @@ void BuildMainScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterScenes() {
+    RegisterLayers();
     if (engine::World::HasScene(kMainScene)) return;
     tutorial::RegisterTutorialArrow();
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
-    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic,
-                                               workshop::RegisterWorkshop, cars::RegisterCars},
-                                              BuildMainScene});
+    engine::World::RegisterScene(
+        kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic, workshop::RegisterWorkshop,
+                      cars::RegisterCars, stations::RegisterStationTextures},
+                     BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

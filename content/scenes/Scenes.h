@@ -12,7 +12,12 @@ namespace content {
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMainScene = "Main";
 
-// Registers the scene definitions (once per process; later calls do nothing).
+// The render layer the tyre machine and its balancer light share.
+inline constexpr int kUnlitLayer = 8;
+// Names the game's own render layers.
+void RegisterLayers();
+// Registers the scene definitions (once per process; later calls do nothing)
+// and the layers.
 void RegisterScenes();
 // Registers everything and loads the loading scene into the world.
 void StartGame(engine::World& world);
@@ -26,6 +31,7 @@ void BuildStudioArea(engine::Scene& scene);
 void BuildWorkshopArea(engine::Scene& scene);
 void BuildPoolArea(engine::Scene& scene);
 void BuildInputArea(engine::Scene& scene);
+void BuildStationGamesArea(engine::Scene& scene);
 void BuildStationArea(engine::Scene& scene);
 
 }  // namespace content

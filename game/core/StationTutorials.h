@@ -95,41 +95,45 @@ public:
     }
 };
 
-class TutorialToolbox final : public StationTutorial<TutorialToolbox> {
-public:
-    static constexpr const char* kName = "TutorialToolbox";
-    static bool& Completed() { return Player::mTutorialToolbox; }
-};
+// A station tutorial's class: its object's name and the player's flag that
+// says it is complete.
+#define BH_STATION_TUTORIAL(Class, flag)                  \
+    class Class final : public StationTutorial<Class> {   \
+    public:                                               \
+        static constexpr const char* kName = #Class;      \
+        static bool& Completed() { return Player::flag; } \
+    };
+
+BH_STATION_TUTORIAL(TutorialToolbox, mTutorialToolbox)
 
 class TutorialVulcanization final : public StationTutorial<TutorialVulcanization> {
 public:
     static constexpr const char* kName = "TutorialVulcanization";
     static bool& Completed() { return Player::mTutorialVulcanization; }
+
+    // The steps from the air to the balancing, and the one that awaits the end.
+    static constexpr int kAirStep = 5;
+    static constexpr int kEndStep = 7;
+    static constexpr std::string_view kComplete = "VulcanizationComplete";
+    // At the top tier the machine finishes the wheel right after the air,
+    // with no balancing: its end, reported from the air step on, completes
+    // the tutorial (else the balancing text would wait over a closed machine).
+    static void SetNext(std::string_view data) {
+        if (data == kComplete && mState >= kAirStep && mState <= kEndStep) {
+            mState = kEndStep;
+            mContinue = std::string(kComplete);
+        }
+        StationTutorial::SetNext(data);
+    }
 };
 
-class TutorialRepair final : public StationTutorial<TutorialRepair> {
-public:
-    static constexpr const char* kName = "TutorialRepair";
-    static bool& Completed() { return Player::mTutorialRepair; }
-};
+BH_STATION_TUTORIAL(TutorialRepair, mTutorialRepair)
 
-class TutorialComputer final : public StationTutorial<TutorialComputer> {
-public:
-    static constexpr const char* kName = "TutorialComputer";
-    static bool& Completed() { return Player::mTutorialComputer; }
-};
+BH_STATION_TUTORIAL(TutorialComputer, mTutorialComputer)
 
-class TutorialFanBelt final : public StationTutorial<TutorialFanBelt> {
-public:
-    static constexpr const char* kName = "TutorialFanBelt";
-    static bool& Completed() { return Player::mTutorialFanBelt; }
-};
+BH_STATION_TUTORIAL(TutorialFanBelt, mTutorialFanBelt)
 
-class TutorialAirConditioning final : public StationTutorial<TutorialAirConditioning> {
-public:
-    static constexpr const char* kName = "TutorialAirConditioning";
-    static bool& Completed() { return Player::mTutorialAirConditioning; }
-};
+BH_STATION_TUTORIAL(TutorialAirConditioning, mTutorialAirConditioning)
 
 // Every station tutorial's statics back to a fresh process's.
 inline void ResetStationTutorials() {

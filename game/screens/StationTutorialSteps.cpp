@@ -14,12 +14,16 @@
 #include "game/ui/Interface.h"
 #include "game/ui/PanelTop.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/AirConditioning.h"
+#include "game/workshop/ComputerGame.h"
+#include "game/workshop/FanBeltGame.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/SideBars.h"
 #include "game/workshop/ToolScrew.h"
 #include "game/workshop/Toolbox.h"
 #include "game/workshop/UnitRepair.h"
+#include "game/workshop/Vulcanization.h"
 
 namespace game {
 
@@ -138,6 +142,22 @@ void SetStation<TutorialToolbox>(bool on) {
 template <>
 void SetStation<TutorialRepair>(bool on) {
     if (UnitRepair* bench = Player::mUnitRepair.Get()) bench->mCanUse = on;
+}
+template <>
+void SetStation<TutorialVulcanization>(bool on) {
+    if (Vulcanization* machine = Player::mVulcanization.Get()) machine->mCanUse = on;
+}
+template <>
+void SetStation<TutorialComputer>(bool on) {
+    if (ComputerGame* game = Player::mComputer.Get()) game->mCanUse = on;
+}
+template <>
+void SetStation<TutorialFanBelt>(bool on) {
+    if (FanBeltGame* game = Player::mFanBelt.Get()) game->mCanUse = on;
+}
+template <>
+void SetStation<TutorialAirConditioning>(bool on) {
+    if (AirConditioning* game = Player::mAirConditioning.Get()) game->mCanUse = on;
 }
 
 // A tap on either wrench set opens the cabinet: with their colliders off
@@ -277,9 +297,17 @@ void StationTutorialSteps::CompleteTutorial() {
 void StationTutorialSteps::Compose() {
     TutorialToolbox::onStep = Step<TutorialToolbox>;
     TutorialRepair::onStep = Step<TutorialRepair>;
+    TutorialVulcanization::onStep = Step<TutorialVulcanization>;
+    TutorialComputer::onStep = Step<TutorialComputer>;
+    TutorialFanBelt::onStep = Step<TutorialFanBelt>;
+    TutorialAirConditioning::onStep = Step<TutorialAirConditioning>;
 }
 
 template void StationTutorialSteps::Step<TutorialToolbox>();
 template void StationTutorialSteps::Step<TutorialRepair>();
+template void StationTutorialSteps::Step<TutorialVulcanization>();
+template void StationTutorialSteps::Step<TutorialComputer>();
+template void StationTutorialSteps::Step<TutorialFanBelt>();
+template void StationTutorialSteps::Step<TutorialAirConditioning>();
 
 }  // namespace game

@@ -62,20 +62,27 @@ protected:
         return ui::Find<engine::Button>(Interface::mPanelLeftRepair->transform(), "ButtonCoinsRepair")
             ->IsInteractable();
     }
+    // The air filter off the car and its tile chosen, the bench in tap mode
+    // next: Repair opens it.
+    Unit* ToTheBench() {
+        WritePlain("Main.dat", kGuidedDone + "|X");
+        StartGame();
+        Serve({{kFilter, 40}});
+        Unit* part = Part(kFilter);
+        if (part == nullptr) return nullptr;
+        TakeOff(part);
+        OpenDetached();
+        Tap(Tile(kFilter));
+        ScriptedRandom::Install().Int(0, 2, UnitRepair::kTapMode);
+        return part;
+    }
     // The player state file as the next save wrote it.
     std::string SavedMain() const { return Data::Unscramble(ReadRaw("Main.dat")); }
 };
 
 TEST_F(StationTutorialGame, TheBenchExplainsItselfThenTheRepairCompletesIt) {
-    WritePlain("Main.dat", kGuidedDone + "|X");
-    StartGame();
-    Serve({{kFilter, 40}});
-    Unit* part = Part(kFilter);
+    Unit* part = ToTheBench();
     ASSERT_NE(part, nullptr);
-    TakeOff(part);
-    OpenDetached();
-    Tap(Tile(kFilter));
-    ScriptedRandom::Install().Int(0, 2, UnitRepair::kTapMode);
     Tap("PanelDetached/Repair");
     UnitRepair* bench = UnitRepair::mBody.Get();
     ASSERT_TRUE(bench->Enabled());
@@ -121,15 +128,8 @@ TEST_F(StationTutorialGame, TheBenchExplainsItselfThenTheRepairCompletesIt) {
 // Closed in the tenth of a second before the first step, the bench leaves
 // no tutorial behind and nothing locked; the next opening begins afresh.
 TEST_F(StationTutorialGame, ABenchClosedBeforeItsTutorialBeginsLocksNothing) {
-    WritePlain("Main.dat", kGuidedDone + "|X");
-    StartGame();
-    Serve({{kFilter, 40}});
-    Unit* part = Part(kFilter);
+    Unit* part = ToTheBench();
     ASSERT_NE(part, nullptr);
-    TakeOff(part);
-    OpenDetached();
-    Tap(Tile(kFilter));
-    ScriptedRandom::Install().Int(0, 2, UnitRepair::kTapMode);
     constexpr float kQuick = 1.0f / 240.0f;
     ASSERT_TRUE(bh::testing::TapWidget(mWorld, "/Canvas/PanelDetached/Repair", bh::testing::TapPointer::Mouse, kQuick));
     ASSERT_TRUE(TutorialRepair::mActive);

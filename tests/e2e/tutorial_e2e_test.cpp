@@ -10,16 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/Data.h"
 #include "game/orders/PanelStatistics.h"
+#include "game/orders/Task.h"
+#include "game/screens/TutorialSteps.h"
 #include "game/ui/PanelBottom.h"
 #include "game/workshop/Door.h"
 #include "game/workshop/PanelLeftRepair.h"
@@ -86,14 +92,22 @@ TEST_F(TutorialGame, ANewPlayerIsLedThroughTheFirstOrderAndSavesOnlyAfterwards) 
     mWorld->NotifyApplicationPause(true);
     EXPECT_TRUE(engine::Files::Exists(engine::Files::InData("Main.dat")));
     mWorld->NotifyApplicationQuit();
-    for (const char* file : {"Main.dat", "Orders.dat"})
+    for (const char* file :
+         {"Main.dat", "Career.dat", "Orders.dat", "Tasks.dat", "TaskData.dat", "Achievements.dat", "Version.dat"})
         EXPECT_TRUE(engine::Files::Exists(engine::Files::InData(file))) << file;
+    const std::string main = Data::Unscramble(ReadRaw("Main.dat"));
+    EXPECT_NE(main.find("Tutorial^Main:1^Toolbox:0"), std::string::npos) << main;
+    const std::size_t tasks = Task::mList.size();
+    const std::size_t offers = Order::mList.size();
+    for (const auto& offer : Order::mList) EXPECT_FALSE(offer->mTutorial) << "no tutorial order is kept";
     Start();
-    mWorld->StepFrames(60);
+    mWorld->Step(1.0f / 60.0f);
     EXPECT_FALSE(Tutorial::mActive);
     EXPECT_TRUE(Player::mTutorial);
     EXPECT_EQ(Player::mCash, cash);
     EXPECT_EQ(engine::GameObject::Find("Tutorial"), nullptr);
+    EXPECT_EQ(Task::mList.size(), tasks) << "the saved tasks, not the four starting ones again";
+    EXPECT_EQ(Order::mList.size(), offers) << "the saved offers";
 }
 
 TEST_F(TutorialGame, AQuitHalfwayWritesNothingAndTheRestartBeginsAgain) {
@@ -200,6 +214,57 @@ TEST_F(TutorialGame, EveryPathAndNameTheTutorialsLookUpIsThere) {
     EXPECT_NE(FindDeep(body->Find("K4"), "C1_K4_Kolo"), nullptr);
     for (const char* collider : {"Wnetrze", "Silnik", "Podwozie"})
         EXPECT_NE(FindDeep(car->transform(), collider), nullptr) << "the tap target " << collider;
+
+    // The car fits the script's 3D spots (in "Body" units): each arrow's tip
+    // lies near what its step asks for and points at it (the chassis' from
+    // under the floor line up at the underside, whose tap opens the group).
+    const struct {
+        State step;
+        const char* target;
+    } spots[] = {{State::SelectCar, "Body"},         {State::OpenDoor, "D1"},
+                 {State::SelectDashboard, "W"},      {State::SelectMask, "S"},
+                 {State::SelectChassis, "Podwozie"}, {State::ServiceWheel, "K4"}};
+    for (const auto& spot : spots) {
+        const CarArrow& arrow3D = TutorialSteps::Steps()[static_cast<std::size_t>(spot.step)].arrow3D;
+        ASSERT_EQ(arrow3D.kind, CarArrow::Kind::Shown);
+        const engine::Vector3 tip = body->TransformPoint(arrow3D.position);
+        const engine::Transform* target = FindDeep(car->transform(), spot.target);
+        ASSERT_NE(target, nullptr) << spot.target;
+        const engine::Quaternion turn = engine::math::Euler(arrow3D.rotation);
+        const engine::Vector3 along =
+            glm::normalize(body->TransformDirection(turn * engine::Vector3(0.0f, -1.0f, 0.0f)));
+        float nearest = 1e9f;
+        bool pointsAtIt = false;
+        // What it shows and what takes its tap.
+        std::vector<engine::Bounds> boxes;
+        for (const auto* renderer : target->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+            boxes.push_back(renderer->WorldBounds());
+        for (const auto* collider : target->gameObject()->GetComponentsInChildren<engine::Collider>(true))
+            boxes.push_back(collider->GetBounds());
+        for (const engine::Bounds& b : boxes) {
+            const engine::Vector3 d = glm::max(glm::abs(tip - b.center) - b.extents, engine::Vector3(0.0f));
+            nearest = std::min(nearest, glm::length(d));
+            // The ray from the tip along the arrow meets the box within a metre.
+            float in = 0.0f, out = 1.0f;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float lo = b.Min()[axis] - tip[axis], hi = b.Max()[axis] - tip[axis];
+                if (std::fabs(along[axis]) < 1e-6f) {
+                    if (lo > 0.0f || hi < 0.0f) out = -1.0f;
+                    continue;
+                }
+                const float t0 = lo / along[axis], t1 = hi / along[axis];
+                in = std::max(in, std::min(t0, t1));
+                out = std::min(out, std::max(t0, t1));
+            }
+            pointsAtIt = pointsAtIt || in <= out;
+        }
+        const int step = static_cast<int>(spot.step);
+        EXPECT_LT(nearest, 0.4f) << "step " << step << "'s arrow is " << nearest << " m from " << spot.target;
+        EXPECT_TRUE(pointsAtIt) << "step " << step << "'s arrow from " << tip.x << "," << tip.y << "," << tip.z
+                                << " along " << along.x << "," << along.y << "," << along.z << " points past "
+                                << spot.target << " (" << boxes.size() << " boxes, the first at " << boxes[0].center.x
+                                << "," << boxes[0].center.y << "," << boxes[0].center.z << ")";
+    }
 }
 
 }  // namespace
