@@ -11,7 +11,8 @@
 
 namespace content::tutorial {
 
-inline constexpr int kArrowLayer = 8;
+// Its own layer, after the scene's own (8 is the stations' "Unlit").
+inline constexpr int kArrowLayer = 9;
 inline constexpr const char* kArrowLayerName = "TutorialArrow";
 inline constexpr const char* kArrowPrefab = "Prefabs/TutorialArrow3D";
 
