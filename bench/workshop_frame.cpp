@@ -11,62 +11,15 @@
 #include <memory>
 #include <string>
 
+#include "bench/MainScene.h"
 #include "bench/RenderBench.h"
-#include "content/canvas/MainCanvas.h"
-#include "content/cars/CarModels.h"
-#include "content/scenes/Scenes.h"
-#include "content/workshop/Workshop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/scene/World.h"
-#include "game/catalogues/CarData.h"
-#include "game/catalogues/Equipment.h"
-#include "game/core/Career.h"
-#include "game/core/Content.h"
-#include "game/core/Player.h"
-#include "game/orders/Order.h"
-#include "game/texts/Localization.h"
-#include "game/workshop/Building.h"
-#include "game/workshop/Workshop.h"
-#include "tests/support/GameStart.h"
 
 namespace {
 
-struct Scene {
-    std::unique_ptr<engine::World> world;
-
-    void Build() {
-        if (world) return;
-        content::workshop::RegisterWorkshop();
-        content::cars::RegisterCars();
-        bh::testing::StartState();
-        world = std::make_unique<engine::World>();
-        world->BuildScene("Main", [](engine::Scene& scene) {
-            content::BuildCameraArea(scene);
-            content::BuildStudioArea(scene);
-            content::BuildWorkshopArea(scene);
-            content::BuildPoolArea(scene);
-            content::BuildInputArea(scene);
-            content::BuildMainCanvas(scene);
-        });
-        game::Career::mBuildings[1]->mBought = true;
-        game::Career::mWorkshopSet = 2;
-        for (BuildingElementType type : kBuildingElementTypes)
-            if (int* grade = game::Building::Selection(type)) *grade = 3;
-        game::Career::mToolboxSet = game::Career::mVulcanizationSet = 3;
-        game::BuildingPlacement::Create();
-        auto order = std::make_unique<game::Order>();
-        order->mType = game::OrderState::Client;
-        order->mCar = CarState::Car_7;
-        order->mCarData = CarData::Get(CarState::Car_7);
-        order->mColor = engine::Color::FromBytes(38, 86, 168, 255);
-        if (!game::Player::mWorkshop->SetOrder(std::move(order))) engine::Log::Warning("bench: no car came in");
-        world->StepFrames(5);
-    }
-};
-
-Scene& TheScene() {
-    static Scene s;
+bench::MainScene& TheScene() {
+    static bench::MainScene s;
     return s;
 }
 bench::RenderBench& Render() {
@@ -106,8 +59,7 @@ void BM_BuildingSwitch(benchmark::State& state) {
     int building = 2;
     for (auto _ : state) {
         building = 3 - building;
-        game::Building::SetSelected(game::Career::mBuildings[static_cast<std::size_t>(building - 1)].get());
-        game::BuildingPlacement::Create();
+        bench::MainScene::ShowBuilding(building);
     }
 }
 BENCHMARK(BM_BuildingSwitch)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/tutorial/TutorialArrow.h"
+#include "content/workshop/Workshop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/workshop/Workshop.h"
@@ -27,11 +28,11 @@ void BuildCameraArea(engine::Scene& /*scene*/) {
     // smaller hall's walls: the circle (4.3 m round, 2.6 m up) keeps the
     // longest car whole on screen, clears the lamps of every ceiling grade and
     // starts the car view 4.7 m from "/CarPivot", inside its 3..5.
-    go->transform()->SetLocalPosition(Vector3(-3.2f, 2.6f, -2.9f));
+    go->transform()->SetLocalPosition(workshop::kOverviewCamera);
 
     // Just below the car's middle, so the car sits in the picture's middle
     // under the top bar.
-    GameObject::Create("CameraPivot")->transform()->SetLocalPosition(Vector3(0.0f, 0.7f, 0.0f));
+    GameObject::Create("CameraPivot")->transform()->SetLocalPosition(workshop::kOverviewPivot);
     GameObject::Create("CarPivot")->transform()->SetLocalPosition(Vector3(0.0f, 0.8f, 0.0f));
 }
 

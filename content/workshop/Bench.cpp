@@ -8,7 +8,9 @@
 // works the part.
 
 #include <cmath>
+#include <vector>
 
+#include "content/mesh/Visibility.h"
 #include "content/workshop/Kit.h"
 #include "content/workshop/Workshop.h"
 #include "engine/physics/Physics.h"
@@ -33,15 +35,19 @@ constexpr Color kRed = Rgb(186, 44, 36);
 constexpr float kTop = 0.92f;
 constexpr float kHalfLength = 0.8f, kHalfDepth = 0.35f;
 
-// Keeps the bench in the corner of whichever building the workshop stands
-// in: the halls differ in size.
+// Where the bench stands in a hall: in its corner, the halls differ in size.
+Vector3 CornerOf(const Hall& hall) { return Vector3(-hall.halfX + 1.0f, 0.0f, -hall.halfZ + kHalfDepth + 0.07f); }
+
+// The repair view's eye, above the bench's front.
+const Vector3 kEye(0.0f, kTop + 0.74f, kHalfDepth + 0.74f);
+
+// Keeps the bench in the corner of whichever building the workshop stands in.
 class HallCorner final : public engine::Behaviour {
     BH_COMPONENT(HallCorner)
 
 public:
     void LateUpdate() override {
-        const Hall& hall = HallOf(game::Career::mWorkshopSet);
-        const Vector3 corner(-hall.halfX + 1.0f, 0.0f, -hall.halfZ + kHalfDepth + 0.07f);
+        const Vector3 corner = CornerOf(HallOf(game::Career::mWorkshopSet));
         if (transform()->LocalPosition() != corner) transform()->SetLocalPosition(corner);
     }
 };
@@ -148,6 +154,14 @@ void Lamp(Piece& piece) {
 
 engine::GameObject* BuildRepairBench() {
     Piece piece{"RepairBench"};
+    // Seen from the overview's circle in either hall and from the repair
+    // view's eye (and so from the camera's glide between them, a straight
+    // line): the faces none of them sees the front of are left out.
+    std::vector<mesh::EyeRing> eyes;
+    for (int building = 1; building <= 2; ++building)
+        eyes.push_back(OverviewEyes(mesh::Placement(CornerOf(HallOf(building)))));
+    eyes.push_back({kEye, 0.0f, kEye.y});
+    piece.SeenFrom(std::move(eyes));
     Frame(piece);
     Top(piece);
     Under(piece);
@@ -159,9 +173,9 @@ engine::GameObject* BuildRepairBench() {
 
     using engine::GameObject;
     GameObject* pivot = GameObject::Create("CameraPivot", bench->transform());
-    const Vector3 eye(0.0f, kTop + 0.74f, kHalfDepth + 0.74f), look(0.0f, kTop + 0.02f, -0.04f);
-    pivot->transform()->SetLocalPosition(eye);
-    pivot->transform()->SetLocalRotation(engine::math::LookRotation(look - eye));
+    const Vector3 look(0.0f, kTop + 0.02f, -0.04f);
+    pivot->transform()->SetLocalPosition(kEye);
+    pivot->transform()->SetLocalRotation(engine::math::LookRotation(look - kEye));
     GameObject::Create("Parts", bench->transform())->transform()->SetLocalPosition(Vector3(0.0f, kTop, 0.02f));
 
     // One frame of play throws a visible puff of grey dust.

@@ -171,13 +171,16 @@ GameObject* Drawer(std::string name, engine::Transform* holder, const DrawerPlan
     // Closed: the front flush with the body's, the drawer reaching back into it.
     drawer->transform()->SetLocalPosition(Vector3(plan.front - kDrawerDepth * 0.5f + 0.008f, y, -plan.x));
     const float d = kDrawerDepth, w = plan.width, h = height - 0.01f;
-    Piece box{"Box"};
-    box.Box(Vector3(0.0f, -h * 0.5f + 0.006f, 0.0f), Vector3(d - 0.02f, 0.012f, w - 0.04f), kDarkSteel);
+    // The tray, which only an open drawer shows (the cabinet draws it only then).
+    Piece tray{"Tray"};
+    tray.Box(Vector3(0.0f, -h * 0.5f + 0.006f, 0.0f), Vector3(d - 0.02f, 0.012f, w - 0.04f), kDarkSteel);
     for (float z : {-w * 0.5f + 0.025f, w * 0.5f - 0.025f})
-        box.Box(Vector3(0.0f, -h * 0.1f, z), Vector3(d - 0.02f, h * 0.8f, 0.01f), kSteel);
-    box.Box(Vector3(-d * 0.5f + 0.015f, -h * 0.1f, 0.0f), Vector3(0.01f, h * 0.8f, w - 0.05f), kSteel);
-    box.Box(Vector3(0.0f, -h * 0.5f + 0.016f, 0.0f), Vector3(d - 0.04f, 0.01f, w - 0.06f), kFoam);
-    // The front panel and its handle bar.
+        tray.Box(Vector3(0.0f, -h * 0.1f, z), Vector3(d - 0.02f, h * 0.8f, 0.01f), kSteel);
+    tray.Box(Vector3(-d * 0.5f + 0.015f, -h * 0.1f, 0.0f), Vector3(0.01f, h * 0.8f, w - 0.05f), kSteel);
+    tray.Box(Vector3(0.0f, -h * 0.5f + 0.016f, 0.0f), Vector3(d - 0.04f, 0.01f, w - 0.06f), kFoam);
+    tray.Build()->transform()->SetParent(drawer->transform(), false);
+    // The front panel and its handle bar: the drawer's body "Box", always drawn.
+    Piece box{"Box"};
     box.Rounded(Vector3(d * 0.5f - 0.008f, 0.0f, 0.0f), Vector3(0.016f, h, w), 0.005f, kRed);
     box.Box(Vector3(d * 0.5f + 0.012f, h * 0.2f, 0.0f), Vector3(0.016f, 0.016f, w * 0.7f), kSteel);
     GameObject* looks = box.Build();

@@ -113,7 +113,7 @@ MeshData Tyre() {
     const Vector2 profile[] = {{0.2f, 0.02f},   {0.24f, 0.0f}, {0.3f, 0.0f},  {0.325f, 0.03f}, {0.33f, 0.1f},
                                {0.325f, 0.17f}, {0.3f, 0.2f},  {0.24f, 0.2f}, {0.2f, 0.18f}};
     mesh::LatheOptions options;
-    options.segments = 18;
+    options.segments = 13;
     options.closeLoop = true;
     MeshData tyre = mesh::Lathe(profile, options);
     mesh::SetColor(tyre, Rgb(34, 34, 36));
@@ -124,7 +124,7 @@ MeshData Drum() {
     const Vector2 profile[] = {{0.0f, 0.0f},   {0.28f, 0.0f},  {0.29f, 0.02f}, {0.29f, 0.29f},
                                {0.305f, 0.3f}, {0.29f, 0.31f}, {0.29f, 0.57f}, {0.305f, 0.58f},
                                {0.29f, 0.59f}, {0.29f, 0.86f}, {0.28f, 0.88f}, {0.0f, 0.88f}};
-    return mesh::Lathe(profile, {.segments = 16});
+    return mesh::Lathe(profile, {.segments = 12});
 }
 
 void TyreStack(Piece& piece, const Vector3& at, int count) {

@@ -334,7 +334,9 @@ engine::GameObject* Piece::Build() const {
     using engine::GameObject;
     GameObject* root = GameObject::Create(mName);
     int index = 0;
-    for (const auto& [finish, data] : mLayers) {
+    for (const auto& [finish, made] : mLayers) {
+        MeshData data = made;
+        if (!mSeenFrom.empty()) mesh::RemoveUnseenFaces(data, mSeenFrom);
         if (data.Empty()) continue;
         GameObject* child = GameObject::Create("Mesh" + std::to_string(index++), root->transform());
         child->AddComponent<engine::MeshFilter>(mesh::ToMesh(data, mName + "/" + child->Name()));

@@ -78,6 +78,10 @@ public:
     void Surface(Finish finish, const Vector3& o, const Vector3& u, const Vector3& v, float tile, Color color,
                  float height = 0.0f);
 
+    // The only places the piece is ever seen from: Build leaves out the
+    // faces none of them sees the front of.
+    void SeenFrom(std::vector<mesh::EyeRing> rings) { mSeenFrom = std::move(rings); }
+
     // A box collider child (taps land on the floor and walls, not through them).
     void Collider(const Vector3& center, const Vector3& size);
     // An empty child at a pose (the equipment markers).
@@ -101,6 +105,7 @@ private:
     std::map<Finish, MeshData> mLayers;
     std::vector<Block> mColliders;
     std::vector<Mark> mMarkers;
+    std::vector<mesh::EyeRing> mSeenFrom;
 };
 
 }  // namespace content::workshop

@@ -53,6 +53,14 @@ std::shared_ptr<engine::Asset> Prefab(std::function<engine::GameObject*()> build
 
 const Hall& HallOf(int building) { return kHalls[building == 2 ? 1 : 0]; }
 
+mesh::EyeRing OverviewEyes(const Matrix4x4& place) {
+    const Matrix4x4 into = glm::inverse(place);
+    const Vector3 camera = Vector3(into * engine::Vector4(kOverviewCamera, 1.0f));
+    const Vector3 axis = Vector3(into * engine::Vector4(kOverviewPivot, 1.0f));
+    const Vector2 out(kOverviewCamera.x - kOverviewPivot.x, kOverviewCamera.z - kOverviewPivot.z);
+    return {axis, glm::length(out), camera.y};
+}
+
 std::vector<std::string> PieceWords() {
     std::vector<std::string> words;
     for (const Kind& kind : kGraded)
@@ -69,6 +77,8 @@ engine::GameObject* BuildPiece(std::string_view placedName) {
     const Hall& hall = HallOf(placedName[1] - '0');
     const std::string_view word = placedName.substr(3);
     Piece piece{std::string(placedName)};
+    // Pieces stand where they were modelled.
+    piece.SeenFrom({OverviewEyes()});
     if (word == "Detale1") {
         AddDetails(piece, hall);
     } else if (word == "Marker_poz") {
@@ -94,7 +104,14 @@ engine::GameObject* BuildEquipment(std::string_view name) {
     if (tier < 1 || tier > 3) return nullptr;
     const std::string_view line = name.substr(0, name.size() - 1);
     Piece piece{std::string(name)};
-    if (line == "Narzedzia") {
+    // Each stands at its marker in either building.
+    const bool tools = line == "Narzedzia";
+    std::vector<mesh::EyeRing> rings;
+    for (const Hall& hall : kHalls)
+        rings.push_back(OverviewEyes(tools ? mesh::Placement(hall.tools, Vector3(0.0f, hall.toolsYaw, 0.0f))
+                                           : mesh::Placement(hall.tyres, Vector3(0.0f, hall.tyresYaw, 0.0f))));
+    piece.SeenFrom(std::move(rings));
+    if (tools) {
         AddToolbox(piece, tier);
         engine::GameObject* model = piece.Build();
         FitToolbox(model, tier);

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/mesh/Visibility.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -39,6 +40,16 @@ struct Hall {
     float tyresYaw = 0.0f;
 };
 const Hall& HallOf(int building);
+
+// The overview's camera where it starts, and the pivot it circles and looks
+// at (the game turns the camera only round the pivot's vertical axis); the
+// camera area of the main scene puts them here. The workshop is seen from
+// that circle and from nowhere else: the faces no eye on it can see the
+// front of are left out of every piece and every equipment model.
+inline const engine::Vector3 kOverviewCamera{-3.2f, 2.6f, -2.9f};
+inline const engine::Vector3 kOverviewPivot{0.0f, 0.7f, 0.0f};
+// The circle, in the frame of a model that stands at `place` in the workshop.
+mesh::EyeRing OverviewEyes(const engine::Matrix4x4& place = engine::Matrix4x4(1.0f));
 
 // The piece words with grades ("Brama1".."Wentylacja3", "Detale1",
 // "Marker_poz"), as the building placement names them after "W{n}_".

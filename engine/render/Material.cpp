@@ -57,7 +57,7 @@ Material::Material(std::shared_ptr<Shader> shader, std::string name)
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     if (!shader) return;
     mShader = std::move(shader);
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -66,7 +66,7 @@ Color Material::GetColor(std::string_view name) const {
 }
 void Material::SetColor(std::string_view name, Color c) {
     mColors[std::string(name)] = c;
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 float Material::GetFloat(std::string_view name) const {
     const auto it = mFloats.find(name);
@@ -74,7 +74,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 void Material::SetFloat(std::string_view name, float v) {
     mFloats[std::string(name)] = v;
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     const auto it = mTextures.find(name);
@@ -82,7 +82,7 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 }
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> t) {
     mTextures[std::string(name)] = std::move(t);
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 std::shared_ptr<CubeMap> Material::GetCubeMap(std::string_view name) const {
     const auto it = mCubes.find(name);
@@ -90,7 +90,7 @@ std::shared_ptr<CubeMap> Material::GetCubeMap(std::string_view name) const {
 }
 void Material::SetCubeMap(std::string_view name, std::shared_ptr<CubeMap> c) {
     mCubes[std::string(name)] = std::move(c);
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 bool Material::HasProperty(std::string_view name) const {
     return mColors.count(name) || mFloats.count(name) || mTextures.count(name) || mCubes.count(name);

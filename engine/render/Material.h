@@ -80,7 +80,7 @@ private:
     std::map<std::string, float, std::less<>> mFloats;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> mTextures;
     std::map<std::string, std::shared_ptr<CubeMap>, std::less<>> mCubes;
-    std::uint64_t mVersion = 1;
+    std::uint64_t mVersion = NewRenderStamp();
 };
 
 }  // namespace engine

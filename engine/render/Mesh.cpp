@@ -33,10 +33,12 @@ void Mesh::RecalculateNormals() {
             normals[c] += n;
         }
     for (auto& n : normals) n = math::Normalized(n);
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 
 void Mesh::RecalculateBounds() {
+    // The draw order follows the bounds.
+    mVersion = NewRenderStamp();
     if (vertices.empty()) {
         mBounds = {};
         return;
@@ -65,7 +67,7 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& transform, int submesh) {
     for (const auto& tris : other.submeshes)
         for (auto index : tris) dst.push_back(base + index);
     RecalculateBounds();
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ public:
     void RecalculateBounds();
     const Bounds& GetBounds() const { return mBounds; }
     // Call after editing the arrays so a backend uploads again.
-    void MarkChanged() { ++mVersion; }
+    void MarkChanged() { mVersion = NewRenderStamp(); }
     std::uint64_t Version() const { return mVersion; }
     const BackendSlot& Backend() const { return mBackend; }
 
@@ -51,7 +51,7 @@ public:
 
 private:
     Bounds mBounds;
-    std::uint64_t mVersion = 1;
+    std::uint64_t mVersion = NewRenderStamp();
     BackendSlot mBackend;
 };
 

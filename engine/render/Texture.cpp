@@ -55,7 +55,7 @@ void Texture::SetPixel(int x, int y, Color c) {
     mPixels[i + 1] = ToByte(c.g);
     mPixels[i + 2] = ToByte(c.b);
     mPixels[i + 3] = ToByte(c.a);
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -80,7 +80,7 @@ void Texture::Fill(Color c) {
     const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (std::size_t i = 0; i + 3 < mPixels.size(); i += 4)
         std::copy(px, px + 4, mPixels.begin() + static_cast<std::ptrdiff_t>(i));
-    ++mVersion;
+    mVersion = NewRenderStamp();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures as data: textures (RGBA, 8 bits a channel, row 0 at the bottom),
 // sprites cut from them and cube maps. The desktop backend uploads them and
-// re-uploads when Version() changes.
+// re-uploads when Version() changes (a stamp: see Stamp.h).
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Stamp.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ public:
     }
     std::vector<std::uint8_t>& MutablePixels() {
         MakePixels();
-        ++mVersion;
+        mVersion = NewRenderStamp();
         return mPixels;
     }
     // Whether the pixels exist yet (false only before a deferred texture's first use).
@@ -62,17 +63,17 @@ public:
     FilterMode Filter() const { return mFilter; }
     void SetFilter(FilterMode f) {
         mFilter = f;
-        ++mVersion;
+        mVersion = NewRenderStamp();
     }
     WrapMode Wrap() const { return mWrap; }
     void SetWrap(WrapMode w) {
         mWrap = w;
-        ++mVersion;
+        mVersion = NewRenderStamp();
     }
     bool Mipmaps() const { return mMipmaps; }
     void SetMipmaps(bool m) {
         mMipmaps = m;
-        ++mVersion;
+        mVersion = NewRenderStamp();
     }
 
     std::uint64_t Version() const { return mVersion; }
@@ -91,7 +92,7 @@ private:
     FilterMode mFilter = FilterMode::Bilinear;
     WrapMode mWrap = WrapMode::Clamp;
     bool mMipmaps = false;
-    std::uint64_t mVersion = 1;
+    std::uint64_t mVersion = NewRenderStamp();
     BackendSlot mBackend;
 };
 
@@ -130,7 +131,7 @@ public:
     CubeMap(std::string name, int size);
     int Size() const { return mSize; }
     std::vector<std::uint8_t>& Face(int i) {
-        ++mVersion;
+        mVersion = NewRenderStamp();
         return mFaces[static_cast<std::size_t>(i)];
     }
     const std::vector<std::uint8_t>& Face(int i) const { return mFaces[static_cast<std::size_t>(i)]; }
@@ -142,7 +143,7 @@ public:
 private:
     int mSize = 0;
     std::array<std::vector<std::uint8_t>, 6> mFaces;
-    std::uint64_t mVersion = 1;
+    std::uint64_t mVersion = NewRenderStamp();
     BackendSlot mBackend;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/sdl/CanvasRenderer.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/sdl/Gl.h"
@@ -35,7 +37,57 @@ void main() {
 }
 )";
 
+bool SameBits(const Rect& a, const Rect& b) { return std::memcmp(&a, &b, sizeof(Rect)) == 0; }
+
 }  // namespace
+
+void UiFrame::Add(std::span<const UiVertex> corners, const Texture* texture, bool atlas, const Rect* clip) {
+    const std::size_t whole = corners.size() / 4 * 4;
+    if (whole == 0) return;
+    const bool clipped = clip != nullptr;
+    if (runs.empty() || runs.back().texture != texture || runs.back().atlas != atlas ||
+        runs.back().clipped != clipped || (clipped && !SameBits(runs.back().clip, *clip))) {
+        UiRun& run = runs.emplace_back();
+        run.texture = texture;
+        run.atlas = atlas;
+        run.stamp = atlas ? Fonts::AtlasVersion() : texture != nullptr ? texture->Version() : 0;
+        run.clipped = clipped;
+        if (clipped) run.clip = *clip;
+        run.first = static_cast<std::uint32_t>(vertices.size());
+    }
+    vertices.insert(vertices.end(), corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(whole));
+    runs.back().count += static_cast<std::uint32_t>(whole);
+}
+
+bool UiFrame::SamePicture(const UiFrame& other) const {
+    // UiVertex is eight floats with nothing between them.
+    static_assert(sizeof(UiVertex) == 8 * sizeof(float));
+    if (vertices.size() != other.vertices.size() || runs.size() != other.runs.size()) return false;
+    if (!vertices.empty() &&
+        std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(UiVertex)) != 0)
+        return false;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const UiRun& a = runs[i];
+        const UiRun& b = other.runs[i];
+        if (a.texture != b.texture || a.stamp != b.stamp || a.atlas != b.atlas || a.clipped != b.clipped ||
+            !SameBits(a.clip, b.clip) || a.first != b.first || a.count != b.count)
+            return false;
+    }
+    return true;
+}
+
+std::array<UiVertex, 4> GlyphQuad(const Glyph& glyph, const std::array<Vector2, 4>& corners, Color color) {
+    // Atlas rows run top to bottom, so v grows downwards with the glyph.
+    const float texel = 1.0f / static_cast<float>(Fonts::kAtlasSize);
+    const float u0 = static_cast<float>(glyph.atlasX) * texel;
+    const float v0 = static_cast<float>(glyph.atlasY) * texel;
+    const float u1 = static_cast<float>(glyph.atlasX + glyph.width) * texel;
+    const float v1 = static_cast<float>(glyph.atlasY + glyph.height) * texel;
+    return {{{corners[0], {u0, v1}, color},
+             {corners[1], {u0, v0}, color},
+             {corners[2], {u1, v0}, color},
+             {corners[3], {u1, v1}, color}}};
+}
 
 struct CanvasRenderer::Impl {
     ShaderProgram program;
@@ -51,6 +103,7 @@ struct CanvasRenderer::Impl {
     GLuint batchTexture = 0;
     bool clipped = false;
     Rect clip;
+    DrawCounts counts;
 
     ~Impl() {
         if (!GlAlive()) return;
@@ -85,6 +138,8 @@ struct CanvasRenderer::Impl {
                      GL_STREAM_DRAW);
         glBindTexture(GL_TEXTURE_2D, batchTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+        counts.triangles += static_cast<std::int64_t>(quads * 2);
+        ++counts.drawCalls;
         batch.clear();
     }
 
@@ -142,6 +197,23 @@ CanvasRenderer::CanvasRenderer() : mImpl(std::make_unique<Impl>()) {
 
 CanvasRenderer::~CanvasRenderer() = default;
 bool CanvasRenderer::Ready() const { return mImpl->ready; }
+const DrawCounts& CanvasRenderer::Counts() const { return mImpl->counts; }
+void CanvasRenderer::ResetCounts() { mImpl->counts = {}; }
+
+void CanvasRenderer::Draw(const UiFrame& frame, int framebufferWidth, int framebufferHeight) {
+    Impl& m = *mImpl;
+    if (frame.runs.empty() || !m.ready) return;
+    Begin(framebufferWidth, framebufferHeight);
+    const std::span<const UiVertex> vertices(frame.vertices);
+    for (const UiRun& run : frame.runs) {
+        SetClip(run.clipped ? &run.clip : nullptr);
+        const GLuint texture = run.atlas                ? m.AtlasTexture()
+                               : run.texture != nullptr ? Upload(*run.texture)
+                                                        : WhiteTexture();
+        m.Add(vertices.subspan(run.first, run.count), texture);
+    }
+    End();
+}
 
 void CanvasRenderer::Begin(int framebufferWidth, int framebufferHeight) {
     Impl& m = *mImpl;
@@ -176,17 +248,7 @@ void CanvasRenderer::DrawQuads(std::span<const UiVertex> corners, const Texture*
 void CanvasRenderer::DrawGlyph(const Glyph& glyph, const std::array<Vector2, 4>& corners, Color color) {
     Impl& m = *mImpl;
     if (!m.ready || glyph.width == 0 || glyph.height == 0) return;
-    // Atlas rows run top to bottom, so v grows downwards with the glyph.
-    const float texel = 1.0f / static_cast<float>(Fonts::kAtlasSize);
-    const float u0 = static_cast<float>(glyph.atlasX) * texel;
-    const float v0 = static_cast<float>(glyph.atlasY) * texel;
-    const float u1 = static_cast<float>(glyph.atlasX + glyph.width) * texel;
-    const float v1 = static_cast<float>(glyph.atlasY + glyph.height) * texel;
-    const std::array<UiVertex, 4> quad{{{corners[0], {u0, v1}, color},
-                                        {corners[1], {u0, v0}, color},
-                                        {corners[2], {u1, v0}, color},
-                                        {corners[3], {u1, v1}, color}}};
-    m.Add(quad, m.AtlasTexture());
+    m.Add(GlyphQuad(glyph, corners, color), m.AtlasTexture());
 }
 
 void CanvasRenderer::SetClip(const Rect* clip) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameList.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/Fonts.h"
 
@@ -20,6 +21,35 @@ struct UiVertex {
     Vector2 uv;
     Color color;
 };
+
+// The interface's picture as it is drawn: quads in window pixels in draw
+// order, in runs of one texture and one clip.
+struct UiRun {
+    const Texture* texture = nullptr;  // null: white (or the glyph atlas)
+    std::uint64_t stamp = 0;           // the texture's, or the atlas's version
+    bool atlas = false;
+    bool clipped = false;
+    Rect clip;
+    std::uint32_t first = 0, count = 0;  // vertices, four a quad
+};
+
+struct UiFrame {
+    std::vector<UiVertex> vertices;
+    std::vector<UiRun> runs;
+    void Clear() {
+        vertices.clear();
+        runs.clear();
+    }
+    // Appends whole quads to the last run when it has this texture and
+    // clip, else to a new one.
+    void Add(std::span<const UiVertex> corners, const Texture* texture, bool atlas, const Rect* clip);
+    // Bit for bit: the same vertices in the same runs of the same textures.
+    bool SamePicture(const UiFrame& other) const;
+};
+
+// A glyph of the atlas onto a quad: bottom-left, top-left, top-right,
+// bottom-right in window pixels.
+std::array<UiVertex, 4> GlyphQuad(const Glyph& glyph, const std::array<Vector2, 4>& corners, Color color);
 
 class CanvasRenderer {
 public:
@@ -42,6 +72,12 @@ public:
     // clips nothing.
     void SetClip(const Rect* clip);
     void End();
+    // A whole interface picture: Begin, its runs, End (nothing when it is empty).
+    void Draw(const UiFrame& frame, int framebufferWidth, int framebufferHeight);
+
+    // What the draws since the last reset handed the rasteriser.
+    const DrawCounts& Counts() const;
+    void ResetCounts();
 
 private:
     struct Impl;

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -27,8 +29,8 @@ namespace engine::sdl {
 
 namespace {
 
-void WriteControls(const World& world, const std::string& path, long drawn, const PixelRect& view, int windowHeight) {
-    std::string text = "frame " + std::to_string(drawn) + "\n";
+void WriteControls(const World& world, const std::string& path, long frames, const PixelRect& view, int windowHeight) {
+    std::string text = "frame " + std::to_string(frames) + "\n";
     for (const ScreenControl& c : VisibleControls(world)) {
         const int x = view.x + static_cast<int>(c.rect.x);
         const int top = windowHeight - (view.y + static_cast<int>(c.rect.yMax()));
@@ -75,8 +77,9 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         const int frames = capture && settings.frames < 0 ? kScreenshotFrames : settings.frames;
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
+        auto controlsWritten = last;
         bool wasPaused = false;
-        long drawn = 0;
+        long frameCount = 0;
         for (int frame = 0; status == 0 && (frames < 0 || frame < frames); ++frame) {
             const auto frameStart = Clock::now();
             events.Pump(world, window->Height());
@@ -102,21 +105,34 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
             const float dt = capture ? 1.0f / 60.0f : std::chrono::duration<float>(frameStart - last).count();
             last = frameStart;
             world.Step(dt);
-            renderer.Render(world, view.x, view.y, view.width, view.height);
-            if (!settings.controlsFile.empty() && ++drawn % 60 == 1)
-                WriteControls(world, settings.controlsFile, drawn, view, window->Height());
-            if (Input::GetKeyDown(KeyCode::F12))
-                SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
-            for (const std::string& path : ScreenCapture::TakeRequests())
-                SaveScreenshot(path, window->Width(), window->Height());
+            // A picture that was lost, or one to be saved, is drawn whether
+            // it changed or not; otherwise an unchanged one stays on screen.
+            if (events.TakeRedraw()) renderer.Invalidate();
+            // Counted whether drawn or passed over: an idle game is not a hung
+            // one. Written every 60 frames and at least twice a second, so a
+            // slow machine's frames never read as a hang either.
+            if (!settings.controlsFile.empty() &&
+                (++frameCount % 60 == 1 || frameStart - controlsWritten >= std::chrono::milliseconds(500))) {
+                WriteControls(world, settings.controlsFile, frameCount, view, window->Height());
+                controlsWritten = frameStart;
+            }
             const bool lastFrame = frames >= 0 && frame + 1 == frames;
-            if (capture && lastFrame && !SaveScreenshot(settings.screenshot, window->Width(), window->Height()))
-                status = 1;
-            window->Swap();
+            const bool key = Input::GetKeyDown(KeyCode::F12);
+            std::vector<std::string> requests = ScreenCapture::TakeRequests();
+            const bool save = key || !requests.empty() || (capture && lastFrame);
+            const bool drawn = PresentFrame(renderer, *window, world, view, save, [&] {
+                if (key) SaveScreenshot(DefaultScreenshotPath(), window->Width(), window->Height());
+                for (const std::string& path : requests) SaveScreenshot(path, window->Width(), window->Height());
+                if (capture && lastFrame && !SaveScreenshot(settings.screenshot, window->Width(), window->Height()))
+                    status = 1;
+                if (settings.onFrame) settings.onFrame(renderer, true);
+            });
+            if (!drawn && settings.onFrame) settings.onFrame(renderer, false);
             if (Application::IsQuitRequested()) break;
-            // Without vsync the target frame rate paces the loop (60 when none is set).
+            // Without vsync, or with no swap to wait on, the target frame
+            // rate paces the loop (60 when none is set).
             const int target = Application::TargetFrameRate();
-            if (!capture && (!window->VsyncOn() || target > 0)) {
+            if (!capture && (!window->VsyncOn() || target > 0 || !drawn)) {
                 const int fps = target > 0 ? target : 60;
                 std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
             }

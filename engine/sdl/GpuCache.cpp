@@ -69,9 +69,12 @@ const GpuMesh* Upload(const Mesh& mesh) {
     }
     const std::size_t n = mesh.vertices.size();
     std::vector<MeshVertex> vertices(n);
+    Vector3 low = mesh.vertices[0], high = mesh.vertices[0];
     for (std::size_t i = 0; i < n; ++i) {
         MeshVertex& v = vertices[i];
         const Vector3& p = mesh.vertices[i];
+        low = glm::min(low, p);
+        high = glm::max(high, p);
         const Vector3 normal = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
         const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2(0.0f);
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
@@ -92,6 +95,7 @@ const GpuMesh* Upload(const Mesh& mesh) {
                  indices.data(), GL_STATIC_DRAW);
     DescribeMeshVertex();
     glBindVertexArray(0);
+    gpu->bounds = Bounds::FromMinMax(low, high);
     gpu->version = mesh.Version();
     return gpu;
 }

@@ -20,6 +20,8 @@ struct GpuMesh {
         GLsizei count;
     };
     std::vector<Range> submeshes;
+    // Around every vertex of the copy (not the mesh's own, which may lag).
+    Bounds bounds;
     ~GpuMesh();
 };
 

@@ -16,23 +16,20 @@ Vector2 ToScreen(const Matrix4x4& m, Vector2 local) { return Vector2(m * Vector4
 
 }  // namespace
 
-void InterfacePass::Draw(CanvasRenderer& canvas, int width, int height) {
+void InterfacePass::Build(UiFrame& out) {
+    out.Clear();
     CollectDrawList(mItems);
-    if (mItems.empty()) return;
-    canvas.Begin(width, height);
     for (const UiDrawItem& item : mItems) {
         if (!item.visible || item.color.a <= 0.0f) continue;
-        canvas.SetClip(item.clipped ? &item.clip : nullptr);
         if (item.clipped && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
         if (item.text != nullptr)
-            DrawText(canvas, item);
+            AddText(out, item);
         else
-            DrawImage(canvas, item);
+            AddImage(out, item);
     }
-    canvas.End();
 }
 
-void InterfacePass::DrawImage(CanvasRenderer& canvas, const UiDrawItem& item) {
+void InterfacePass::AddImage(UiFrame& out, const UiDrawItem& item) {
     const RectTransform* rt = item.graphic->rectTransform();
     if (rt == nullptr) return;
     const Rect rect = rt->GetRect();
@@ -55,10 +52,10 @@ void InterfacePass::DrawImage(CanvasRenderer& canvas, const UiDrawItem& item) {
     }
     mScreen.clear();
     for (const LocalVertex& v : mLocal) mScreen.push_back({ToScreen(item.localToScreen, v.position), v.uv, item.color});
-    canvas.DrawQuads(mScreen, texture);
+    out.Add(mScreen, texture, false, item.clipped ? &item.clip : nullptr);
 }
 
-void InterfacePass::DrawText(CanvasRenderer& canvas, const UiDrawItem& item) {
+void InterfacePass::AddText(UiFrame& out, const UiDrawItem& item) {
     const Text& text = *item.text;
     const engine::TextLayout& layout = text.Layout();
     if (layout.lines.empty()) return;
@@ -87,7 +84,8 @@ void InterfacePass::DrawText(CanvasRenderer& canvas, const UiDrawItem& item) {
                     const Vector2 dx = Vector2(m * Vector4(static_cast<float>(g.width) * unit, 0, 0, 0));
                     const Vector2 dy = Vector2(m * Vector4(0, -static_cast<float>(g.height) * unit, 0, 0));
                     origin += snap;
-                    canvas.DrawGlyph(g, {origin + dy, origin, origin + dx, origin + dx + dy}, color);
+                    out.Add(GlyphQuad(g, {origin + dy, origin, origin + dx, origin + dx + dy}, color), nullptr, true,
+                            item.clipped ? &item.clip : nullptr);
                 }
                 pen += metrics.Advance(c, layout.fontSize, text.font);
             }

@@ -1,7 +1,7 @@
 #pragma once
-// Draws the interface's draw list (every canvas, bottom first) with the
-// canvas renderer: images by their type, plain graphics, and texts glyph by
-// glyph at the pen positions of the text's own layout.
+// Turns the interface's draw list (every canvas, bottom first) into the
+// quads the canvas renderer draws: images by their type, plain graphics, and
+// texts glyph by glyph at the pen positions of the text's own layout.
 
 #include <vector>
 
@@ -13,11 +13,12 @@ namespace engine::sdl {
 
 class InterfacePass {
 public:
-    void Draw(CanvasRenderer& canvas, int width, int height);
+    // The interface of now into `out` (cleared first; its storage stays).
+    void Build(UiFrame& out);
 
 private:
-    void DrawImage(CanvasRenderer& canvas, const UiDrawItem& item);
-    void DrawText(CanvasRenderer& canvas, const UiDrawItem& item);
+    void AddImage(UiFrame& out, const UiDrawItem& item);
+    void AddText(UiFrame& out, const UiDrawItem& item);
     // Reused every frame.
     std::vector<UiDrawItem> mItems;
     std::vector<LocalVertex> mLocal;

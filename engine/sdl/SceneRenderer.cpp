@@ -4,7 +4,10 @@
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <unordered_map>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderLayers.h"
 #include "engine/sdl/Gl.h"
 #include "engine/sdl/GpuCache.h"
@@ -37,7 +40,9 @@ void main() {
 // Lambert diffuse with ambient; the reflective roles add the cube map seen
 // along the reflected view ray, weighted by the texture's alpha (the gloss
 // map) and the reflect colour; the specular one adds a Blinn-Phong highlight.
-constexpr const char* kLitFragment = R"(
+// This general form loops over whatever lights it is given; it is what the
+// unlit role draws with, and the reference the programs below match.
+constexpr const char* kSurfaceInputs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -47,16 +52,19 @@ uniform sampler2D uMainTex;
 uniform samplerCube uCube;
 uniform vec4 uReflectColor;
 uniform vec4 uSpecColor;
-uniform float uShininess;
 uniform vec3 uCameraPosition;
 uniform vec4 uAmbient;
+out vec4 fragColor;
+)";
+
+constexpr const char* kLoopedFragment = R"(
+uniform float uShininess;
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];   // w 0: directional (xyz towards the light), 1: point or spot
 uniform vec4 uLightColor[8];      // rgb times intensity
 uniform vec4 uLightSpot[8];       // xyz the spot's direction, w cos of half the cone (-2: no cone)
 uniform float uLightRange[8];
 uniform bool uReflections;
-out vec4 fragColor;
 void main() {
     vec4 tex = texture(uMainTex, vUv);
     vec4 albedo = tex * uColor * vColor;
@@ -134,28 +142,162 @@ void main() {
 }
 )";
 
-enum ProgramIndex { kDiffuse, kReflectiveDiffuse, kReflectiveSpecular, kUnlit, kProgramCount };
+// The same shading for one set of lights, written out light by light: on a
+// software rasteriser the loop over a runtime count (and a branch per light
+// on its kind) costs as much for no light as for four. Per-light constants
+// the loop works out for every pixel come worked out: the direction towards
+// a directional light and a spot's axis at unit length, a range of at least
+// 1e-4, the spot's two smoothstep edges.
+constexpr const char* kUnrolledHead = R"(
+uniform float uSpecPower;
+)";
 
-ProgramIndex ProgramFor(ShaderRole role) {
-    switch (role) {
-        case ShaderRole::ReflectiveDiffuse:
-            return kReflectiveDiffuse;
-        case ShaderRole::ReflectiveSpecular:
-            return kReflectiveSpecular;
-        case ShaderRole::Unlit:
-        case ShaderRole::ParticlesAdditive:
-            return kUnlit;
-        case ShaderRole::Diffuse:
-        case ShaderRole::TransparentDiffuse:
-            break;
+constexpr const char* kUnrolledLights = R"(
+uniform vec4 uLightPosition[LIGHTS];  // directional: towards the light; point and spot: where it is
+uniform vec4 uLightColor[LIGHTS];     // rgb times intensity
+uniform vec4 uLightSpot[LIGHTS];      // xyz the spot's axis
+uniform vec4 uLightFade[LIGHTS];      // x the range, y and z the cone's edges
+)";
+
+constexpr const char* kUnrolledStart = R"(
+void main() {
+#ifdef UNTEXTURED
+    vec4 tex = vec4(1.0);  // what the white texel a material without a texture draws with reads
+#else
+    vec4 tex = texture(uMainTex, vUv);
+#endif
+    vec4 albedo = tex * uColor * vColor;
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 light = uAmbient.rgb;
+    vec3 specular = vec3(0.0);
+)";
+
+constexpr const char* kDirectionalTerm = R"(
+    {
+        vec3 l = uLightPosition[I].xyz;
+        float ndl = max(dot(n, l), 0.0);
+        light += uLightColor[I].rgb * ndl;
+#ifdef ROLE_SPECULAR
+        vec3 h = normalize(l + toEye);
+        float s = pow(max(dot(n, h), 0.0), uSpecPower);
+        specular += uLightColor[I].rgb * s * (ndl > 0.0 ? 1.0 : 0.0);
+#endif
     }
-    return kDiffuse;
+)";
+
+constexpr const char* kPointTerm = R"(
+    {
+        vec3 d = uLightPosition[I].xyz - vWorld;
+        float dist = length(d);
+        vec3 l = d / max(dist, 1e-4);
+        float r = dist / uLightFade[I].x;
+        float attenuation = clamp(1.0 - r * r, 0.0, 1.0);
+        attenuation *= attenuation;
+CONE
+        float ndl = max(dot(n, l), 0.0);
+        light += uLightColor[I].rgb * ndl * attenuation;
+#ifdef ROLE_SPECULAR
+        vec3 h = normalize(l + toEye);
+        float s = pow(max(dot(n, h), 0.0), uSpecPower);
+        specular += uLightColor[I].rgb * s * attenuation * (ndl > 0.0 ? 1.0 : 0.0);
+#endif
+    }
+)";
+
+constexpr const char* kSpotCone =
+    "        attenuation *= smoothstep(uLightFade[I].y, uLightFade[I].z, dot(-l, uLightSpot[I].xyz));";
+
+constexpr const char* kUnrolledEnd = R"(
+    vec3 rgb = albedo.rgb * light;
+#ifdef ROLE_SPECULAR
+    rgb += specular * uSpecColor.rgb * tex.a;
+#endif
+#ifdef REFLECTIONS
+    vec3 r = reflect(-toEye, n);
+    rgb += texture(uCube, r).rgb * uReflectColor.rgb * tex.a;
+#endif
+    fragColor = vec4(rgb, albedo.a);
 }
+)";
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The lit roles other than unlit, as a program key holds them.
+enum class LitRole : std::uint32_t { Diffuse, ReflectiveDiffuse, ReflectiveSpecular };
+
+LitRole LitRoleFor(ShaderRole role) {
+    return role == ShaderRole::ReflectiveDiffuse    ? LitRole::ReflectiveDiffuse
+           : role == ShaderRole::ReflectiveSpecular ? LitRole::ReflectiveSpecular
+                                                    : LitRole::Diffuse;
+}
+
+bool IsUnlit(ShaderRole role) { return role == ShaderRole::Unlit || role == ShaderRole::ParticlesAdditive; }
+
+// A program of the unrolled kind: its role (2 bits), whether it reflects
+// (1), how many lights (4), each light's kind in order (2 bits each) and
+// whether the material has no texture to read (bit 23).
+constexpr std::uint32_t kUntextured = 1u << 23;
+
+std::uint32_t UnrolledKey(LitRole role, bool reflections, bool textured, std::span<const LightKind> kinds) {
+    std::uint32_t key = static_cast<std::uint32_t>(role) | (reflections ? 4u : 0u) | (textured ? 0u : kUntextured) |
+                        static_cast<std::uint32_t>(kinds.size()) << 3;
+    for (std::size_t i = 0; i < kinds.size(); ++i) key |= static_cast<std::uint32_t>(kinds[i]) << (7 + 2 * i);
+    return key;
+}
+
+// The defines and the fragment source of a key.
+std::string UnrolledDefines(std::uint32_t key) {
+    const auto role = static_cast<LitRole>(key & 3u);
+    std::string defines;
+    if (role == LitRole::ReflectiveSpecular) defines += "#define ROLE_SPECULAR\n";
+    if ((key & 4u) != 0) defines += "#define REFLECTIONS\n";
+    if ((key & kUntextured) != 0) defines += "#define UNTEXTURED\n";
+    return defines;
+}
+
+std::string UnrolledFragment(std::uint32_t key) {
+    const std::uint32_t count = key >> 3 & 15u;
+    std::string source = std::string(kSurfaceInputs) + kUnrolledHead;
+    if (count > 0) {
+        std::string lights = kUnrolledLights;
+        ReplaceAll(lights, "LIGHTS", std::to_string(count));
+        source += lights;
+    }
+    source += kUnrolledStart;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto kind = static_cast<LightKind>(key >> (7 + 2 * i) & 3u);
+        std::string term = kind == LightKind::Directional ? kDirectionalTerm : kPointTerm;
+        ReplaceAll(term, "CONE", kind == LightKind::Spot ? kSpotCone : "");
+        ReplaceAll(term, "[I]", "[" + std::to_string(i) + "]");
+        source += term;
+    }
+    source += kUnrolledEnd;
+    return source;
+}
+
+// Whether a point or spot light's range reaches a box: beyond its range a
+// light adds nothing (its fade is exactly zero there), so leaving it out
+// changes no pixel. The margin covers the rounding between the box worked
+// out here and the positions the rasteriser interpolates.
+bool Reaches(const LightItem& light, const Bounds& box) {
+    if (light.kind == LightKind::Directional || !(light.range > 0.0f)) return true;
+    const Vector3 outside = glm::max(glm::abs(light.position - box.center) - box.extents, Vector3(0.0f));
+    const float reach = light.range * 1.001f + 1e-3f;
+    return glm::dot(outside, outside) <= reach * reach;
+}
+
+enum ProgramIndex { kDiffuse, kReflectiveDiffuse, kReflectiveSpecular, kUnlit, kProgramCount };
 
 struct LitUniforms {
     GLint model, viewProjection, normalMatrix, color, mainTex, cube, reflectColor, specColor, shininess, camera,
-        ambient, lightCount, lightPosition, lightColor, lightSpot, lightRange, reflections;
+        ambient, lightCount, lightPosition, lightColor, lightSpot, lightRange, reflections, specPower, lightFade;
     void Find(const ShaderProgram& p) {
+        specPower = p.Uniform("uSpecPower");
+        lightFade = p.Uniform("uLightFade");
         model = p.Uniform("uModel");
         viewProjection = p.Uniform("uViewProjection");
         normalMatrix = p.Uniform("uNormalMatrix");
@@ -176,11 +318,30 @@ struct LitUniforms {
     }
 };
 
+// A built program with what a pass last gave it.
+struct LitProgram {
+    ShaderProgram program;
+    LitUniforms u{};
+    bool built = false;
+    std::uint64_t pass = 0;  // the pass its per-pass values were set for
+    bool lightsSet = false;
+    std::uint32_t lights = 0;  // the light list bits uploaded in that pass
+};
+
+// A light as the unrolled programs read it.
+struct PackedLight {
+    Vector4 position, color, spot, fade;
+};
+
 }  // namespace
 
 struct SceneRenderer::Impl {
-    std::array<ShaderProgram, kProgramCount> programs;
-    std::array<LitUniforms, kProgramCount> uniforms{};
+    // The general programs by role, the unlit one among them.
+    std::array<LitProgram, kProgramCount> programs;
+    // The unrolled programs by key, built when a set of lights first asks for one.
+    std::unordered_map<std::uint32_t, std::unique_ptr<LitProgram>> unrolled;
+    LightingPrograms lighting = LightingPrograms::Unrolled;
+    std::uint64_t pass = 0;
     ShaderProgram particles;
     GLint particleViewProjection = -1, particleTex = -1, particleTint = -1;
     GLuint particleVao = 0, particleVbo = 0;
@@ -194,6 +355,7 @@ struct SceneRenderer::Impl {
     };
     std::vector<Sorted> opaque, transparent;
     std::vector<MeshVertex> particleVertices;
+    DrawCounts counts;
 
     ~Impl() {
         if (GlAlive() && particleVao != 0) {
@@ -212,8 +374,11 @@ SceneRenderer::SceneRenderer() : mImpl(std::make_unique<Impl>()) {
     m.ready = true;
     for (int i = 0; i < kProgramCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        m.ready = m.programs[index].Build(names[index], kLitVertex, kLitFragment, defines[index]) && m.ready;
-        m.uniforms[index].Find(m.programs[index]);
+        LitProgram& p = m.programs[index];
+        p.built =
+            p.program.Build(names[index], kLitVertex, std::string(kSurfaceInputs) + kLoopedFragment, defines[index]);
+        p.u.Find(p.program);
+        m.ready = p.built && m.ready;
     }
     m.ready = m.particles.Build("Particles/Additive", kMeshVertex, kParticleFragment) && m.ready;
     m.particleViewProjection = m.particles.Uniform("uViewProjection");
@@ -230,6 +395,10 @@ SceneRenderer::SceneRenderer() : mImpl(std::make_unique<Impl>()) {
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Ready() const { return mImpl->ready; }
+void SceneRenderer::SetLightingPrograms(LightingPrograms programs) { mImpl->lighting = programs; }
+std::size_t SceneRenderer::UnrolledProgramCount() const { return mImpl->unrolled.size(); }
+const DrawCounts& SceneRenderer::Counts() const { return mImpl->counts; }
+void SceneRenderer::ResetCounts() { mImpl->counts = {}; }
 
 void SceneRenderer::SetOrigin(int x, int y) {
     mImpl->originX = x;
@@ -301,10 +470,23 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
         }
         return layerLights[l];
     };
-    // Lights as the shader reads them, uploaded to a program when its set changes.
-    std::array<std::uint32_t, kProgramCount> uploaded{};
-    std::array<bool, kProgramCount> anyUploaded{};
-    const auto uploadLights = [&](const LitUniforms& u, std::uint32_t bits) {
+    // The lights as both kinds of program read them, worked out once a pass.
+    std::array<PackedLight, 32> packed{};
+    for (std::size_t i = 0; i < considered; ++i) {
+        const LightItem& l = lights[i];
+        PackedLight& p = packed[i];
+        p.color = Vector4(l.color.r, l.color.g, l.color.b, 1.0f) * l.intensity;
+        if (l.kind == LightKind::Directional) {
+            p.position = Vector4(-glm::normalize(l.direction), 0.0f);
+        } else {
+            p.position = Vector4(l.position, 1.0f);
+            const float edge = l.kind == LightKind::Spot ? std::cos(l.spotAngle * 0.5f * math::kDeg2Rad) : -2.0f;
+            p.spot = Vector4(l.kind == LightKind::Spot ? glm::normalize(l.direction) : Vector3(0.0f, 0.0f, 1.0f), edge);
+            p.fade = Vector4(std::max(l.range, 1e-4f), edge, glm::mix(edge, 1.0f, 0.2f), 0.0f);
+        }
+    }
+    // The general programs take the list as it is, for a runtime loop.
+    const auto uploadLooped = [&](const LitUniforms& u, std::uint32_t bits) {
         std::array<Vector4, kMaxLights> position{}, color{}, spot{};
         std::array<float, kMaxLights> range{};
         int n = 0;
@@ -312,11 +494,10 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
             if ((bits >> i & 1u) == 0) continue;
             const LightItem& l = lights[i];
             const auto k = static_cast<std::size_t>(n++);
-            position[k] = l.kind == LightKind::Directional ? Vector4(-glm::normalize(l.direction), 0.0f)
-                                                           : Vector4(l.position, 1.0f);
-            color[k] = Vector4(l.color.r, l.color.g, l.color.b, 1.0f) * l.intensity;
-            spot[k] = l.kind == LightKind::Spot ? Vector4(l.direction, std::cos(l.spotAngle * 0.5f * math::kDeg2Rad))
-                                                : Vector4(0.0f, 0.0f, 1.0f, -2.0f);
+            position[k] = packed[i].position;
+            color[k] = packed[i].color;
+            spot[k] =
+                l.kind == LightKind::Spot ? Vector4(l.direction, packed[i].spot.w) : Vector4(0.0f, 0.0f, 1.0f, -2.0f);
             range[k] = l.range;
         }
         glUniform1i(u.lightCount, n);
@@ -325,25 +506,88 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
         glUniform4fv(u.lightSpot, kMaxLights, glm::value_ptr(spot[0]));
         glUniform1fv(u.lightRange, kMaxLights, range.data());
     };
+    const auto uploadUnrolled = [&](const LitUniforms& u, std::uint32_t bits) {
+        std::array<Vector4, kMaxLights> position{}, color{}, spot{}, fade{};
+        GLsizei n = 0;
+        for (std::size_t i = 0; i < considered; ++i) {
+            if ((bits >> i & 1u) == 0) continue;
+            const auto k = static_cast<std::size_t>(n++);
+            position[k] = packed[i].position;
+            color[k] = packed[i].color;
+            spot[k] = packed[i].spot;
+            fade[k] = packed[i].fade;
+        }
+        if (n == 0) return;
+        glUniform4fv(u.lightPosition, n, glm::value_ptr(position[0]));
+        glUniform4fv(u.lightColor, n, glm::value_ptr(color[0]));
+        glUniform4fv(u.lightSpot, n, glm::value_ptr(spot[0]));
+        glUniform4fv(u.lightFade, n, glm::value_ptr(fade[0]));
+    };
+    // The program an item draws with, and the lights it takes.
+    const bool unrolled = m.lighting == LightingPrograms::Unrolled;
+    const auto programFor = [&](const DrawItem& item, const GpuMesh& gpu, std::uint32_t& bits) -> LitProgram& {
+        const ShaderRole role = item.material->GetShader()->Role();
+        if (IsUnlit(role)) {
+            bits = 0;
+            return m.programs[kUnlit];
+        }
+        bits = lightsFor(item.layer);
+        const LitRole lit = LitRoleFor(role);
+        LitProgram& general = m.programs[static_cast<std::size_t>(lit)];
+        if (!unrolled) return general;
+        const Bounds box = TransformBounds(gpu.bounds, item.model);
+        std::array<LightKind, kMaxLights> kinds{};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < considered; ++i) {
+            if ((bits >> i & 1u) == 0) continue;
+            if (!Reaches(lights[i], box))
+                bits &= ~(1u << i);
+            else
+                kinds[n++] = lights[i].kind;
+        }
+        const bool reflections = lit != LitRole::Diffuse && qualityLevel > 0;
+        const bool textured = item.material->MainTexture() != nullptr;
+        const std::uint32_t key = UnrolledKey(lit, reflections, textured, std::span(kinds).first(n));
+        std::unique_ptr<LitProgram>& entry = m.unrolled[key];
+        if (!entry) {
+            entry = std::make_unique<LitProgram>();
+            const std::string name = "Lit " + std::to_string(key);
+            entry->built = entry->program.Build(name, kLitVertex, UnrolledFragment(key), UnrolledDefines(key));
+            entry->u.Find(entry->program);
+        }
+        // A program that would not build (the log says why) leaves the general one to draw.
+        if (!entry->built) {
+            bits = lightsFor(item.layer);
+            return general;
+        }
+        return *entry;
+    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the runtime's front faces wind clockwise
+    ++m.pass;
     GLuint bound = 0;
     const auto drawList = [&](const std::vector<Impl::Sorted>& list) {
         for (const Impl::Sorted& s : list) {
             const DrawItem& item = *s.item;
             const GpuMesh* gpu = Upload(*item.mesh);
             if (gpu == nullptr || item.submesh < 0 || item.submesh >= static_cast<int>(gpu->submeshes.size())) continue;
+            const auto& range = gpu->submeshes[static_cast<std::size_t>(item.submesh)];
+            if (range.count < 3) continue;
             const Material& mat = *item.material;
-            const auto index = static_cast<std::size_t>(ProgramFor(mat.GetShader()->Role()));
-            const ShaderProgram& program = m.programs[index];
-            const LitUniforms& u = m.uniforms[index];
-            if (program.Id() != bound) {
-                bound = program.Id();
+            std::uint32_t bits = 0;
+            LitProgram& program = programFor(item, *gpu, bits);
+            const LitUniforms& u = program.u;
+            if (program.program.Id() != bound) {
+                bound = program.program.Id();
                 glUseProgram(bound);
+            }
+            if (program.pass != m.pass) {
+                program.pass = m.pass;
+                program.lightsSet = false;
                 glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
                 glUniform3fv(u.camera, 1, glm::value_ptr(view.position));
                 glUniform4f(u.ambient, ambient.r, ambient.g, ambient.b, 1.0f);
@@ -351,10 +595,13 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
                 glUniform1i(u.mainTex, 0);
                 glUniform1i(u.cube, 1);
             }
-            if (const std::uint32_t bits = lightsFor(item.layer); !anyUploaded[index] || uploaded[index] != bits) {
-                uploadLights(u, bits);
-                uploaded[index] = bits;
-                anyUploaded[index] = true;
+            if (!program.lightsSet || program.lights != bits) {
+                if (u.lightCount >= 0)
+                    uploadLooped(u, bits);
+                else
+                    uploadUnrolled(u, bits);
+                program.lights = bits;
+                program.lightsSet = true;
             }
             glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
             const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -362,7 +609,9 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
             glUniform4fv(u.color, 1, glm::value_ptr(ToVec4(mat.MainColor())));
             glUniform4fv(u.reflectColor, 1, glm::value_ptr(ToVec4(mat.GetColor(prop::ReflectColor))));
             glUniform4fv(u.specColor, 1, glm::value_ptr(ToVec4(mat.GetColor(prop::SpecColor))));
-            glUniform1f(u.shininess, mat.GetFloat(prop::Shininess));
+            const float shininess = mat.GetFloat(prop::Shininess);
+            glUniform1f(u.shininess, shininess);
+            glUniform1f(u.specPower, std::max(shininess * 128.0f, 1.0f));
             glActiveTexture(GL_TEXTURE0);
             const auto tex = mat.MainTexture();
             glBindTexture(GL_TEXTURE_2D, tex ? Upload(*tex) : WhiteTexture());
@@ -371,9 +620,10 @@ void SceneRenderer::Draw(const RenderView& view, int framebufferWidth, int frame
             glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? Upload(*cube) : GreyCube());
             glActiveTexture(GL_TEXTURE0);
             glBindVertexArray(gpu->vao);
-            const auto& range = gpu->submeshes[static_cast<std::size_t>(item.submesh)];
             glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<std::size_t>(range.offset) * 4));
+            m.counts.triangles += range.count / 3;
+            ++m.counts.drawCalls;
         }
     };
     glDisable(GL_BLEND);
@@ -431,6 +681,8 @@ void SceneRenderer::DrawParticles(const RenderView& view, std::span<const Partic
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.particleVertices.size()));
+    m.counts.triangles += static_cast<std::int64_t>(m.particleVertices.size() / 3);
+    ++m.counts.drawCalls;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

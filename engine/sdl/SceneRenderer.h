@@ -11,53 +11,22 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/FrameList.h"
 
 namespace engine::sdl {
 
-struct RenderView {
-    Matrix4x4 view{1.0f};        // world to camera space (left-handed, +z forward)
-    Matrix4x4 projection{1.0f};  // camera space to GL clip space
-    Vector3 position{0.0f};
-    Rect viewport{0, 0, 1, 1};  // normalised, origin bottom-left
-    bool clearColor = true;
-    bool clearDepth = true;
-    Color background = Color::Black();
-};
-
-struct DrawItem {
-    const Mesh* mesh = nullptr;
-    const Material* material = nullptr;
-    Matrix4x4 model{1.0f};
-    int submesh = 0;
-    int layer = 0;  // lit by the lights whose mask holds it
-};
-
-enum class LightKind { Directional, Point, Spot };
-
-struct LightItem {
-    LightKind kind = LightKind::Directional;
-    Vector3 position{0.0f};
-    Vector3 direction{0.0f, 0.0f, 1.0f};  // where the light shines
-    Color color = Color::White();
-    float intensity = 1.0f;
-    float range = 10.0f;
-    float spotAngle = 30.0f;  // full cone, degrees
-    int cullingMask = -1;     // layers it lights
-};
-
 // Each object takes the first lights of the list that light its layer, as
 // many as the quality level allows (2, 4, 8); only the first 32 lights of a
-// pass are considered.
-
-// One camera-facing quad of a particle system.
-struct ParticleItem {
-    Vector3 position{0.0f};
-    float size = 1.0f;
-    float rotation = 0.0f;  // degrees about the view axis
-    Color color = Color::White();
-};
+// pass are considered. Of those, the point and spot lights whose range does
+// not reach the object are left out, as they add nothing to it.
+//
+// Lit objects draw with a program made for their role, whether their
+// material has a texture and the kinds of their lights in order, built the
+// first time that set is asked for: its light terms are written out one by
+// one, with no loop over a light count and no branch on a light's kind. The
+// general programs, which loop over whatever lights they are given, draw the
+// same picture to within a unit a channel and remain as the reference.
+enum class LightingPrograms { Unrolled, General };
 
 class SceneRenderer {
 public:
@@ -83,6 +52,14 @@ public:
     // into GL clip space.
     static Matrix4x4 Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane);
     static Matrix4x4 Orthographic(float halfHeight, float aspect, float nearPlane, float farPlane);
+
+    void SetLightingPrograms(LightingPrograms programs);
+    // The unrolled programs built so far (one per role and set of light kinds).
+    std::size_t UnrolledProgramCount() const;
+
+    // What the draws since the last reset handed the rasteriser.
+    const DrawCounts& Counts() const;
+    void ResetCounts();
 
 private:
     struct Impl;

@@ -95,6 +95,12 @@ void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    mRedraw = true;
+                    break;
                 case SDL_WINDOWEVENT_CLOSE:
                     Application::Quit();
                     break;
@@ -104,12 +110,15 @@ void EventPump::Handle(const SDL_Event& event, World& world, int windowHeight) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     mMinimised = false;
+                    mRedraw = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     mFocused = false;
+                    mRedraw = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     mFocused = true;
+                    mRedraw = true;
                     break;
                 default:
                     break;

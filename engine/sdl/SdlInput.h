@@ -4,6 +4,7 @@
 // game, closing the window quits it.
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/sdl/DesktopView.h"
@@ -27,6 +28,9 @@ public:
     // One event (tests feed synthetic ones).
     void Handle(const SDL_Event& event, World& world, int windowHeight);
     bool Paused() const { return mPaused; }
+    // Whether the window's picture must be drawn again since the last call:
+    // it was exposed, resized, shown again, or gained or lost the focus.
+    bool TakeRedraw() { return std::exchange(mRedraw, false); }
     // The part of the window the game is shown in: pointer positions become
     // the game's, and a press outside it reaches nothing (nor does its
     // release). An empty rectangle means the whole window.
@@ -39,6 +43,7 @@ private:
     bool mPaused = false;
     bool mMinimised = false;
     bool mFocused = true;
+    bool mRedraw = false;
     PixelRect mView;
     unsigned mDroppedButtons = 0;  // presses that began outside the view
     unsigned mDroppedFingers = 0;

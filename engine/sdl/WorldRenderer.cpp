@@ -1,7 +1,8 @@
 #include "engine/sdl/WorldRenderer.h"
 
+#include <array>
+
 #include "engine/core/Platform.h"
-#include "engine/render/RenderScene.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/CanvasRenderer.h"
 #include "engine/sdl/Gl.h"
@@ -10,105 +11,84 @@
 
 namespace engine::sdl {
 
+namespace {
+
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Area&) const = default;
+};
+
+}  // namespace
+
 struct WorldRenderer::Impl {
     SceneRenderer scene;
     CanvasRenderer canvas;
     InterfacePass interface;
-    // Reused every frame so a warm frame does not allocate.
-    std::vector<Camera*> cameras;
-    std::vector<MeshRenderer*> renderers;
-    std::vector<ParticleSystem*> systems;
-    std::vector<DrawItem> items;
-    std::vector<LightItem> lights;
-    std::vector<ParticleItem> particles;
-
-    void DrawCamera(const World& world, const Camera& camera, int width, int height);
+    // Two frames: the one on screen and the one being gathered. Their
+    // storage is reused, so a warm frame does not allocate.
+    std::array<FrameList, 2> frames;
+    std::array<UiFrame, 2> ui;
+    std::array<Area, 2> areas;
+    int prepared = 0;
+    int shown = -1;  // none since Invalidate
+    Counts counts;
 };
-
-namespace {
-
-LightItem ToItem(const Light& light) {
-    LightItem item;
-    item.kind = light.Type() == LightType::Directional ? LightKind::Directional
-                : light.Type() == LightType::Point     ? LightKind::Point
-                                                       : LightKind::Spot;
-    item.position = light.Position();
-    item.direction = light.Direction();
-    item.color = light.GetColor();
-    item.intensity = light.Intensity();
-    item.range = light.Range();
-    item.spotAngle = light.SpotAngle();
-    item.cullingMask = light.CullingMask();
-    return item;
-}
-
-bool InWorld(const Component& c, const World& world) { return c.gameObject()->GetWorld() == &world; }
-
-}  // namespace
-
-void WorldRenderer::Impl::DrawCamera(const World& world, const Camera& camera, int width, int height) {
-    RenderView view;
-    view.view = camera.WorldToCameraMatrix();
-    view.projection = camera.ProjectionMatrix();
-    view.position = camera.transform()->Position();
-    const CameraClearFlags clear = camera.ClearFlags();
-    view.clearColor = clear == CameraClearFlags::SolidColor || clear == CameraClearFlags::Skybox;
-    view.clearDepth = clear != CameraClearFlags::Nothing;
-    view.background = camera.BackgroundColor();
-
-    RenderScene::RenderersFor(camera, renderers);
-    items.clear();
-    for (const MeshRenderer* r : renderers) {
-        if (!InWorld(*r, world)) continue;
-        const Mesh* mesh = r->GetMesh();
-        const auto& materials = r->SharedMaterials();
-        if (mesh == nullptr || materials.empty()) continue;
-        const Matrix4x4& model = r->transform()->LocalToWorldMatrix();
-        const int layer = r->gameObject()->Layer();
-        // The last material serves the sub-meshes beyond the list.
-        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-            const auto& m = materials[std::min(static_cast<std::size_t>(s), materials.size() - 1)];
-            if (m) items.push_back({mesh, m.get(), model, s, layer});
-        }
-    }
-    lights.clear();
-    for (const Light* l : RenderScene::Lights())
-        if (InWorld(*l, world)) lights.push_back(ToItem(*l));
-    scene.Draw(view, width, height, items, lights, RenderSettings::AmbientLight(), Platform::QualityLevel());
-
-    RenderScene::ParticleSystemsFor(camera, systems);
-    for (const ParticleSystem* ps : systems) {
-        if (!InWorld(*ps, world) || ps->Particles().empty()) continue;
-        particles.clear();
-        for (const Particle& p : ps->Particles()) particles.push_back({p.position, p.size, 0.0f, p.color});
-        const auto& material = ps->GetMaterial();
-        static const Material additive(Shader::ForRole(ShaderRole::ParticlesAdditive));
-        scene.DrawParticles(view, particles, material ? *material : additive);
-    }
-}
 
 WorldRenderer::WorldRenderer() : mImpl(std::make_unique<Impl>()) {}
 WorldRenderer::~WorldRenderer() = default;
 bool WorldRenderer::Ready() const { return mImpl->scene.Ready() && mImpl->canvas.Ready(); }
 SceneRenderer& WorldRenderer::Scene() { return mImpl->scene; }
 CanvasRenderer& WorldRenderer::Canvas() { return mImpl->canvas; }
+const FrameList& WorldRenderer::Frame() const { return mImpl->frames[static_cast<std::size_t>(mImpl->prepared)]; }
+const WorldRenderer::Counts& WorldRenderer::Drawn() const { return mImpl->counts; }
+void WorldRenderer::Invalidate() { mImpl->shown = -1; }
 
-void WorldRenderer::Render(const World& world, int width, int height) { Render(world, 0, 0, width, height); }
-
-void WorldRenderer::Render(const World& world, int x, int y, int width, int height) {
+bool WorldRenderer::Prepare(const World& world, int x, int y, int width, int height) {
     Impl& m = *mImpl;
+    m.prepared = m.shown == 0 ? 1 : 0;
+    const auto p = static_cast<std::size_t>(m.prepared);
+    m.frames[p].Collect(world, Platform::QualityLevel());
+    m.interface.Build(m.ui[p]);
+    m.areas[p] = {x, y, width, height};
+    if (m.shown < 0) return true;
+    const auto s = static_cast<std::size_t>(m.shown);
+    return !(m.areas[p] == m.areas[s]) || !(m.frames[p].Record() == m.frames[s].Record()) ||
+           !m.ui[p].SamePicture(m.ui[s]);
+}
+
+void WorldRenderer::Draw() {
+    Impl& m = *mImpl;
+    const auto p = static_cast<std::size_t>(m.prepared);
+    const FrameList& frame = m.frames[p];
+    const Area& area = m.areas[p];
     // The whole window first: what the game does not cover stays black.
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glViewport(x, y, width, height);
-    m.scene.SetOrigin(x, y);
-    m.canvas.SetOrigin(x, y);
-    RenderScene::Cameras(m.cameras);
-    for (const Camera* camera : m.cameras)
-        if (InWorld(*camera, world)) m.DrawCamera(world, *camera, width, height);
-    m.interface.Draw(m.canvas, width, height);
+    glViewport(area.x, area.y, area.width, area.height);
+    m.scene.SetOrigin(area.x, area.y);
+    m.canvas.SetOrigin(area.x, area.y);
+    m.scene.ResetCounts();
+    m.canvas.ResetCounts();
+    static const Material additive(Shader::ForRole(ShaderRole::ParticlesAdditive));
+    for (const FrameList::Pass& pass : frame.Passes()) {
+        m.scene.Draw(pass.view, area.width, area.height, frame.Items(pass), frame.Lights(), frame.Ambient(),
+                     frame.QualityLevel());
+        for (const FrameList::Particles& system : frame.ParticleSystems(pass))
+            m.scene.DrawParticles(pass.view, frame.Quads(system),
+                                  system.material != nullptr ? *system.material : additive);
+    }
+    m.canvas.Draw(m.ui[p], area.width, area.height);
+    m.counts = {m.scene.Counts(), m.canvas.Counts()};
+    m.shown = m.prepared;
+}
+
+void WorldRenderer::Render(const World& world, int width, int height) { Render(world, 0, 0, width, height); }
+
+void WorldRenderer::Render(const World& world, int x, int y, int width, int height) {
+    Prepare(world, x, y, width, height);
+    Draw();
 }
 
 }  // namespace engine::sdl

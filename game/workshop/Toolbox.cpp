@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Player.h"
 #include "game/workshop/GameInput.h"
@@ -17,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kFront = "Kolizja";
+constexpr std::string_view kBody = "Box";
 
 // The cabinet's pieces may sit below a turned holder: looked up by name
 // anywhere under the cabinet.
@@ -34,6 +36,19 @@ void SetColliders(engine::Transform* drawer, bool on, bool front) {
     for (engine::Transform* child : drawer->Children()) {
         if ((child->Name() == kFront) != front) continue;
         if (auto* collider = child->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(on);
+    }
+}
+
+// Nothing that lies in a shut drawer can be seen, and the cabinet shuts
+// them whenever its view is not shown: the wrenches and labels are drawn
+// only while it is (in the overview they were a quarter of the workshop's
+// triangles). The drawer's front and body always are.
+void ShowContents(engine::Transform* drawer, bool on) {
+    if (drawer == nullptr) return;
+    for (engine::Transform* child : drawer->Children()) {
+        if (child->Name() == kFront || child->Name() == kBody) continue;
+        for (auto* look : child->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+            look->SetEnabled(on);
     }
 }
 
@@ -68,6 +83,7 @@ void Toolbox::SetDrawer(engine::Transform* obj, int index) {
     }
     SetColliders(obj, false, true);
     SetColliders(obj, false, false);
+    ShowContents(obj, false);
     mDrawersState[i] = false;
     mDrawersPosition[i] = obj->LocalPosition();
     mDrawersNewPosition[i] = mDrawersPosition[i];
@@ -76,7 +92,10 @@ void Toolbox::SetDrawer(engine::Transform* obj, int index) {
 // Showing and hiding --------------------------------------------------------------
 
 void Toolbox::Show() {
-    for (int i = 0; i < kDrawers; ++i) SetFrontCollider(i, true);
+    for (int i = 0; i < kDrawers; ++i) {
+        SetFrontCollider(i, true);
+        ShowContents(Drawers[static_cast<std::size_t>(i)].Get(), true);
+    }
     SetEnabled(true);
     if (Workshop* workshop = Player::mWorkshop.Get()) workshop->gameObject()->SetActive(true);
     AimCamera(Pivot);
@@ -87,6 +106,7 @@ void Toolbox::Hide() {
     for (int i = 0; i < kDrawers; ++i) {
         SetFrontCollider(i, false);
         SetDrawerDisabled(i);
+        ShowContents(Drawers[static_cast<std::size_t>(i)].Get(), false);
     }
     SetEnabled(false);
 }

@@ -8,7 +8,9 @@
 // hands it no wrench at all. Drawers slide along their parent's +x.
 //
 // The drawers' fronts and wrenches take no taps while the cabinet view is
-// not shown, and its handling (drawers, camera, taps) is on only then.
+// not shown, and its handling (drawers, camera, taps) is on only then; what
+// lies in the drawers (every child but the front and "Box", the drawer's
+// body) is drawn only then too.
 
 #include <array>
 #include <string_view>

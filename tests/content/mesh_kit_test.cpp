@@ -293,4 +293,59 @@ TEST(MeshKit, SuperellipseRunsCounterClockwiseOnItsCurve) {
     }
 }
 
+// A face left out must face away from every eye of the ring: checked on
+// random triangles against eyes all round it, on the ring and at its edges.
+TEST(MeshKit, FacesLeftOutAreBackFacesFromEveryEyeOfTheRing) {
+    const EyeRing ring{{0.3f, 9.0f, -0.2f}, 4.3f, 2.6f, 0.1f};
+    std::uint32_t state = 12345;
+    const auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    int seen = 0, unseen = 0;
+    for (int t = 0; t < 4000; ++t) {
+        Vector3 corner[3];
+        const Vector3 centre{next() * 14.0f - 7.0f, next() * 4.0f, next() * 14.0f - 7.0f};
+        for (auto& c : corner) c = centre + Vector3(next() - 0.5f, next() - 0.5f, next() - 0.5f);
+        if (SeenFrom(ring, corner[0], corner[1], corner[2])) {
+            ++seen;
+            continue;
+        }
+        ++unseen;
+        const Vector3 n = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
+        for (int k = 0; k < 720; ++k) {
+            const float a = static_cast<float>(k) * kPi / 360.0f;
+            for (float out : {-ring.slack, 0.0f, ring.slack})
+                for (float up : {-ring.slack, 0.0f, ring.slack}) {
+                    const Vector3 eye{ring.axis.x + (ring.radius + out) * std::cos(a), ring.height + up,
+                                      ring.axis.z + (ring.radius + out) * std::sin(a)};
+                    ASSERT_LE(glm::dot(eye - corner[0], n), 0.0f) << "triangle " << t << " faces the eye at " << k;
+                }
+        }
+    }
+    // Both kinds occur, so the check above checked something.
+    EXPECT_GT(seen, 300);
+    EXPECT_GT(unseen, 300);
+}
+
+// A box on the floor seen from a ring above it: its underside goes, its top
+// and sides stay; a box above the eyes keeps its underside instead.
+TEST(MeshKit, ABoxKeepsTheFacesTheRingCanSee) {
+    const EyeRing ring{{0.0f, 0.0f, 0.0f}, 4.3f, 2.6f, 0.1f};
+    MeshData low = Box(Vector3(1.0f));
+    Transform(low, Placement(Vector3(0.0f, 0.5f, 0.0f)));
+    EXPECT_EQ(RemoveUnseenFaces(low, std::span(&ring, 1)), 2u);
+    for (std::size_t i = 0; i < low.indices.size(); i += 3)
+        EXPECT_GT(glm::cross(low.positions[low.indices[i + 1]] - low.positions[low.indices[i]],
+                             low.positions[low.indices[i + 2]] - low.positions[low.indices[i]])
+                      .y,
+                  -1e-6f);
+    MeshData high = Box(Vector3(1.0f));
+    Transform(high, Placement(Vector3(0.0f, 4.0f, 0.0f)));
+    EXPECT_EQ(RemoveUnseenFaces(high, std::span(&ring, 1)), 2u);
+    MeshData flat;
+    flat.AddTriangle(flat.AddVertex({0, 0, 0}), flat.AddVertex({1, 0, 0}), flat.AddVertex({2, 0, 0}));
+    EXPECT_EQ(RemoveUnseenFaces(flat, std::span(&ring, 1)), 1u) << "no area, nothing to see";
+}
+
 }  // namespace

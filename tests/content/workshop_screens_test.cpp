@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/mesh/TriangleBudgets.h"
 #include "tests/game/workshop/WorkshopFixture.h"
 #include "tests/support/Shots.h"
 
@@ -87,25 +88,22 @@ struct Image {
 class WorkshopScreens : public WorkshopFixture {
 protected:
     WorkshopScreens() { mRealCars = true; }
+    engine::DrawCounts mDrawn;  // the 3D scene of the last picture
 
     Image Take(const Shot& shot) {
         engine::Platform::SetHasDisplay(true);
         engine::Platform::SetQualityLevel(shot.quality);
         game::Player::mQuality = shot.quality;
         Build(false);
-        game::Career::mBuildings[1]->mBought = true;
-        game::Career::mWorkshopSet = shot.building;
-        for (BuildingElementType type : kBuildingElementTypes)
-            if (int* grade = game::Building::Selection(type)) *grade = shot.grade;
-        game::Career::mToolboxSet = game::Career::mVulcanizationSet = shot.tier;
-        game::BuildingPlacement::Create();
+        Furnish(shot.building, shot.grade, shot.tier);
         EXPECT_NE(BringCar(shot.car), nullptr) << shot.name;
         mWorld->StepFrames(static_cast<int>(shot.orbit * 60.0f));
         if (shot.service) WorkshopOf()->OrderStart();
         std::filesystem::create_directories("screens");
         const std::string path = std::string("screens/") + shot.name + ".png";
         std::filesystem::remove(path);
-        EXPECT_EQ(bh::testing::RenderToFile(*mWorld, path, 12), 0) << "no GL context or no file";
+        EXPECT_EQ(bh::testing::RenderToFile(*mWorld, path, 12, 1280, &mDrawn), 0) << "no GL context or no file";
+        RecordProperty(std::string(shot.name) + "_triangles", static_cast<int>(mDrawn.triangles));
         bh::testing::Picture picture = bh::testing::LoadPicture(path);
         Image image;
         image.width = picture.width;
@@ -147,6 +145,7 @@ TEST_F(WorkshopScreens, TheGradesReadAsUpgrades) {
 TEST_F(WorkshopScreens, TheServiceHidesTheBuilding) {
     const Image image = Take({"workshop_car_view", 1, 1, 1, true});
     ASSERT_EQ(image.width, 1280);
+    EXPECT_LE(mDrawn.triangles, content::kCarViewTriangles);
     const engine::Vector3 wall = image.Mean(kWall);
     EXPECT_LT(std::fabs(wall.x - wall.z), 20.0f);
     EXPECT_TRUE(Painted(image.Mean(kCarMiddle)));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/catalogues/CarData.h"
+#include "game/catalogues/ServiceData.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelDetached.h"
@@ -85,6 +88,33 @@ protected:
         else
             Interface::mPanelOrders->Add(listed);
         return listed;
+    }
+    // A client order of Car_1 with its damaged parts, each of the group of
+    // its service, listed as the generator lists it.
+    struct Damage {
+        const char* part;
+        const ServiceData* service;
+        int condition;
+    };
+    static Order* ListClientOrder(std::initializer_list<Damage> parts, int cash) {
+        auto order = std::make_unique<Order>();
+        order->mType = OrderState::Client;
+        order->mCar = CarState::Car_1;
+        order->mCarData = CarData::Get(CarState::Car_1);
+        order->mClient = 3;
+        order->mCash = cash;
+        order->mPlayerPoints = 10;
+        order->mTime = 200.0f;
+        order->mAvailableTime = 800;
+        for (const Damage& d : parts) {
+            if (std::find(order->mServices.begin(), order->mServices.end(), d.service) == order->mServices.end())
+                order->mServices.push_back(d.service);
+            OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit(d.part));
+            entry.mType = d.service->mType;
+            entry.mStatus = d.condition;
+            entry.mStatusType = entry.mStatusBaseType = Unit::GetStatusType(d.condition);
+        }
+        return List(std::move(order));
     }
     // An auction won by bidding against bidders held to 80 % of the car's
     // worth: the player bids whenever the round allows and leads at its end.

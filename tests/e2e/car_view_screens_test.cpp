@@ -14,11 +14,13 @@
 
 #include "content/canvas/MainCanvas.h"
 #include "content/cars/CarModels.h"
+#include "content/mesh/TriangleBudgets.h"
 #include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/Desktop.h"
+#include "engine/sdl/WorldRenderer.h"
 #include "game/catalogues/CarData.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
@@ -78,6 +80,7 @@ public:
 struct Picture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
+    engine::DrawCounts scene;  // what the 3D scene of the picture's frame handed the rasteriser
     engine::Color At(int x, int y) const {
         const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
         return engine::Color::FromBytes(p[0], p[1], p[2], p[3]);
@@ -92,6 +95,7 @@ Picture Take(const std::string& name, View view) {
     std::filesystem::create_directories("screens");
     const std::string path = "screens/" + name + ".png";
     std::filesystem::remove(path);
+    engine::DrawCounts drawn3d;
     {
         engine::World world;
         world.BuildScene("Main", [&](engine::Scene& scene) {
@@ -107,9 +111,13 @@ Picture Take(const std::string& name, View view) {
         settings.screenshot = path;
         settings.frames = 110;  // the door is open, the bars have slid in
         settings.audio = false;
+        settings.onFrame = [&](engine::sdl::WorldRenderer& renderer, bool drawn) {
+            if (drawn) drawn3d = renderer.Drawn().scene;
+        };
         EXPECT_EQ(engine::sdl::RunDesktop(world, settings), 0) << "no GL context or no file";
     }
     Picture picture;
+    picture.scene = drawn3d;
     int channels = 0;
     std::uint8_t* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
     if (data != nullptr) {
@@ -137,6 +145,8 @@ TEST(CarViewScreens, TheWholeCarFillsTheMiddleOfTheView) {
     const Picture p = Take("car_view_whole", View::Whole);
     ASSERT_EQ(p.width, 1280);
     EXPECT_GT(CarCover(p), 0.5f);
+    EXPECT_GT(p.scene.triangles, 0);
+    EXPECT_LE(p.scene.triangles, content::kCarViewTriangles);
 }
 
 TEST(CarViewScreens, ASelectedWindowShowsItsPulse) {
@@ -155,6 +165,7 @@ TEST(CarViewScreens, ASelectedWindowShowsItsPulse) {
 TEST(CarViewScreens, AWheelGroupShowsTheSelectedWornWheel) {
     const Picture p = Take("car_view_wheel", View::Wheel);
     ASSERT_EQ(p.width, 1280);
+    EXPECT_LE(p.scene.triangles, content::kCarViewTriangles);
     int red = 0;
     for (int y = p.height / 4; y < 3 * p.height / 4; y += 3)
         for (int x = p.width / 4; x < 3 * p.width / 4; x += 3)

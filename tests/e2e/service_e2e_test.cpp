@@ -57,33 +57,6 @@ constexpr const char* kWheel = "C1_K4_Kolo";
 
 class ServiceGame : public GameTest {
 protected:
-    // A client order of Car_1 with its damaged parts, each of the group of
-    // its service, listed as the generator lists it.
-    struct Damage {
-        const char* part;
-        const ServiceData* service;
-        int condition;
-    };
-    static Order* ListClientOrder(std::initializer_list<Damage> parts, int cash) {
-        auto order = std::make_unique<Order>();
-        order->mType = OrderState::Client;
-        order->mCar = CarState::Car_1;
-        order->mCarData = CarData::Get(CarState::Car_1);
-        order->mClient = 3;
-        order->mCash = cash;
-        order->mPlayerPoints = 10;
-        order->mTime = 200.0f;
-        order->mAvailableTime = 800;
-        for (const Damage& d : parts) {
-            if (std::find(order->mServices.begin(), order->mServices.end(), d.service) == order->mServices.end())
-                order->mServices.push_back(d.service);
-            OrderUnit& entry = order->mUnits.emplace_back(order->mCarData->GetUnit(d.part));
-            entry.mType = d.service->mType;
-            entry.mStatus = d.condition;
-            entry.mStatusType = entry.mStatusBaseType = Unit::GetStatusType(d.condition);
-        }
-        return List(std::move(order));
-    }
     // The service screen of the order in the workshop, every part revealed:
     // it opens on the group given, and every tile shows a part of this order.
     void OpenServiceScreen(UnitState firstGroup) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -249,16 +250,19 @@ AssertionResult ServicePlay::Collect() {
 }
 
 void ServicePlay::ScrollIntoView(const engine::Component* widget) {
-    // Drags across the list, as a player scrolls it, until the widget is well inside the screen.
+    // Drags across the list, as a player scrolls it, until the widget is well
+    // inside the screen (of any size: the window of a test that draws may be smaller).
+    const float w = static_cast<float>(engine::Screen::Width()) / 1280.0f;
+    const float h = static_cast<float>(engine::Screen::Height()) / 720.0f;
     for (int i = 0; widget != nullptr && i < 40; ++i) {
         const auto rect = static_cast<const engine::RectTransform*>(widget->transform())->WorldRect();
         const engine::Vector2 at = rect.center();
-        const engine::Vector2 by{std::clamp((640.0f - at.x) * 0.4f, -300.0f, 300.0f),
-                                 std::clamp((360.0f - at.y) * 0.4f, -200.0f, 200.0f)};
-        const bool inX = at.x > 220.0f && at.x < 1060.0f;
-        const bool inY = at.y > 120.0f && at.y < 600.0f;
+        const engine::Vector2 by{std::clamp((640.0f * w - at.x) * 0.4f, -300.0f * w, 300.0f * w),
+                                 std::clamp((360.0f * h - at.y) * 0.4f, -200.0f * h, 200.0f * h)};
+        const bool inX = at.x > 220.0f * w && at.x < 1060.0f * w;
+        const bool inY = at.y > 120.0f * h && at.y < 600.0f * h;
         if (inX && inY) return;
-        const engine::Vector2 from{inX ? at.x : 640.0f, inY ? at.y : 360.0f};
+        const engine::Vector2 from{inX ? at.x : 640.0f * w, inY ? at.y : 360.0f * h};
         const engine::Vector2 step{inX ? 0.0f : by.x, inY ? 0.0f : by.y};
         engine::Input::QueueMouseMove(from);
         engine::Input::QueueMouseButton(0, true);

@@ -23,13 +23,18 @@ Picture LoadPicture(const std::filesystem::path& path) {
     return picture;
 }
 
-int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width) {
+int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width,
+                 engine::DrawCounts* scene) {
     engine::sdl::DesktopSettings settings;
     settings.window.vsync = false;
     settings.window.width = width;
     settings.screenshot = path.string();
     settings.frames = frames;
     settings.audio = false;
+    if (scene != nullptr)
+        settings.onFrame = [scene](engine::sdl::WorldRenderer& renderer, bool drawn) {
+            if (drawn) *scene = renderer.Drawn().scene;
+        };
     return engine::sdl::RunDesktop(world, settings);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameList.h"
 
 namespace engine {
 class World;
@@ -29,6 +30,8 @@ Picture LoadPicture(const std::filesystem::path& path);
 
 // Runs the world in a window of `width` x 720 for `frames` fixed frames,
 // without sound, and saves the last one at `path`; the backend's exit code.
-int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width = 1280);
+// `scene`, when given, gets what the last frame's 3D scene handed the rasteriser.
+int RenderToFile(engine::World& world, const std::filesystem::path& path, int frames, int width = 1280,
+                 engine::DrawCounts* scene = nullptr);
 
 }  // namespace bh::testing

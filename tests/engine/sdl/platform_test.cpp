@@ -191,6 +191,24 @@ TEST_F(EventPumpTest, FocusLossAndMinimisePauseAndCloseQuits) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// The window's picture is drawn again after whatever may have spoilt or
+// changed it; other events leave an unchanged picture passed over.
+TEST_F(EventPumpTest, ExposeResizeShowAndFocusAskForTheWindowToBeDrawnAgain) {
+    EXPECT_FALSE(pump.TakeRedraw());
+    for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_SIZE_CHANGED,
+                       SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED,
+                       SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        Window(what);
+        EXPECT_TRUE(pump.TakeRedraw()) << static_cast<int>(what);
+        EXPECT_FALSE(pump.TakeRedraw()) << "taken once";
+    }
+    Window(SDL_WINDOWEVENT_MOVED);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    Send(motion);
+    EXPECT_FALSE(pump.TakeRedraw());
+}
+
 std::shared_ptr<AudioClip> Tone(const char* name, float seconds) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(22050 * seconds));
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>((i % 50) * 200 - 5000);

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Shots.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -449,6 +451,33 @@ TEST_F(WorldRenderTest, CamerasDrawInDepthOrderAndDepthOnlyDrawsOver) {
     EXPECT_EQ(ReadPixel(kWidth / 2 + 30, kHeight / 2), Color::Green());
 }
 
+// The headless count of a frame is what the renderer hands the rasteriser:
+// every sub-mesh (the last material serving the ones beyond the list), an
+// empty mesh drawn as nothing, a particle system's quads in one call.
+TEST_F(WorldRenderTest, TheFrameListCountsWhatIsDrawn) {
+    world.BuildScene("s", [&](Scene&) {
+        AddCamera({0, 0, -5}, {0, 0, 0});
+        GameObject* two = AddBox({0, 0, 0}, Color::Red(), "Diffuse");
+        auto mesh = std::make_shared<Mesh>(*two->GetComponent<MeshFilter>()->SharedMesh());
+        mesh->submeshes.push_back({0, 1, 2});
+        two->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        GameObject* empty = GameObject::Create("Empty");
+        empty->AddComponent<MeshFilter>(std::make_shared<Mesh>("empty"));
+        empty->AddComponent<MeshRenderer>(std::make_shared<Material>());
+        GameObject* sparks = GameObject::Create("Sparks");
+        sparks->AddComponent<ParticleSystem>()->SetEmissionRate(200.0f);
+    });
+    world.StepFrames(3);
+    renderer->Render(world, kWidth, kHeight);
+    const DrawCounts counted = renderer->Frame().Counts();
+    EXPECT_EQ(renderer->Drawn().scene, counted);
+    ASSERT_GT(renderer->Frame().Passes().size(), 0u);
+    const auto quads = renderer->Frame().ParticleSystems(renderer->Frame().Passes()[0]);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(counted.triangles, 12 + 1 + 2 * static_cast<std::int64_t>(quads[0].count));
+    EXPECT_EQ(counted.drawCalls, 3);
+}
+
 // Interface trees on a canvas of one unit a pixel, drawn by the world renderer.
 class CanvasRenderTest : public WorldRenderTest {
 protected:
@@ -657,13 +686,20 @@ TEST(DesktopLoop, RunsTheFrameBudgetAndSavesTheScreenshotsAskedFor) {
     DesktopSettings settings;
     settings.window.width = 320;
     settings.window.height = 240;
-    settings.frames = 3;
+    settings.frames = 5;
     settings.audio = false;
     settings.screenshot = (dir / "last.png").string();
+    std::vector<bool> drawn;
+    settings.onFrame = [&](WorldRenderer&, bool wasDrawn) { drawn.push_back(wasDrawn); };
     EXPECT_EQ(RunDesktop(world, settings), 0);
-    EXPECT_EQ(snapper->frames, 3);
-    EXPECT_TRUE(std::filesystem::exists(dir / "asked.png"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "last.png"));
+    EXPECT_EQ(snapper->frames, 5);
+    // Nothing moves: the first frame is drawn, and the ones whose picture is saved.
+    EXPECT_EQ(drawn, (std::vector<bool>{true, true, false, false, true}));
+    for (const char* file : {"asked.png", "last.png"}) {
+        const bh::testing::Picture picture = bh::testing::LoadPicture(dir / file);
+        ASSERT_FALSE(picture.Empty()) << file;
+        EXPECT_EQ(picture.At(640, 360), Color::Red()) << file << " holds the picture on screen";
+    }
     EXPECT_FALSE(Platform::HasDisplay()) << "the display goes with the window";
 
     // A screenshot that cannot be written is a failed run.

@@ -122,6 +122,17 @@ protected:
         mWorld->Step(kFrame);
     }
 
+    // Both buildings owned, the given one standing with every element at a
+    // grade and the equipment at a tier (the grade's unless given).
+    static void Furnish(int building, int grade, int tier = 0) {
+        game::Career::mBuildings[1]->mBought = true;
+        game::Career::mWorkshopSet = building;
+        for (BuildingElementType type : kBuildingElementTypes)
+            if (int* selected = game::Building::Selection(type)) *selected = grade;
+        game::Career::mToolboxSet = game::Career::mVulcanizationSet = tier > 0 ? tier : grade;
+        game::BuildingPlacement::Create();
+    }
+
     game::Workshop* WorkshopOf() const { return game::Player::mWorkshop.Get(); }
     engine::Transform* CameraOf() const { return engine::GameObject::Find("/Camera")->transform(); }
     engine::Transform* PivotOf() const { return engine::GameObject::Find("/CameraPivot")->transform(); }
