@@ -4,10 +4,12 @@
 // costs), and the game's start-up with the car factories registered.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "content/cars/CarModels.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -57,7 +59,13 @@ BENCHMARK(BM_CarInstantiate)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 // registered on the way and none is built.
 void BM_StartUpWithCars(benchmark::State& state) {
     engine::Log::SetEcho(false);
+    // A data folder of its own: never the machine's saved game.
+    const auto dir = std::filesystem::temp_directory_path() / "bh-bench-car-models";
+    std::filesystem::remove_all(dir);
     for (auto _ : state) {
+        state.PauseTiming();
+        engine::Files::SetPersistentDataPath(dir);
+        state.ResumeTiming();
         auto world = std::make_unique<engine::World>();
         if (!bh::testing::StartGame(*world, 600)) state.SkipWithError("the main scene did not load");
         state.PauseTiming();

@@ -70,10 +70,12 @@ std::shared_ptr<engine::Sprite> CircleArt() {
 
 // Coloured art -----------------------------------------------------------------
 
+// The tutorial's pointer: it points down, the tip of its outline 6 pixels
+// above the picture's bottom (where the canvas puts the object's pivot).
 std::shared_ptr<engine::Sprite> ArrowArt() {
-    return Lazy("Arrow", 128, 80, 0, [=](Painter& p) {
-        const Sdf arrow = Polygon({{8, 28}, {70, 28}, {70, 8}, {120, 40}, {70, 72}, {70, 52}, {8, 52}});
-        p.Fill(Soft(Moved(arrow, {0, -3}), 3.0f), Color(0, 0, 0, 0.4f));
+    return Lazy("Arrow", 80, 120, 0, [=](Painter& p) {
+        const Sdf arrow = Polygon({{28, 114}, {52, 114}, {52, 60}, {72, 60}, {40, 10}, {8, 60}, {28, 60}});
+        p.Fill(Soft(Moved(arrow, {3, -3}), 3.0f), Color(0, 0, 0, 0.4f));
         p.Fill(Outline(arrow, 8), Color::FromBytes(120, 60, 0));
         p.FillGradient(arrow, Color::FromBytes(255, 170, 0), Color::FromBytes(255, 225, 60));
     });

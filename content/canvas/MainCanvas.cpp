@@ -259,8 +259,13 @@ void BuildPanelTutorial(Transform* canvas) {
     Label(Centred("InfoNext", go->transform(), {0.0f, -120.0f}, {650.0f, 70.0f}), 24, kWarmInk);
 }
 
+// The tutorials' pointer. At angle 0 it points down; its pivot is its tip,
+// so a turn turns it about the point it shows. Its anchor is the middle of
+// its parent's bottom edge: the steps' positions are from there, so (0, 10)
+// at 180 puts the tip just inside a button's bottom edge with the arrow
+// under the button.
 void BuildTutorialArrow(Transform* canvas) {
-    GameObject* go = Centred("TutorialArrow", canvas, {0.0f, 0.0f}, {128.0f, 80.0f});
+    GameObject* go = Node("TutorialArrow", canvas, {0.5f, 0.0f}, {0.5f, 6.0f / 120.0f}, {0.0f, 0.0f}, {64.0f, 96.0f});
     Picture(go, art::kArrow, Color::White())->raycastTarget = false;
 }
 

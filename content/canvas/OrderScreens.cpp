@@ -42,6 +42,9 @@ constexpr Color kBadge{0.13f, 0.18f, 0.28f, 0.92f};
 constexpr Color kDialogBack{0.12f, 0.16f, 0.26f, 1.0f};
 
 constexpr Vector2 kCard{300.0f, 470.0f};
+// An offer's card is wider: the guided tutorial's arrow ends on the first
+// row's right part, 200 right of its bottom middle and 380 up.
+constexpr Vector2 kOrderCard{440.0f, 470.0f};
 constexpr Vector2 kParkingCard{440.0f, 470.0f};
 
 engine::Image* OrderPicture(GameObject* go, std::string_view sprite, Color color = Color::White()) {
@@ -122,18 +125,18 @@ GameObject* TimeLeft(Transform* card, float y) {
 // Row templates --------------------------------------------------------------------
 
 GameObject* OrderRow() {
-    GameObject* card = Card("OrderItem", kCard);
+    GameObject* card = Card("OrderItem", kOrderCard);
     Transform* t = card->transform();
     TimeLeft(t, 200.0f);
-    OrderPicture(Centred("PremiumKorvan", t, {110.0f, 196.0f}, {64.0f, 64.0f}), oa::kPremium);
-    Centred("Car", t, {0.0f, 118.0f}, {264.0f, 116.0f});
-    auto* client = Picture(Centred("Client", t, {-84.0f, 8.0f}, {96.0f, 96.0f}), art::kCircle, Color::White());
+    OrderPicture(Centred("PremiumKorvan", t, {170.0f, 196.0f}, {64.0f, 64.0f}), oa::kPremium);
+    Centred("Car", t, {0.0f, 118.0f}, {360.0f, 116.0f});
+    auto* client = Picture(Centred("Client", t, {-120.0f, 8.0f}, {96.0f, 96.0f}), art::kCircle, Color::White());
     client->preserveAspect = true;
     client->raycastTarget = false;
-    Label(Centred("Cash", t, {50.0f, 38.0f}, {170.0f, 44.0f}), 32, kMoney, TextAnchor::MiddleLeft);
-    IconValue("Points", t, {52.0f, -2.0f}, {170.0f, 36.0f}, StarIcon);
-    IconValue("BonusTime", t, {52.0f, -40.0f}, {170.0f, 36.0f}, TimerIcon);
-    ServiceIcons(t, {0.0f, -150.0f}, {280.0f, 150.0f}, 3, 68.0f);
+    Label(Centred("Cash", t, {40.0f, 38.0f}, {230.0f, 44.0f}), 32, kMoney, TextAnchor::MiddleLeft);
+    IconValue("Points", t, {42.0f, -2.0f}, {230.0f, 36.0f}, StarIcon);
+    IconValue("BonusTime", t, {42.0f, -40.0f}, {230.0f, 36.0f}, TimerIcon);
+    ServiceIcons(t, {0.0f, -150.0f}, {400.0f, 150.0f}, 5, 68.0f);
     card->AddComponent<game::OrderItem>();
     return card;
 }

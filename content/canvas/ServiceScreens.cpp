@@ -78,8 +78,10 @@ GameObject* DetachedTile() {
     return go;
 }
 
+// Wider than the other tiles: the guided tutorial's arrow ends on a
+// candidate's right part, 120 right of its bottom middle.
 GameObject* CandidateRow() {
-    GameObject* go = PartCard("UnitItem", {176.0f, 196.0f}, "Text");
+    GameObject* go = PartCard("UnitItem", {270.0f, 196.0f}, "Text");
     go->AddComponent<game::UnitItem>();
     return go;
 }

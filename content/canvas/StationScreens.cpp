@@ -82,18 +82,20 @@ void BuildPanelLeftRepair(GameObject* canvas) {
     go->AddComponent<engine::Animator>()->SetController(animators::SideBar(-230.0f));
     auto* panel = go->AddComponent<game::PanelLeftRepair>();
 
-    // The action's icon, shown at its native size, sits to the right of the
-    // bar's middle: the repair tutorial's arrow comes down onto it there.
-    GameObject* action = Centred("ButtonRotate", go->transform(), {18.0f, 96.0f}, {140.0f, 140.0f});
+    // The progress above; the action's icon, shown at its native size, a
+    // little to the right of the bar's middle and below it: the repair
+    // tutorial's arrow (70, 150) up from the bar's bottom middle, pointing
+    // left, ends on its right part there.
+    GameObject* action = Centred("ButtonRotate", go->transform(), {18.0f, -28.0f}, {140.0f, 140.0f});
     Picture(action, art::kCircle, kChromeLight)->raycastTarget = false;
     Picture(Centred("Icon", action->transform(), {0.0f, 0.0f}, {128.0f, 128.0f}), art::kWhite, Color::White())
         ->raycastTarget = false;
 
-    GameObject* progress = Centred("Repair", go->transform(), {0.0f, -40.0f}, {152.0f, 64.0f});
+    GameObject* progress = Centred("Repair", go->transform(), {0.0f, 112.0f}, {152.0f, 64.0f});
     Picture(progress, art::kPill, kChromeLight)->raycastTarget = false;
     Label(Filling("Progress", progress->transform()), 36, Color::White())->SetText("0%");
 
-    IconButton("ButtonCoinsRepair", go->transform(), {0.0f, -132.0f}, {152.0f, 100.0f}, kCoins, art::kCoin,
+    IconButton("ButtonCoinsRepair", go->transform(), {0.0f, -146.0f}, {152.0f, 88.0f}, kCoins, art::kCoin,
                Bind(panel, &game::PanelLeftRepair::onCoins));
     AddToCanvas(canvas, go, CanvasLayer::SideBar);
 }

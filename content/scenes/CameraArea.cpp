@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/tutorial/TutorialArrow.h"
 #include "content/workshop/Workshop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,8 @@ void BuildCameraArea(engine::Scene& /*scene*/) {
     camera->SetNearClipPlane(0.05f);
     camera->SetFarClipPlane(200.0f);
     camera->SetBackgroundColor(engine::Color(0.2f, 0.22f, 0.26f));
+    // The tutorial's arrow has a camera of its own, drawing over this one.
+    camera->SetCullingMask(tutorial::SceneLayers());
     go->AddComponent<game::WorkshopCamera>();
     // A three-quarter view of the car's front from a little above, inside the
     // smaller hall's walls: the circle (4.3 m round, 2.6 m up) keeps the

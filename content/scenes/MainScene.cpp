@@ -5,6 +5,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
 #include "content/stations/Stations.h"
+#include "content/tutorial/TutorialArrow.h"
 #include "content/units/UnitPictures.h"
 #include "content/workshop/Workshop.h"
 #include "engine/audio/Audio.h"
@@ -50,6 +51,7 @@ void BuildMainScene(engine::Scene& scene) {
 void RegisterScenes() {
     RegisterLayers();
     if (engine::World::HasScene(kMainScene)) return;
+    tutorial::RegisterTutorialArrow();
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
     engine::World::RegisterScene(

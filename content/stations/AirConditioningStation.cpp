@@ -41,8 +41,9 @@ constexpr float kSpotSize = 1.3f;
 constexpr float kSpotCatch = 1.0f;
 constexpr float kSpotDepth = 2.0f;
 constexpr int kIgnoreRaycast = 2;
-// The red can's middle lies under the tutorial's arrow; the blue one below it.
-constexpr Vector3 kRedCan{5.6f, 1.7f, kCans};
+// The red can's middle lies under the tutorial's arrow (its tip 380 right of
+// the top bar's bottom middle and 180 below it); the blue one below it.
+constexpr Vector3 kRedCan{5.0f, 1.5f, kCans};
 constexpr Vector3 kBlueCan{5.6f, -1.6f, kCans};
 
 constexpr Vector3 kSpotsAt[6] = {{-2.4f, -0.9f, 0.0f}, {-1.0f, 1.4f, 0.0f}, {0.4f, -0.6f, 0.0f},

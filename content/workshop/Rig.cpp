@@ -28,8 +28,10 @@ using engine::GameObject;
 
 // Far beyond the far plane of every view of the hall.
 const Vector3 kRigAt(0.0f, 0.0f, 400.0f);
-// The handle's way on screen: up and to the right.
-constexpr float kHandleYaw = 38.5f;
+// The handle's way on screen: up and to the right, low enough that the
+// toolbox tutorial's arrow (under navigation button 0, at (30, -220),
+// pointing right) ends on the empty place along it.
+constexpr float kHandleYaw = 63.5f;
 
 GameObject* Look(std::string name, engine::Transform* parent, const MeshData& shape, Finish finish) {
     GameObject* go = GameObject::Create(name, parent);

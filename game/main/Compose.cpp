@@ -9,6 +9,7 @@
 #include "game/core/Career.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/main/Level.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelAuctions.h"
@@ -32,6 +33,8 @@
 #include "game/screens/PanelWorkshop.h"
 #include "game/screens/PanelWorkshopUpgrade.h"
 #include "game/screens/PromotionPanels.h"
+#include "game/screens/StationTutorialSteps.h"
+#include "game/screens/TutorialSteps.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/PanelBottom.h"
@@ -188,6 +191,12 @@ void Compose() {
     Building::onSelected = SelectBuilding;
     BuildingElement::onSelected = SelectElement;
     BuildingPlacement::onCreated = BindElementsScreen;
+
+    // The guided tutorial's script steps it and sets what its rows switch.
+    Tutorial::onStep = TutorialSteps::Step;
+    Tutorial::onPanelTopState = TutorialSteps::PanelTopState;
+    Tutorial::onPanelRight = TutorialSteps::PanelRight;
+    StationTutorialSteps::Compose();
 
     // The wrong-wrench message, closed, hands the unscrewing station its top bar back.
     PanelInfo::onToolScrewClosed = [] {

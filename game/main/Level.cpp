@@ -28,6 +28,7 @@
 #include "game/orders/Task.h"
 #include "game/orders/TaskData.h"
 #include "game/screens/PanelTest.h"
+#include "game/screens/TutorialSteps.h"
 #include "game/texts/Localization.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
@@ -93,7 +94,7 @@ void Level::BuildState() {
 
 void Level::Start() {
     Load();
-    // screens: Tutorial::Init() starts the guided tutorial here when it is not complete.
+    TutorialSteps::Init();
     Player::SetQuality();
     Interface::SetCoins();
 }

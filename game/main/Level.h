@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/scene/Component.h"
+#include "game/core/ExecutionOrder.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class Level final : public engine::Behaviour {
 public:
     // Starts before every other component. Only the tutorial, which the
     // level itself creates from its start, may run earlier in a frame.
-    static constexpr int kExecutionOrder = -1000000;
+    static constexpr int kExecutionOrder = kLevelExecutionOrder;
 
     // Whole seconds counted since the main scene started, and the frame time
     // gathered toward the next one. Not stored.

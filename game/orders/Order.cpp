@@ -322,6 +322,7 @@ Order* Order::GenerateTutorial() {
     order->mTime = 0.0f;
     order->mAvailableTime = 0;
     order->mPlayerLevel = 1;
+    order->mTutorial = true;
     mList.push_back(std::move(order));
     Player::mNewOrders = true;
     RefreshBadges();

@@ -90,6 +90,9 @@ public:
     int mCash = 0;
     int mPrice = 0;
     int mCosts = 0;
+    // The guided tutorial's fixed first order (GenerateTutorial); never
+    // stored, since nothing is saved before the tutorial ends.
+    bool mTutorial = false;
 
     // Countdowns to the next client order and the next auction car.
     static inline int mGenerateTimeClient = 0;

@@ -13,6 +13,7 @@
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/ListLayout.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelReplace.h"
@@ -113,7 +114,7 @@ void DetachedItem::OnClick() {
         Interface::mPanelMissingChoose->Show();
     }
     if (Interface::mPanelDetached) Interface::mPanelDetached->Select(this);
-    // screens: the tutorial event "Select" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Select");
     Audio::PlayOneTime(SoundType::Tap);
 }
 
@@ -250,7 +251,7 @@ void PanelDetached::OnAttach() {
         }
     }
     Audio::PlayOneTime(SoundType::Tap);
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelDetached::OnReplace() {
@@ -260,7 +261,7 @@ void PanelDetached::OnReplace() {
         Interface::mPanelReplace->Show();
     }
     Audio::PlayOneTime(SoundType::Tap);
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelDetached::OnRepair() {

@@ -217,7 +217,7 @@ void PanelEndOrder::onAccept() {
     }
     Hide();
     if (Interface::mPanelTop) Interface::mPanelTop->Refresh();
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
     Audio::PlayOneTime(SoundType::ServiceComplete);
     engine::Run(Player::onSaveGame);
 }

@@ -111,7 +111,7 @@ void OrderItem::OnClick() {
         dialog->Show();
     }
     Audio::PlayOneTime(SoundType::Tap);
-    // screens: while the guided tutorial runs (Tutorial.mActive), Tutorial::SetNext("Button") follows here.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void OrderItem::OrderAccept() {
@@ -165,9 +165,12 @@ void PanelOrders::Awake() {
 void PanelOrders::UpdateTime() {
     for (std::size_t i = mItems.size(); i-- > 0;) {
         OrderItem* item = mItems[i].Get();
-        // While the tutorial runs its order has no time; the row the player is
-        // answering stays, or the accept would find nothing to accept.
-        if (item != nullptr && Tutorial::mActive && item->mAsking) continue;
+        // While the tutorial runs its order has no time: its row stays, so the
+        // arrow keeps pointing at it and a tap on it is never lost to a row
+        // dropped and added again; the row the player is answering stays, or
+        // the accept would find nothing to accept.
+        if (item != nullptr && Tutorial::mActive && (item->mAsking || (item->mOrder && item->mOrder->mTutorial)))
+            continue;
         if (item == nullptr || !item->UpdateTime()) Drop(i);
     }
 
@@ -223,7 +226,7 @@ void PanelOrders::Drop(std::size_t index) {
 void PanelOrders::Show() {
     PanelMain::Show();
     row::Opened(this);
-    // screens: while the guided tutorial runs (Tutorial.mActive), Tutorial::SetNext("Button") follows here.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
     row::FitContent(mItemsContent);
 }
 
@@ -231,7 +234,7 @@ void PanelOrders::Hide() {
     PanelMain::Hide();
     row::Seen(mItems, Player::mNewOrders);
     row::Closed();
-    // screens: while the guided tutorial runs (Tutorial.mActive), Tutorial::SetNext("HidePanelOrder") follows here.
+    if (Tutorial::mActive) Tutorial::SetNext("HidePanelOrder");
 }
 
 void PanelOrders::Back() { Home(); }

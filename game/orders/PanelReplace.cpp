@@ -13,6 +13,7 @@
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/ListLayout.h"
 #include "game/orders/Order.h"
 #include "game/orders/PanelDetached.h"
@@ -118,7 +119,7 @@ void UnitItem::OnClick() {
         }
         Audio::PlayOneTime(SoundType::Incorrect);
     }
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void UnitItem::ShowDetached() {

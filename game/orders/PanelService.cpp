@@ -14,6 +14,7 @@
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/ListLayout.h"
 #include "game/orders/Order.h"
 #include "game/texts/Localization.h"
@@ -247,7 +248,7 @@ void PanelService::Show() {
     if (mOrder != nullptr) ui::Write(mCondition, mOrder->GetConditionPercent());
     SetFinished();
     Select(GetFirstGroup());
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelService::Hide() { PanelMain::Hide(); }

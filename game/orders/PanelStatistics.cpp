@@ -128,7 +128,7 @@ void PanelStatistics::Show() {
     if (Interface::mPanelTop) Interface::mPanelTop->SetButtons(false);
     for (auto& item : mItems)
         if (item) item->Set();
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
     Audio::PlayOneTime(SoundType::Tap);
 }
 

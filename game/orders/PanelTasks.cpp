@@ -10,6 +10,7 @@
 #include "game/core/Content.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/ListLayout.h"
 #include "game/orders/Task.h"
 #include "game/texts/Localization.h"
@@ -108,7 +109,7 @@ void PanelTasks::Show() {
     mPanelSelected = this;
     if (Interface::mPanelTop) Interface::mPanelTop->SetButtons(false);
     ui::ResetNarrowList(mItemsContent, ui::Width(mRect));
-    // screens: the tutorial event "Button" (Tutorial::SetNext) while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelTasks::Hide() {

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
+#include "game/core/Tutorial.h"
 #include "game/texts/Localization.h"
 #include "game/ui/UiUtil.h"
 
@@ -33,8 +34,7 @@ void PanelQuestion::OnYes() {
     Hide();
     engine::Run(onYes);
     Audio::PlayOneTime(SoundType::Tap);
-    // screens: while the guided tutorial runs (Tutorial.mActive), the
-    // tutorial event "Button" (Tutorial::SetNext) follows here, last.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelQuestion::OnNo() {

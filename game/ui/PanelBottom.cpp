@@ -3,6 +3,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Audio.h"
+#include "game/core/Tutorial.h"
 #include "game/ui/UiUtil.h"
 
 namespace game {
@@ -36,8 +37,7 @@ void PanelBottom::BottomBack() {
         mPanelChildSelected->Back();
     else if (mPanelSelected)
         mPanelSelected->Back();
-    // screens: while the guided tutorial runs (Tutorial.mActive), the
-    // tutorial event "Button" (Tutorial::SetNext) follows here.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelBottom::SetHomeActive(bool state) {

@@ -12,6 +12,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Helper.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/PanelAuctions.h"
 #include "game/orders/PanelOrders.h"
 #include "game/orders/PanelParking.h"
@@ -61,8 +62,7 @@ void PanelTop::Start() {
     SetButtons(true, 1);
     SetServiceButton(false);
     Refresh();
-    // screens: while the guided tutorial runs (Tutorial.mActive),
-    // Tutorial::PanelTopState with nine false flags disables the bar here.
+    if (Tutorial::mActive) Tutorial::PanelTopState(TopBarState::All(false));
 }
 
 void PanelTop::Refresh() {
@@ -85,6 +85,12 @@ void PanelTop::SetNew() {
 void PanelTop::SetButtons(bool enable, int force) {
     if (force < mBlockForce) return;
     mBlockForce = enable ? 0 : force;
+    // While the guided tutorial runs, the bar it hands back is what its
+    // step allows.
+    if (enable && Tutorial::mActive) {
+        Tutorial::PanelTopState(Tutorial::mTopState);
+        return;
+    }
     SetTopButton(enable);
     SetCoinButton(enable);
     for (int i = Options; i <= Parking; ++i) SwitchButton(i, enable);

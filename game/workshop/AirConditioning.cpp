@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/core/StationTutorials.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
@@ -74,7 +75,7 @@ void AirConditioning::Show(Unit* unit) {
     gameObject()->SetActive(true);
     mProgress.assign(mDirt.size(), 0.0f);
     station::OpenGame(*this, Row());
-    // screens: TutorialAirConditioning::Start() starts the air-conditioning tutorial here.
+    TutorialAirConditioning::Start();
     for (const auto& dirt : mDirt) {
         if (!dirt) continue;
         const bool blue = engine::Random::Range(0, 2) == 1;
@@ -155,7 +156,7 @@ void AirConditioning::Update() {
     if (GameInput::IsDeltaPosition()) {
         if (!mSpraySelected) return;
         mSpraySelected->SetPosition(GameInput::GetDragPosition(mSpraySelected) + kLift);
-        // screens: TutorialAirConditioning::SetNext("DragSpray") while its tutorial runs, every such frame.
+        if (TutorialAirConditioning::mActive) TutorialAirConditioning::SetNext("DragSpray");
     }
     Clean();
 }

@@ -192,7 +192,7 @@ void Car::StartOrder() {
 }
 
 void Car::ShowBody() {
-    // screens: while Tutorial.mActive, Tutorial::PanelRight(false, false, false) switches the right bar's buttons off.
+    if (Tutorial::mActive) Tutorial::PanelRight(false, false, false);
     mTouch = false;
     DeselectUnit();
     DeselectGroup();
@@ -253,8 +253,12 @@ void Car::BackShowBody() {
 
 bool Car::SelectGroup(Transform* group) {
     if (group == nullptr) return false;
-    // screens: while Tutorial.mActive, a group not named Tutorial.mGroup is refused (false) here.
-    // screens: for the allowed group, Tutorial::PanelRight(true, false, false) and SetNext("SelectGroup") here.
+    if (Tutorial::mActive) {
+        // The tutorial opens one group at a time, and leaves only Back to leave it.
+        if (group->Name() != Tutorial::mGroup) return false;
+        Tutorial::PanelRight(true, false, false);
+        Tutorial::SetNext("SelectGroup");
+    }
     if (mSelectedGroup.Get() == group) return false;
     // The whole-car pose is what the whole-car view returns to; a step from
     // one group to another must not overwrite it with a group's pose.
@@ -328,7 +332,7 @@ void Car::SelectUnit(Unit* unit) {
     // During the guided tutorial the left bar is only for the part that must be replaced.
     if (Interface::mPanelLeft && (!Tutorial::mActive || unit->GetStatus() == UnitStatus::Red))
         Interface::mPanelLeft->Show();
-    // screens: while Tutorial.mActive, Tutorial::SetNext("SelectWheel") reports the selection here.
+    if (Tutorial::mActive) Tutorial::SetNext("SelectWheel");
 }
 
 void Car::SelectUnit(const engine::Collider* collider) {
@@ -365,7 +369,7 @@ void Car::Detach() {
         unit->Detach();
     }
     Interface::HideTextDown();
-    // screens: while Tutorial.mActive, Tutorial::SetNext("DetachWheel") reports the detach here.
+    if (Tutorial::mActive) Tutorial::SetNext("DetachWheel");
 }
 
 // The finish check and the parking ----------------------------------------------------

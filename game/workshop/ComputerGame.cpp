@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Player.h"
+#include "game/core/StationTutorials.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
 #include "game/workshop/GameInput.h"
@@ -76,7 +77,7 @@ void ComputerGame::Show(Unit* unit) {
         mPercent[i] = 0.0f;
     }
     station::OpenGame(*this, Row());
-    // screens: TutorialComputer::Start() starts the computer tutorial here.
+    TutorialComputer::Start();
 }
 
 // The meters run whatever the tutorial and the pointer say; only the
@@ -138,7 +139,7 @@ bool ComputerGame::CheckParameter(int p) {
         return true;
     }
     Done();
-    // screens: TutorialComputer::SetNext("ComputerComplete") while its tutorial runs.
+    if (TutorialComputer::mActive) TutorialComputer::SetNext("ComputerComplete");
     LetGo();
     mFinished = true;
     return true;

@@ -2,8 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Tutorial.h"
 
 namespace game {
+
+namespace {
+
+// The one door the guided tutorial swings.
+constexpr std::string_view kTutorialDoor = "D1";
+
+}  // namespace
 
 void Door::Awake() { mDirection = transform()->LocalPosition().x > 0.0f ? 1.0f : -1.0f; }
 
@@ -29,10 +37,10 @@ void Door::Update() {
 void Door::Apply() { transform()->SetLocalEulerAngles({0.0f, mAngle * mDirection, 0.0f}); }
 
 void Door::Selected() {
-    // screens: while Tutorial.mActive, a tap is ignored unless Tutorial.mDoorEnabled and this object is "D1".
+    if (Tutorial::mActive && (!Tutorial::mDoorEnabled || gameObject()->Name() != kTutorialDoor)) return;
     SetEnabled(true);
     mOpening = !mOpening;
-    // screens: while Tutorial.mActive, Tutorial::SetNext("OpenDoor") reports the tap here.
+    if (Tutorial::mActive) Tutorial::SetNext("OpenDoor");
 }
 
 void Door::SetBaseValues() {

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/catalogues/CarData.h"
 #include "game/core/Player.h"
+#include "game/core/StationTutorials.h"
 #include "game/orders/Order.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
@@ -68,7 +69,7 @@ void FanBeltGame::Show(Unit* unit) {
             if (auto* collider = axle->gameObject()->GetComponent<engine::Collider>()) mAxes.emplace_back(collider);
 
     station::OpenGame(*this, Row());
-    // screens: TutorialFanBelt::Start() starts the fan-belt tutorial here.
+    TutorialFanBelt::Start();
 }
 
 void FanBeltGame::Update() {
@@ -109,7 +110,7 @@ void FanBeltGame::Release() {
                               static_cast<float>(RollCount()));
     if (mRolls.empty()) {
         Done();
-        // screens: TutorialFanBelt::SetNext("FanBeltComplete") while its tutorial runs.
+        if (TutorialFanBelt::mActive) TutorialFanBelt::SetNext("FanBeltComplete");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Audio.h"
 #include "game/core/Player.h"
+#include "game/core/Tutorial.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrderFlow.h"
 #include "game/orders/PanelDetached.h"
@@ -83,15 +84,14 @@ void PanelRight::onBack(EventBack func) {
     if (!mBack) return;
     mBack->onClick.RemoveAllListeners();
     mBack->onClick.AddListener(std::move(func));
-    // screens: while the guided tutorial runs (Tutorial.mActive), a second
-    // listener sending the tutorial event "Button" is added here.
+    if (Tutorial::mActive) mBack->onClick.AddListener([] { Tutorial::SetNext("Button"); });
 }
 
 void PanelRight::onDetached() {
     if (!HasCar()) return;
     if (Interface::mPanelDetached) Interface::mPanelDetached->Show();
     Audio::PlayOneTime(SoundType::Tap);
-    // screens: the tutorial event "Button" while the guided tutorial runs.
+    if (Tutorial::mActive) Tutorial::SetNext("Button");
 }
 
 void PanelRight::onDelete() {

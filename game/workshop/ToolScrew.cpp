@@ -13,6 +13,7 @@
 #include "game/core/Career.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/core/StationTutorials.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
@@ -189,7 +190,7 @@ void ToolScrew::Show(Unit* unit) {
     if (const float degrees = TierDegrees(Career::mToolboxSet); degrees > 0.0f) mAngleComplete = degrees;
     station::HideCarView();
     station::ShowSidePanel(Content::GetIcon(row.firstIcon), 0.0f);
-    // screens: TutorialToolbox::Start() starts the cabinet's first-use tutorial here.
+    TutorialToolbox::Start();
     station::ShowClose(ui::Bind(this, &ToolScrew::Hide));
 }
 
@@ -235,7 +236,7 @@ void ToolScrew::Update() {
         gameObject()->SetActive(false);
         if (Toolbox* toolbox = Player::mToolbox.Get()) toolbox->Show();
         Workshop::SetCamera(false, 0.0f);
-        // screens: while TutorialToolbox.mActive, TutorialToolbox::SetNext("SelectWrench") reports it here.
+        if (TutorialToolbox::mActive) TutorialToolbox::SetNext("SelectWrench");
         return;
     }
     if (!GameInput::IsDown()) return;
@@ -259,7 +260,7 @@ void ToolScrew::Turn() {
     const bool done = mAngle >= mAngleComplete;
     if (done) {
         Done();
-        // screens: while TutorialToolbox.mActive, TutorialToolbox::SetNext("ScrewDone") reports it here.
+        if (TutorialToolbox::mActive) TutorialToolbox::SetNext("ScrewDone");
     }
     if (Interface::mPanelLeftRepair) Interface::mPanelLeftRepair->UpdateProgress(mAngle, mAngleComplete);
 }
@@ -270,7 +271,7 @@ void ToolScrew::ShowWithWrench(WrenchState wrench) {
     const WrenchState wanted = mUnit && mUnit->mData != nullptr ? mUnit->mData->mWrench : WrenchState::None;
     if (wrench == wanted) {
         ShowWrench(true);
-        // screens: while TutorialToolbox.mActive, TutorialToolbox::SetNext("WrenchCorrected") reports it here.
+        if (TutorialToolbox::mActive) TutorialToolbox::SetNext("WrenchCorrected");
     } else {
         ShowWrench(false);
         if (PanelInfo* info = Interface::mPanelInfo.Get()) {

@@ -13,6 +13,7 @@
 #include "game/core/Audio.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/core/StationTutorials.h"
 #include "game/orders/Order.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
@@ -110,7 +111,7 @@ void UnitRepair::Open(Unit* unit) {
     if (unit->mData != nullptr) CreatePart(unit->mData->mPart);
     station::HideCarView();
     station::ShowClose(ui::Bind(this, &UnitRepair::Hide));
-    // screens: TutorialRepair::Start() starts the bench's first-use tutorial here.
+    TutorialRepair::Start();
     mObjects.clear();
     mUnitStatus = mStartStatus = condition;
     engine::GameObject* part = mPart.Get();
@@ -164,7 +165,7 @@ void UnitRepair::Update() {
     if (mSmoke) mSmoke->gameObject()->SetActive(false);
     SetColor(100);
     Done();
-    // screens: while TutorialRepair.mActive, TutorialRepair::SetNext("UnitRepaired") reports the repair here.
+    if (TutorialRepair::mActive) TutorialRepair::SetNext("UnitRepaired");
 }
 
 void UnitRepair::StepTap() {

@@ -16,6 +16,7 @@
 #include "game/core/Career.h"
 #include "game/core/Content.h"
 #include "game/core/Player.h"
+#include "game/core/StationTutorials.h"
 #include "game/orders/Order.h"
 #include "game/ui/Interface.h"
 #include "game/workshop/Car.h"
@@ -108,7 +109,7 @@ void Vulcanization::Show(Unit* unit) {
     Reset();
     station::HideCarView();
     station::ShowSidePanel(Content::GetIcon(row.firstIcon), 0.0f);
-    // screens: TutorialVulcanization::Start() starts the tyre tutorial here.
+    TutorialVulcanization::Start();
     station::ShowClose([self = engine::Ref<Vulcanization>(this)] {
         if (self) self->Hide();
     });
@@ -154,12 +155,12 @@ void Vulcanization::Done() {
     station::Finish(Row(), unit);
     Hide();
     mState = kDone;
-    // screens: TutorialVulcanization::SetNext("VulcanizationComplete") while its tutorial runs.
+    if (TutorialVulcanization::mActive) TutorialVulcanization::SetNext("VulcanizationComplete");
 }
 
 void Vulcanization::AirDone() {
     mState = kToBalancer;
-    // screens: TutorialVulcanization::SetNext("AirCorrect") while its tutorial runs.
+    if (TutorialVulcanization::mActive) TutorialVulcanization::SetNext("AirCorrect");
     if (Career::mVulcanizationSet == 3) Done();
 }
 
@@ -224,7 +225,7 @@ void Vulcanization::FadeStep(bool out) {
     mTime = 0.0f;
     if (out) {
         mState = kFadeIn;
-        // screens: TutorialVulcanization::SetNext("TireAttach") while its tutorial runs.
+        if (TutorialVulcanization::mActive) TutorialVulcanization::SetNext("TireAttach");
     } else {
         mState = kTyreOn;
         mAngle = 0.0f;
@@ -309,7 +310,7 @@ void Vulcanization::TurnStep() {
             mState = kInflate;
             if (PanelVulcanizationAir* gauge = Interface::mPanelVulcanizationAir.Get()) gauge->Show();
             SetIcon("AddAir");
-            // screens: TutorialVulcanization::SetNext("TireAttached") while its tutorial runs.
+            if (TutorialVulcanization::mActive) TutorialVulcanization::SetNext("TireAttached");
         }
     }
     SetProgress(mAngle, 360.0f);

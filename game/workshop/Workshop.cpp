@@ -39,6 +39,7 @@ engine::Quaternion Workshop::mBaseCameraRot{1.0f, 0.0f, 0.0f, 0.0f};
 engine::Matrix4x4 Workshop::mBaseCameraMatrix{1.0f};
 engine::Vector3 Workshop::mBasePivotPos{0.0f};
 bool Workshop::mTouch = false;
+bool Workshop::mTouchAwaited = false;
 float Workshop::mRotating = 0.0f;
 engine::Vector3 Workshop::mPosition{0.0f};
 bool Workshop::mCarView = false;
@@ -112,6 +113,7 @@ void Workshop::Update() {
     if (!mTouch) {
         if (GameInput::GetDown() && !GameInput::GetOverUI()) {
             mTouch = true;
+            mTouchAwaited = Tutorial::Awaits("SelectCar");
             mRotating = 0.0f;
             mPosition = GameInput::GetPosition();
         }
@@ -126,13 +128,18 @@ void Workshop::OnTap() {
     if (camera == nullptr) return;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(Vector2(mPosition)), mHit)) return;
     if (mHit.collider == nullptr || !mHit.collider->transform()->Root()->gameObject()->CompareTag("Car")) return;
+    // While the tutorial's box still explains the car, a tap on it would
+    // open the question before the step that awaits it has begun: the tap
+    // counts only when its press, too, came in that step (the press that
+    // closed the box ends in the next step's first frames).
+    if (Tutorial::mActive && !(mTouchAwaited && Tutorial::Awaits("SelectCar"))) return;
     if (Interface::mPanelQuestion) {
         Interface::mPanelQuestion->Set(TranslateState::ServiceStart, ui::Bind(this, &Workshop::OrderStart),
                                        ui::Bind(this, &Workshop::OrderCancel));
         Interface::mPanelQuestion->Show();
     }
     Audio::PlayOneTime(SoundType::Popup);
-    // screens: while Tutorial.mActive, Tutorial::SetNext("SelectCar") reports the tap here.
+    if (Tutorial::mActive) Tutorial::SetNext("SelectCar");
 }
 
 // The car ---------------------------------------------------------------------------
@@ -270,6 +277,7 @@ void Workshop::Reset() {
     mBaseCameraMatrix = engine::Matrix4x4(1.0f);
     mBasePivotPos = Vector3(0.0f);
     mTouch = false;
+    mTouchAwaited = false;
     mRotating = 0.0f;
     mPosition = Vector3(0.0f);
     mCarView = false;

@@ -49,6 +49,8 @@ public:
     static constexpr float mBaseCameraCenter = 0.05f;
     static engine::Vector3 mBasePivotPos;
     static bool mTouch;
+    // The touch began while the tutorial awaited a tap on the car.
+    static bool mTouchAwaited;
     static float mRotating;
     static constexpr float mRotatingSelect = 5.0f;
     static engine::Vector3 mPosition;

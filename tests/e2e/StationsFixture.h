@@ -27,6 +27,7 @@
 #include "game/workshop/Toolbox.h"
 #include "game/workshop/UnitRepair.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/ObjectTap.h"
 #include "tests/support/UiTap.h"
@@ -176,9 +177,10 @@ protected:
     Toolbox* Cabinet() const { return Player::mToolbox.Get(); }
 
     // A new run with the cabinet of a tier; the battery comes off plainly and
-    // the starter's detach opens the station.
-    Unit* ToRig(int tier = 1) {
-        WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    // the starter's detach opens the station. The player is past every
+    // tutorial, or (tutorials) past only those that "Main.dat" group names.
+    Unit* ToRig(int tier = 1, const std::string& tutorials = bh::testing::kTutorialsDone) {
+        WritePlain("Main.dat", tutorials + "|X");
         WritePlain("Career.dat", "|Licences^L1:1|Workshop^Main:1^Toolbox:" + std::to_string(tier) +
                                      "^Vulcanization:1|Tools^T1:1^T2:1^T3:1^V1:1|X");
         StartGame();

@@ -17,6 +17,7 @@
 #include "game/workshop/PanelLeftRepair.h"
 #include "tests/e2e/StationsFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
+#include "tests/support/GameStart.h"
 
 namespace game::test {
 namespace {
@@ -31,7 +32,7 @@ protected:
 
     // Into the workshop, off the car, to the bench in the given mode.
     Unit* ToBench(int mode) {
-        WritePlain("Main.dat", "|Tutorial^Main:1|X");
+        WritePlain("Main.dat", bh::testing::kTutorialsDone + std::string("|X"));
         StartGame();
         Car* car = Serve({{kFilter, kCondition}});
         Unit* part = Part(kFilter);

@@ -220,15 +220,9 @@ TEST_F(RigGame, AReleaseOverTheSidePanelStillEndsTheTurn) {
     EXPECT_EQ(Rig()->mAngle, turned);
 }
 
-// Where the station tutorials' arrows point: the tip of the arrow picture
-// (its point lies 56 of its 128 units right of its middle, before turning).
-engine::Vector2 ArrowTip() {
-    auto* arrow = Interface::mTutorialArrow.Get();
-    const auto corners = arrow->GetWorldCorners();
-    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    const engine::Vector3 right = (corners[3] - corners[0]) / 128.0f;
-    return engine::Vector2(middle + right * 56.0f);
-}
+// Where the station tutorials' arrows point: the tip of the arrow picture,
+// which is its pivot, so a turn keeps it in place.
+engine::Vector2 ArrowTip() { return engine::Vector2(Interface::mTutorialArrow->Position()); }
 
 TEST_F(RigGame, TheToolboxTutorialsArrowPointsAtTheEmptyWrenchPlace) {
     ASSERT_NE(ToRig(), nullptr);
@@ -236,7 +230,10 @@ TEST_F(RigGame, TheToolboxTutorialsArrowPointsAtTheEmptyWrenchPlace) {
     mWorld.StepFrames(1);
     const engine::Vector2 tip = ArrowTip();
     engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::Raycast(engine::Camera::main()->ScreenPointToRay(tip), hit));
+    const auto place = ClearPoint(Rig()->mWrenchSet->gameObject()->GetComponent<engine::Collider>());
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Camera::main()->ScreenPointToRay(tip), hit))
+        << "the tip at " << tip.x << "," << tip.y << ", the place at " << place.value_or(Vector2(0.0f)).x << ","
+        << place.value_or(Vector2(0.0f)).y;
     EXPECT_EQ(hit.collider->gameObject(), Rig()->mWrenchSet->gameObject()) << "the tip at " << tip.x << "," << tip.y;
 }
 
@@ -246,7 +243,8 @@ TEST_F(RigGame, TheRepairTutorialsArrowPointsAtTheSidePanelsActionIcon) {
     mWorld.StepFrames(1);
     const engine::Vector2 tip = ArrowTip();
     const auto icon = Interface::mPanelLeftRepair->mRepairIcon->rectTransform()->WorldRect();
-    EXPECT_TRUE(icon.Contains(tip)) << "the tip at " << tip.x << "," << tip.y;
+    EXPECT_TRUE(icon.Contains(tip)) << "the tip at " << tip.x << "," << tip.y << ", the icon from " << icon.x << ","
+                                    << icon.y << " to " << icon.xMax() << "," << icon.yMax();
 }
 
 TEST_F(RigGame, TheEmptyPlacesTakeNoTapWhileTheirCollidersAreOff) {

@@ -20,6 +20,7 @@
 #include "game/orders/PanelReplace.h"
 #include "tests/e2e/StationsPlay.h"
 #include "tests/game/orders/ScriptedRandom.h"
+#include "tests/support/GameStart.h"
 
 namespace game::test {
 namespace {
@@ -170,7 +171,7 @@ protected:
 
 TEST_P(SeededRun, TheOrderIsPlayedToItsPayoutOrSale) {
     const int index = GetParam();
-    WritePlain("Main.dat", "|Main^Cash:500000:200^Level:12|Tutorial^Main:1|X");
+    WritePlain("Main.dat", std::string("|Main^Cash:500000:200^Level:12") + bh::testing::kTutorialsDone + "|X");
     WritePlain("Career.dat",
                "|Licences^L1:1^L2:1^L3:1^L4:1^L5:1^L6:1^L7:1|Workshop^Main:1^Toolbox:1^Vulcanization:1"
                "|Tools^T1:1^V1:1|X");

@@ -44,6 +44,7 @@
 #include "tests/e2e/GameFixture.h"
 #include "tests/game/core/CoreFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/ObjectTap.h"
 #include "tests/support/ServicePlay.h"
 #include "tests/support/UiTap.h"
@@ -76,7 +77,7 @@ protected:
 };
 
 TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack) {
-    WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    WritePlain("Main.dat", bh::testing::kTutorialsDone + std::string("|X"));
     engine::LogCapture log;
     StartGame();
     ASSERT_TRUE(Player::mWorkshop);
@@ -218,7 +219,7 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
 }
 
 TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheCosts) {
-    WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    WritePlain("Main.dat", bh::testing::kTutorialsDone + std::string("|X"));
     engine::LogCapture log;
     StartGame();
     Player::mDetachByWrench = 1000000;
@@ -304,7 +305,7 @@ TEST_F(ServiceGame, AnAuctionCarsMissingPartBoughtNewIsSoldWithItsPriceAmongTheC
 // deleted, so the next one never reaches a part of the last (run under the
 // sanitizers, a dangling tile is a report, not a quiet pass).
 TEST_F(ServiceGame, OrdersInARowThroughEveryScreenNeverReachThePartsOfTheLastOne) {
-    WritePlain("Main.dat", "|Tutorial^Main:1|Main^Cash:200000:50|X");
+    WritePlain("Main.dat", bh::testing::kTutorialsDone + std::string("|Main^Cash:200000:50|X"));
     engine::LogCapture log;
     StartGame();
     Player::mDetachByWrench = 1000000;

@@ -268,9 +268,8 @@ TEST_F(StationsApart, ACanLiesUnderTheAirConditioningTutorialsArrow) {
     ASSERT_TRUE(Interface::mTutorialArrow && Interface::mPanelTop);
     Interface::EnableArrow(Interface::mPanelTop->transform(), Vector2(380.0f, -180.0f), 0.0f);
     mWorld.StepFrames(1);
-    const engine::Rect arrow = Interface::mTutorialArrow->WorldRect();
-    // The picture's point is at its right end, at mid height (the art's 120 of 128).
-    const Vector2 tip(arrow.x + arrow.width * 120.0f / 128.0f, arrow.y + arrow.height * 0.5f);
+    // The picture's point is its pivot.
+    const Vector2 tip(Interface::mTutorialArrow->Position());
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast(engine::Camera::main()->ScreenPointToRay(tip), hit)) << tip.x << "," << tip.y;
     EXPECT_TRUE(hit.transform->Name() == "SprayRed" || hit.transform->Name() == "SprayBlue") << hit.transform->Name();

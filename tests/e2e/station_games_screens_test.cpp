@@ -14,6 +14,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/render/Light.h"
+#include "game/core/StationTutorials.h"
 #include "tests/e2e/StationsPlay.h"
 #include "tests/support/Shots.h"
 
@@ -186,6 +187,36 @@ TEST_F(GameScreens, ASpotFadingUnderItsSpray) {
     ASSERT_FALSE(picture.Empty());
     MouseRelease(mWorld);
 }
+
+// The air-conditioning tutorial's arrow step, for a player past the guided
+// tutorial only, in English and Japanese: the arrow from the top bar on the
+// red can, the box gone.
+struct Language {
+    const char* name;
+    engine::SystemLanguage language;
+};
+
+class AirTutorialScreens : public GameScreens, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(AirTutorialScreens, TheArrowStepPointsAtACan) {
+    engine::Platform::SetSystemLanguage(GetParam().language);
+    WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    Unit* part = Begin(CarState::Car_3, "C3_W_Klimatyzator", 40);
+    ASSERT_NE(part, nullptr);
+    ASSERT_NO_FATAL_FAILURE(RepairFromDetached(part));
+    mWorld.StepFrames(10);
+    for (int tap = 0; tap < 2; ++tap) {
+        bh::testing::TapAt(mWorld, bh::testing::WidgetScreenCenter(Interface::mPanelTutorial->gameObject()));
+        mWorld.StepFrames(20);
+    }
+    ASSERT_EQ(TutorialAirConditioning::mState, 2);
+    Shoot(std::string("tutorial_air_conditioning_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AirTutorialScreens,
+                         ::testing::Values(Language{"english", engine::SystemLanguage::English},
+                                           Language{"japanese", engine::SystemLanguage::Japanese}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace game::test

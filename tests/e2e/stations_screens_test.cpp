@@ -12,11 +12,13 @@
 #include <string>
 
 #include "engine/core/Platform.h"
+#include "game/core/StationTutorials.h"
 #include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/PanelMiniGames.h"
 #include "game/workshop/PanelVulcanizationAir.h"
 #include "tests/e2e/StationsFixture.h"
 #include "tests/game/orders/ScriptedRandom.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/Shots.h"
 
 namespace game::test {
@@ -32,7 +34,7 @@ protected:
     void Begin(int tier = 1) {
         engine::Platform::SetHasDisplay(true);
         engine::Platform::SetSystemLanguage(GetParam().language);
-        WritePlain("Main.dat", "|Tutorial^Main:1|X");
+        WritePlain("Main.dat", bh::testing::kTutorialsDone + std::string("|X"));
         WritePlain("Career.dat", "|Licences^L1:1|Workshop^Main:1^Toolbox:" + std::to_string(tier) +
                                      "^Vulcanization:1|Tools^T1:1^T2:1^T3:1^V1:1|X");
         StartGame();
@@ -95,6 +97,45 @@ TEST_P(StationScreens, TheUnscrewingStationWithItsPlate) {
     Shoot("rig_plate");
 }
 
+// The station tutorials' arrow steps, for a player past the guided tutorial only.
+class StationTutorialScreens : public StationScreens {
+protected:
+    void TapAnywhere() {
+        bh::testing::TapAt(mWorld, bh::testing::WidgetScreenCenter(Interface::mPanelTutorial->gameObject()));
+        mWorld.StepFrames(20);
+    }
+};
+
+TEST_P(StationTutorialScreens, TheBenchsTutorialPointsAtTheActionIcon) {
+    engine::Platform::SetHasDisplay(true);
+    engine::Platform::SetSystemLanguage(GetParam().language);
+    WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    StartGame();
+    Serve({{"C1_S_FiltrPowietrza", 40}});
+    Unit* unit = Part("C1_S_FiltrPowietrza");
+    ASSERT_NE(unit, nullptr);
+    TakeOff(unit);
+    OpenDetached();
+    Tap(Tile("C1_S_FiltrPowietrza"));
+    ScriptedRandom::Install().Int(0, 2, UnitRepair::kTapMode);
+    Tap("PanelDetached/Repair");
+    ASSERT_EQ(TutorialRepair::mState, 0);
+    TapAnywhere();
+    ASSERT_EQ(TutorialRepair::mState, 1);
+    Shoot("tutorial_repair");
+}
+
+TEST_P(StationTutorialScreens, TheUnscrewingStationsTutorialPointsAtTheEmptyPlace) {
+    engine::Platform::SetHasDisplay(true);
+    engine::Platform::SetSystemLanguage(GetParam().language);
+    ASSERT_NE(ToRig(1, "|Tutorial^Main:1"), nullptr);
+    mWorld.StepFrames(20);
+    TapAnywhere();
+    TapAnywhere();
+    ASSERT_EQ(TutorialToolbox::mState, 2);
+    Shoot("tutorial_toolbox");
+}
+
 TEST_P(StationScreens, TheWrongWrenchsMessage) {
     engine::Platform::SetHasDisplay(true);
     engine::Platform::SetSystemLanguage(GetParam().language);
@@ -145,7 +186,7 @@ TEST_P(TierScreens, TheFittedWrenchMidTurnOfEachTier) {
 
 TEST_P(TierScreens, TheGaugeAndTheDirectStartPopup) {
     engine::Platform::SetHasDisplay(true);
-    WritePlain("Main.dat", "|Tutorial^Main:1|X");
+    WritePlain("Main.dat", bh::testing::kTutorialsDone + std::string("|X"));
     StartGame();
     auto* gauge = Interface::mPanelVulcanizationAir.Get();
     gauge->Show();
@@ -161,6 +202,11 @@ TEST_P(TierScreens, TheGaugeAndTheDirectStartPopup) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TierScreens,
                          ::testing::Values(Language{"english", engine::SystemLanguage::English}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Languages, StationTutorialScreens,
+                         ::testing::Values(Language{"english", engine::SystemLanguage::English},
+                                           Language{"japanese", engine::SystemLanguage::Japanese}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, StationScreens,

@@ -1,5 +1,10 @@
 #include "tests/support/GameStart.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Orientation.h"
@@ -21,6 +26,7 @@
 #include "game/core/Content.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
+#include "game/core/StationTutorials.h"
 #include "game/core/Tutorial.h"
 #include "game/main/Level.h"
 #include "game/orders/Order.h"
@@ -44,6 +50,22 @@
 namespace bh::testing {
 
 void StartState() { game::Level::BuildState(); }
+
+void WritePastTutorial() {
+    // A test or benchmark never plays in the machine's own saved game.
+    if (engine::Files::PersistentDataPath() == engine::Files::DefaultDataPath()) {
+        std::fprintf(stderr, "WritePastTutorial: set a data folder of the test's own first\n");
+        std::abort();
+    }
+    const auto path = engine::Files::InData("Main.dat");
+    // Whatever stands there (a saved game, or a folder a test put in its way) stays.
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) return;
+    if (!engine::Files::WriteAll(path, game::Data::Scramble(std::string(kTutorialsDone) + "|X", 0x5A))) {
+        std::fprintf(stderr, "WritePastTutorial: cannot write %s\n", path.c_str());
+        std::abort();
+    }
+}
 
 void ResetGame() {
     engine::Files::Reset();
@@ -78,7 +100,8 @@ void ResetGame() {
     CarData::Reset();
     ServiceData::Reset();
     Localization::Reset();
-    game::Tutorial::mActive = false;
+    game::Tutorial::Reset();
+    game::ResetStationTutorials();
     game::Interface::Reset();
     game::Panel::Reset();
     game::PanelInfo::Reset();

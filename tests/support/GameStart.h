@@ -16,10 +16,25 @@ namespace bh::testing {
 // read here) and another language before it.
 void StartState();
 
+// "Main.dat"'s tutorial group of a player past the guided tutorial and
+// every station's: a state file of a test that plays freely starts with it.
+inline constexpr const char* kTutorialsDone =
+    "|Tutorial^Main:1^Toolbox:1^Vulcanization:1^Repair:1^Computer:1^AirConditioning:1^FanBelt:1";
+
+// Whose game starts: a player past the guided tutorial (what every test
+// that plays freely wants), or a new player, whose first start runs it.
+enum class Start { PastTutorial, NewPlayer };
+
+// A player past the tutorials: the smallest "Main.dat" that says so,
+// written into the data folder unless one is there already (a later start
+// of the same game reads its own saves). Set the data folder first.
+void WritePastTutorial();
+
 // Starts the game in the world as the executable does (the loading scene,
 // then the main scene loaded in the background) and steps frames until the
-// level has started; false when it has not within maxFrames.
-bool StartGame(engine::World& world, int maxFrames = 20);
+// level has started; false when it has not within maxFrames. Set the data
+// folder first: a player past the tutorial has its "Main.dat" written there.
+bool StartGame(engine::World& world, int maxFrames = 20, Start start = Start::PastTutorial);
 
 // Every static of the engine and the game back to a fresh process's, the
 // stored callbacks empty again, and English as the system language whatever

@@ -5,7 +5,8 @@
 
 namespace bh::testing {
 
-bool StartGame(engine::World& world, int maxFrames) {
+bool StartGame(engine::World& world, int maxFrames, Start start) {
+    if (start == Start::PastTutorial) WritePastTutorial();
     content::StartGame(world);
     return world.StepUntil(
         [&] {

@@ -109,7 +109,7 @@ TEST_F(LevelTest, FramesOfSeveralSecondsTickOnceEach) {
 }
 
 TEST_F(LevelTest, NothingIsWrittenBeforeTheTutorialIsComplete) {
-    StartGame();
+    ASSERT_TRUE(bh::testing::StartGame(mWorld, 20, bh::testing::Start::NewPlayer));
     ASSERT_FALSE(Player::mTutorial);
     mWorld.NotifyApplicationPause(true);
     mWorld.NotifyApplicationQuit();

@@ -9,6 +9,7 @@
 #include "game/platform/LocalAdvertProvider.h"
 #include "game/ui/Interface.h"
 #include "tests/game/platform/PlatformFixture.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -179,6 +180,8 @@ protected:
         provider = std::make_shared<LocalAdvertProvider>();
         Adverts::SetSdk(provider);
         content::RegisterScenes();
+        // A player past the guided tutorial, as every test here plays.
+        bh::testing::WritePastTutorial();
         world.LoadScene(content::kMainScene);
         world.StepFrames(3);
         ASSERT_TRUE(Adverts::instance);

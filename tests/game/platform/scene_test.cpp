@@ -22,6 +22,7 @@
 #include "game/ui/Interface.h"
 #include "game/ui/Panel.h"
 #include "tests/game/platform/PlatformFixture.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/UiTap.h"
 
 namespace game::test {
@@ -35,6 +36,8 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         content::RegisterScenes();
+        // A player past the guided tutorial, as every test here plays.
+        bh::testing::WritePastTutorial();
         world.LoadScene(content::kMainScene);
         world.StepFrames(2);
     }

@@ -26,6 +26,7 @@
 #include "game/ui/Panel.h"
 #include "tests/engine/net/NetPump.h"
 #include "tests/game/platform/PlatformFixture.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/LoopbackHttp.h"
 #include "tests/support/UiTap.h"
 
@@ -87,6 +88,8 @@ protected:
         {
             engine::World world;
             content::RegisterScenes();
+            // A player past the guided tutorial, as every test here plays.
+            bh::testing::WritePastTutorial();
             world.LoadScene(content::kMainScene);
             world.StepFrames(3);
             setup(world);

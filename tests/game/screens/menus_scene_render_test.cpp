@@ -35,6 +35,7 @@
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Workshop.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/Shots.h"
 
 namespace bhtest {
@@ -98,6 +99,8 @@ protected:
         auto* driver = engine::GameObject::Create("Driver")->AddComponent<Driver>();
         driver->mStep = std::move(step);
         world.DontDestroyOnLoad(driver->gameObject());
+        // A player past the guided tutorial, as every test here plays.
+        bh::testing::WritePastTutorial();
         content::StartGame(world);
         EXPECT_EQ(bh::testing::RenderToFile(world, "screens/menus_scene_last.png", frames), 0)
             << "no GL context or no file";

@@ -220,6 +220,8 @@ TEST_F(CarTest, DetachedPartsButtonFollowsDetachedAndMissingParts) {
 
 TEST_F(CarTest, TheGuidedTutorialSelectsOnlyWheelsAndShowsTheLeftBarOnlyForARedOne) {
     game::Tutorial::mActive = true;
+    // The wheel group, as the step that asks for the wheel allows it.
+    game::Tutorial::mGroup = "K4";
     Prepare({{"C1_K4_Kolo", 20}, {"C1_K1_Kolo", 50}});
     mCar->SelectGroup(Object("Body/K4")->transform());
     ASSERT_EQ(mCar->mSelectedUnit.Get(), U("C1_K4_Kolo"));
@@ -228,6 +230,8 @@ TEST_F(CarTest, TheGuidedTutorialSelectsOnlyWheelsAndShowsTheLeftBarOnlyForARedO
     EXPECT_EQ(mCar->mSelectedUnit.Get(), U("C1_K4_Kolo")) << "a disc is not for the tutorial";
     mCar->ShowBody();
     Frames(30);
+    EXPECT_FALSE(mCar->SelectGroup(Object("Body/K1")->transform())) << "only the group the step allows";
+    game::Tutorial::mGroup = "K1";
     mCar->SelectGroup(Object("Body/K1")->transform());
     EXPECT_EQ(mCar->mSelectedUnit.Get(), U("C1_K1_Kolo"));
     EXPECT_FALSE(game::Interface::mPanelLeft->gameObject()->ActiveSelf()) << "a yellow wheel gets no left bar";

@@ -14,6 +14,7 @@
 #include "content/mesh/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/Player.h"
 #include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/PanelMiniGames.h"
 #include "game/workshop/RepairLoader.h"
@@ -160,6 +161,8 @@ class Bench : public WorkshopFixture {
 protected:
     void SetUp() override {
         WorkshopFixture::SetUp();
+        // A player who has seen the bench's first-use tutorial.
+        game::Player::mTutorialRepair = true;
         // The stand-in part's model: a box to hit, its collision box hidden.
         engine::Resources::Register("parts/car_1/c1_s_fixture", std::make_shared<engine::Prefab>([] {
                                         GameObject* root = GameObject::Create("C1_S_Fixture");

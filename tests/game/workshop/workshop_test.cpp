@@ -144,6 +144,8 @@ TEST_F(WorkshopView, WhileTheTutorialRunsTheViewKeepsCirclingAndAReleaseIsATap) 
     Build();
     game::Car* car = BringCar();
     game::Tutorial::mActive = true;
+    // The step that awaits the tap on the car.
+    game::Tutorial::mContinue = "SelectCar";
     const auto point = ObjectScreenPoint(car->gameObject());
     ASSERT_TRUE(point.has_value());
     engine::Input::QueueMouseMove(*point);
@@ -156,6 +158,29 @@ TEST_F(WorkshopView, WhileTheTutorialRunsTheViewKeepsCirclingAndAReleaseIsATap) 
     engine::Input::QueueMouseButton(0, false);
     mWorld->Step(kFrame);
     EXPECT_TRUE(QuestionShown());
+}
+
+// The press that answered the step before ends as a tap in the step that
+// awaits the car: that tap is not the car's, or the question would open
+// before its arrow shows and the step would never hear of it.
+TEST_F(WorkshopView, DuringTheTutorialATapCountsOnlyWhenItsPressCameInTheStepThatAwaitsTheCar) {
+    Build();
+    game::Car* car = BringCar();
+    game::Tutorial::mActive = true;
+    game::Tutorial::mContinue = "InputDown";
+    const auto point = ObjectScreenPoint(car->gameObject());
+    ASSERT_TRUE(point.has_value());
+    engine::Input::QueueMouseMove(*point);
+    engine::Input::QueueMouseButton(0, true);
+    mWorld->Step(kFrame);
+    game::Tutorial::mContinue = "SelectCar";
+    engine::Input::QueueMouseButton(0, false);
+    mWorld->Step(kFrame);
+    EXPECT_FALSE(QuestionShown());
+    EXPECT_TRUE(game::Tutorial::mNext.empty());
+    ASSERT_TRUE(TapObject(*mWorld, car->gameObject()));
+    EXPECT_TRUE(QuestionShown());
+    EXPECT_EQ(game::Tutorial::mNext, "SelectCar");
 }
 
 TEST_F(WorkshopView, YesStartsTheServiceInTheCarViewAndTheOverviewComesBack) {
