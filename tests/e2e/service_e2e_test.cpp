@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/main/Level.h"
 #include "game/orders/Order.h"
@@ -194,7 +195,9 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
 
     ExpectNothingMissing(log);
 
-    // What was saved reads back to the same state.
+    // What was saved reads back to the same state, once the payout's save,
+    // written off the frame, is on disk.
+    Data::WaitForSaves();
     const int savedCash = Player::mCash;
     const int savedPoints = Player::mPoints;
     Player::Reset();
