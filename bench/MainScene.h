@@ -45,12 +45,7 @@ struct MainScene {
             content::BuildInputArea(scene);
             content::BuildMainCanvas(scene);
         });
-        game::Career::mBuildings[1]->mBought = true;
-        game::Career::mWorkshopSet = building;
-        for (BuildingElementType type : kBuildingElementTypes)
-            if (int* selected = game::Building::Selection(type)) *selected = grade;
-        game::Career::mToolboxSet = game::Career::mVulcanizationSet = grade;
-        game::BuildingPlacement::Create();
+        bh::testing::Furnish(building, grade);
         auto order = std::make_unique<game::Order>();
         order->mType = game::OrderState::Client;
         order->mCar = car;

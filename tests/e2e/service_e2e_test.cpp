@@ -52,9 +52,6 @@
 namespace game::test {
 namespace {
 
-constexpr const char* kCaliper = "C1_K4_Szczeki";
-constexpr const char* kWheel = "C1_K4_Kolo";
-
 class ServiceGame : public GameTest {
 protected:
     // The service screen of the order in the workshop, every part revealed:

@@ -124,14 +124,7 @@ protected:
 
     // Both buildings owned, the given one standing with every element at a
     // grade and the equipment at a tier (the grade's unless given).
-    static void Furnish(int building, int grade, int tier = 0) {
-        game::Career::mBuildings[1]->mBought = true;
-        game::Career::mWorkshopSet = building;
-        for (BuildingElementType type : kBuildingElementTypes)
-            if (int* selected = game::Building::Selection(type)) *selected = grade;
-        game::Career::mToolboxSet = game::Career::mVulcanizationSet = tier > 0 ? tier : grade;
-        game::BuildingPlacement::Create();
-    }
+    static void Furnish(int building, int grade, int tier = 0) { bh::testing::Furnish(building, grade, tier); }
 
     game::Workshop* WorkshopOf() const { return game::Player::mWorkshop.Get(); }
     engine::Transform* CameraOf() const { return engine::GameObject::Find("/Camera")->transform(); }
