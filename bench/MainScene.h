@@ -37,14 +37,7 @@ struct MainScene {
         content::cars::RegisterCars();
         bh::testing::StartState();
         world = std::make_unique<engine::World>();
-        world->BuildScene("Main", [](engine::Scene& scene) {
-            content::BuildCameraArea(scene);
-            content::BuildStudioArea(scene);
-            content::BuildWorkshopArea(scene);
-            content::BuildPoolArea(scene);
-            content::BuildInputArea(scene);
-            content::BuildMainCanvas(scene);
-        });
+        world->BuildScene("Main", [](engine::Scene& scene) { content::BuildPlayAreas(scene); });
         bh::testing::Furnish(building, grade);
         auto order = std::make_unique<game::Order>();
         order->mType = game::OrderState::Client;

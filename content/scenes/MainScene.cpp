@@ -28,17 +28,21 @@ void BuildAudioArea(engine::Scene& /*scene*/) {
     music->SetPlayOnAwake(true);
 }
 
-namespace {
-
-void BuildMainScene(engine::Scene& scene) {
-    BuildAudioArea(scene);
-    BuildLevelArea(scene);
+void BuildPlayAreas(engine::Scene& scene) {
     BuildCameraArea(scene);
     BuildStudioArea(scene);
     BuildWorkshopArea(scene);
     BuildPoolArea(scene);
     BuildInputArea(scene);
     BuildMainCanvas(scene);
+}
+
+namespace {
+
+void BuildMainScene(engine::Scene& scene) {
+    BuildAudioArea(scene);
+    BuildLevelArea(scene);
+    BuildPlayAreas(scene);
     BuildStationArea(scene);
     BuildPlatformArea(scene);
 }

@@ -27,5 +27,10 @@ void BuildWorkshopArea(engine::Scene& scene);
 void BuildPoolArea(engine::Scene& scene);
 void BuildInputArea(engine::Scene& scene);
 void BuildStationArea(engine::Scene& scene);
+// What the player sees and plays on: the camera, studio, workshop, pool and
+// input areas and the main canvas (the main scene's areas without its
+// level, audio, stations and platform, the world fixtures and benchmarks
+// build).
+void BuildPlayAreas(engine::Scene& scene);
 
 }  // namespace content

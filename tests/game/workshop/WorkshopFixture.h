@@ -104,12 +104,7 @@ protected:
     // career's load (the rebuild) as the level does before the first frame.
     void Build(bool load = true) {
         mWorld->BuildScene("Main", [](engine::Scene& scene) {
-            content::BuildCameraArea(scene);
-            content::BuildStudioArea(scene);
-            content::BuildWorkshopArea(scene);
-            content::BuildPoolArea(scene);
-            content::BuildInputArea(scene);
-            content::BuildMainCanvas(scene);
+            content::BuildPlayAreas(scene);
             auto* sound = engine::GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
             game::Audio::mSound = sound;
             game::Audio::mSounds.assign(static_cast<std::size_t>(game::SoundType::Count), nullptr);
