@@ -4,6 +4,7 @@
 #include "content/platform/PlatformArea.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Sounds.h"
+#include "content/stations/Stations.h"
 #include "content/units/UnitPictures.h"
 #include "content/workshop/Workshop.h"
 #include "engine/audio/Audio.h"
@@ -42,20 +43,29 @@ namespace {
 void BuildMainScene(engine::Scene& scene) {
     BuildAudioArea(scene);
     BuildLevelArea(scene);
-    BuildPlayAreas(scene);
+    BuildCameraArea(scene);
+    BuildStudioArea(scene);
+    BuildWorkshopArea(scene);
+    BuildPoolArea(scene);
+    BuildInputArea(scene);
+    BuildStationsArea(scene);
+    BuildMainCanvas(scene);
     BuildStationArea(scene);
+    BindStationsArea(scene);
     BuildPlatformArea(scene);
 }
 
 }  // namespace
 
 void RegisterScenes() {
+    RegisterLayers();
     if (engine::World::HasScene(kMainScene)) return;
     engine::World::RegisterScene(kLoadingScene, {{}, BuildLoadingScene});
     // Each preparation step is one frame of the background load.
-    engine::World::RegisterScene(kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic,
-                                               workshop::RegisterWorkshop, cars::RegisterCars},
-                                              BuildMainScene});
+    engine::World::RegisterScene(
+        kMainScene, {{RegisterUnitPictures, RegisterIcons, RegisterSounds, RegisterMusic, workshop::RegisterWorkshop,
+                      cars::RegisterCars, stations::RegisterStationTextures},
+                     BuildMainScene});
 }
 
 void StartGame(engine::World& world) {

@@ -12,7 +12,12 @@ namespace content {
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMainScene = "Main";
 
-// Registers the scene definitions (once per process; later calls do nothing).
+// The render layer the tyre machine and its balancer light share.
+inline constexpr int kUnlitLayer = 8;
+// Names the game's own render layers.
+void RegisterLayers();
+// Registers the scene definitions (once per process; later calls do nothing)
+// and the layers.
 void RegisterScenes();
 // Registers everything and loads the loading scene into the world.
 void StartGame(engine::World& world);
@@ -26,10 +31,13 @@ void BuildStudioArea(engine::Scene& scene);
 void BuildWorkshopArea(engine::Scene& scene);
 void BuildPoolArea(engine::Scene& scene);
 void BuildInputArea(engine::Scene& scene);
+void BuildStationsArea(engine::Scene& scene);
 void BuildStationArea(engine::Scene& scene);
-// What the player sees and plays on: the camera, studio, workshop, pool and
-// input areas and the main canvas (the main scene's areas without its
-// level, audio, stations and platform, the world fixtures and benchmarks
+// After the direct-start popup is bound: it takes the three games, its pivots their poses.
+void BindStationsArea(engine::Scene& scene);
+// The workshop as the player plays in it: the camera, studio, workshop,
+// pool and input areas and the main canvas (the main scene without its
+// level, audio, stations and platform: the world fixtures and benchmarks
 // build).
 void BuildPlayAreas(engine::Scene& scene);
 

@@ -17,7 +17,9 @@ namespace {
 
 // The old garage, and the larger, higher hall with its own equipment places.
 constexpr Hall kHalls[2] = {
-    {1, 5.5f, 6.0f, 3.4f, 3.2f, 2.7f, {4.55f, 0.0f, -1.8f}, -90.0f, {-4.6f, 0.0f, 2.2f}, 90.0f},
+    // The tyre machine stands by the +x wall facing the back, its balancer
+    // next to the wall under the balancer light, which shines on its face.
+    {1, 5.5f, 6.0f, 3.4f, 3.2f, 2.7f, {-4.6f, 0.0f, 2.2f}, 90.0f, {4.25f, 0.0f, 0.37f}, 180.0f},
     {2, 7.5f, 8.5f, 4.6f, 4.2f, 3.4f, {6.0f, 0.0f, -2.6f}, -90.0f, {-6.1f, 0.0f, 2.9f}, 90.0f},
 };
 
@@ -109,15 +111,17 @@ engine::GameObject* BuildEquipment(std::string_view name) {
         rings.push_back(OverviewEyes(tools ? mesh::Placement(hall.tools, Vector3(0.0f, hall.toolsYaw, 0.0f))
                                            : mesh::Placement(hall.tyres, Vector3(0.0f, hall.tyresYaw, 0.0f))));
     piece.SeenFrom(std::move(rings));
-    if (tools)
+    if (tools) {
         AddToolbox(piece, tier);
-    else if (line == "Wulkanizacja")
-        AddTyreMachine(piece, tier);
-    else
-        return nullptr;
-    engine::GameObject* model = piece.Build();
-    if (line == "Narzedzia") FitToolbox(model, tier);
-    return model;
+        engine::GameObject* model = piece.Build();
+        FitToolbox(model, tier);
+        return model;
+    }
+    if (line != "Wulkanizacja") return nullptr;
+    AddTyreMachine(piece, tier);
+    engine::GameObject* machine = piece.Build();
+    FitTyreMachine(machine, tier);
+    return machine;
 }
 
 namespace {

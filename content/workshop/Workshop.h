@@ -13,8 +13,8 @@
 //
 // Floor room: the car's bay is the middle (about 3 x 6 m round the origin);
 // the equipment stands at its markers beside it; the corner at -x, -z is kept
-// free for the repair bench, and the wall at -x between the bay and the
-// tyre machine for the stations that come with it.
+// free for the repair bench. The other stations stand outside the building,
+// each in a room of its own (content/stations).
 
 #include <string>
 #include <string_view>
@@ -74,6 +74,22 @@ engine::GameObject* BuildUnscrewingRig();
 void RegisterWorkshop();
 // The placement table as checked in (content/workshop/RepairPositions.txt).
 std::string_view RepairPositionsText();
+
+// Where a tyre machine takes its wheels, in the model's frame: the centre of
+// the changer's table top, and the root of the balancer's shaft at the
+// cabinet's face (the shaft runs along +z).
+struct TyreMachineLayout {
+    engine::Vector3 changer{0.0f};
+    engine::Vector3 balancer{0.0f};
+};
+const TyreMachineLayout& TyreLayoutOf(int tier);
+// The tyre machine's working parts on its built model: its component, the
+// camera pivots and one wheel per car model on the table and on the
+// balancer (see TyreMachine.cpp).
+void FitTyreMachine(engine::GameObject* machine, int tier);
+// The balancer light of the first building: where it stands and which way it shines.
+inline constexpr engine::Vector3 kTyreLightPosition{5.35f, 2.29f, -0.75f};
+inline constexpr engine::Vector3 kTyreLightEuler{66.0f, 29.0f, 0.0f};
 
 // Inner builders, one per kind (Rooms.cpp, Furniture.cpp, Equipment.cpp).
 class Piece;

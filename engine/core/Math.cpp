@@ -70,3 +70,26 @@ Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
 }
 
 }  // namespace engine::math
+
+namespace engine::math {
+
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+    t = Clamp01(t);
+    const float la = glm::length(a), lb = glm::length(b);
+    if (la < 1e-6f || lb < 1e-6f) return Lerp(a, b, t);
+    const Vector3 from = a / la, to = b / lb;
+    const float cosine = Clamp(glm::dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(cosine);
+    if (angle < 1e-5f) return Lerp(a, b, t);
+    // The unit direction at right angles to `from` in the plane of the turn.
+    Vector3 side = to - from * cosine;
+    if (glm::length(side) < 1e-6f) {
+        // Opposite: any plane holding `from` will do; take one that is not degenerate.
+        side = glm::cross(from, std::fabs(from.y) < 0.9f ? Up() : Right());
+    }
+    side = glm::normalize(side);
+    const float turned = angle * t;
+    return (from * std::cos(turned) + side * std::sin(turned)) * (la + (lb - la) * t);
+}
+
+}  // namespace engine::math

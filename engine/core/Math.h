@@ -87,6 +87,10 @@ inline float SmoothStep(float from, float to, float t) {
 }
 
 inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+// Swings a towards b round the origin: the direction turns at an even rate
+// through the angle between them while the length blends linearly. Opposite
+// directions turn through a plane holding a; a zero end falls back to Lerp.
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
 inline Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
     const Vector3 d = target - current;

@@ -22,6 +22,7 @@
 #include "game/workshop/Car.h"
 #include "game/workshop/SideBars.h"
 #include "game/workshop/Unit.h"
+#include "game/workshop/Vulcanization.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {
@@ -69,7 +70,7 @@ void PanelTest::StartOrder(CarState car, OrderState state) {
 
 void PanelTest::onTestVulcanization() {
     const Car* car = Player::mCar.Get();
-    const Unit* wheel = nullptr;
+    Unit* wheel = nullptr;
     if (car != nullptr && car->mOrder) {
         // Appended step by step: GCC 12 at -O3 warns falsely on "C" + number.
         std::string name(1, 'C');
@@ -82,7 +83,7 @@ void PanelTest::onTestVulcanization() {
     if (wheel == nullptr) {
         engine::Log::Info("PanelTest: no car with its wheel K2 in the workshop; the tyre test needs one");
     } else {
-        // workshop: Player::mVulcanization->Show(wheel) opens the tyre machine on the wheel here.
+        if (Vulcanization* machine = Player::mVulcanization.Get()) machine->Show(wheel);
     }
     HideSilent();
 }

@@ -11,6 +11,7 @@
 #include "game/core/Player.h"
 #include "game/workshop/PoolManager.h"
 #include "game/workshop/Toolbox.h"
+#include "game/workshop/Vulcanization.h"
 #include "game/workshop/Workshop.h"
 
 namespace game {
@@ -125,7 +126,7 @@ void BuildingPlacement::SetTool(ToolType type, int index, Transform* marker) {
     GameObject* piece = Place(workshop, Content::GetTool(name), name);
     if (piece == nullptr) return;
     if (type == ToolType::Toolbox) Player::mToolbox = piece->GetComponent<Toolbox>();
-    // workshop: Player::mVulcanization takes the piece's Vulcanization here.
+    if (type == ToolType::Vulcanization) Player::mVulcanization = piece->GetComponent<Vulcanization>();
     piece->transform()->SetPositionAndRotation(marker->Position(), marker->Rotation());
 }
 

@@ -12,22 +12,24 @@
 #include "game/ui/Dialogs.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/AirConditioning.h"
+#include "game/workshop/ComputerGame.h"
+#include "game/workshop/FanBeltGame.h"
 #include "game/workshop/Station.h"
 #include "game/workshop/ToolScrew.h"
 #include "game/workshop/UnitRepair.h"
+#include "game/workshop/Vulcanization.h"
 
 namespace game {
 
 namespace {
 
-// Whether a station's per-frame handling is on.
-template <class T>
-bool HandlingOn(const engine::Ref<T>& ref) {
-    const engine::Behaviour* component = station::Component(ref);
-    return component != nullptr && component->Enabled();
-}
-
 std::string Percent(int value) { return std::to_string(value) + "%"; }
+
+template <class T>
+bool OpenWithPart(const T* game) {
+    return game != nullptr && game->gameObject()->ActiveInHierarchy() && game->mUnit;
+}
 
 }  // namespace
 
@@ -130,25 +132,28 @@ bool PanelLeftRepair::IsStationOpen(std::string_view code) {
         const ToolScrew* screw = Player::mToolScrew.Get();
         return screw != nullptr && screw->Enabled() && screw->mUnit;
     }
-    // workshop: the four mini-games' own part checks join their handling here.
-    if (code == "V") return HandlingOn(Player::mVulcanization);
-    if (code == "C") return HandlingOn(Player::mComputer);
-    if (code == "AC") return HandlingOn(Player::mAirConditioning);
-    if (code == "F") return HandlingOn(Player::mFanBelt);
+    if (code == "V") {
+        const Vulcanization* machine = Player::mVulcanization.Get();
+        return machine != nullptr && machine->Enabled() && machine->mUnit;
+    }
+    // The three games apart run while their objects are shown.
+    if (code == "C") return OpenWithPart(Player::mComputer.Get());
+    if (code == "AC") return OpenWithPart(Player::mAirConditioning.Get());
+    if (code == "F") return OpenWithPart(Player::mFanBelt.Get());
     return false;
 }
 
 void PanelLeftRepair::CoinsEvent() {
     if (mType == "V") {
-        // workshop: Player::mVulcanization->Done() finishes the tyre machine here.
+        if (Vulcanization* machine = Player::mVulcanization.Get()) machine->Done();
     } else if (mType == "R") {
         if (UnitRepair* bench = Player::mUnitRepair.Get()) bench->Done();
     } else if (mType == "C") {
-        // workshop: Player::mComputer->Done() finishes the on-board computer here.
+        if (ComputerGame* computer = Player::mComputer.Get()) computer->Done();
     } else if (mType == "AC") {
-        // workshop: Player::mAirConditioning->Done() finishes the air conditioning here.
+        if (AirConditioning* cleaning = Player::mAirConditioning.Get()) cleaning->Done();
     } else if (mType == "F") {
-        // workshop: Player::mFanBelt->Done() finishes the fan belt here.
+        if (FanBeltGame* belt = Player::mFanBelt.Get()) belt->Done();
     } else if (mType == "S") {
         if (ToolScrew* screw = Player::mToolScrew.Get()) screw->Done();
     }

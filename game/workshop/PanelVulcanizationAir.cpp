@@ -7,7 +7,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Audio.h"
+#include "game/core/Player.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/Vulcanization.h"
 
 namespace game {
 
@@ -47,7 +49,7 @@ void PanelVulcanizationAir::ChangeAngle(float angle) {
 void PanelVulcanizationAir::CheckAngle() {
     if (!(mAngle > kGoodFrom && mAngle < kGoodTo)) return;
     Hide();
-    // workshop: Player::mVulcanization->AirDone() takes the tyre machine on to balancing here.
+    if (Vulcanization* machine = Player::mVulcanization.Get()) machine->AirDone();
 }
 
 void PanelVulcanizationAir::onDownPlus() { mPlus = true; }

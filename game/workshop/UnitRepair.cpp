@@ -16,11 +16,15 @@
 #include "game/orders/Order.h"
 #include "game/ui/Interface.h"
 #include "game/ui/UiUtil.h"
+#include "game/workshop/AirConditioning.h"
 #include "game/workshop/Car.h"
+#include "game/workshop/ComputerGame.h"
+#include "game/workshop/FanBeltGame.h"
 #include "game/workshop/GameInput.h"
 #include "game/workshop/PanelLeftRepair.h"
 #include "game/workshop/RepairLoader.h"
 #include "game/workshop/Station.h"
+#include "game/workshop/Vulcanization.h"
 
 namespace game {
 
@@ -75,13 +79,13 @@ void UnitRepair::Set(Unit* unit) {
     if (unit == nullptr) return;
     const std::string_view route = Route(unit->mData);
     if (route == "V") {
-        // workshop: Player::mVulcanization->Show(unit) opens the tyre machine for the wheel here.
+        if (Vulcanization* machine = Player::mVulcanization.Get()) machine->Show(unit);
     } else if (route == "F") {
-        // workshop: Player::mFanBelt->Show(unit) opens the fan belt for the part here.
+        if (FanBeltGame* belt = Player::mFanBelt.Get()) belt->Show(unit);
     } else if (route == "C") {
-        // workshop: Player::mComputer->Show(unit) opens the on-board computer here.
+        if (ComputerGame* computer = Player::mComputer.Get()) computer->Show(unit);
     } else if (route == "AC") {
-        // workshop: Player::mAirConditioning->Show(unit) opens the air conditioning here.
+        if (AirConditioning* cleaning = Player::mAirConditioning.Get()) cleaning->Show(unit);
     } else {
         Open(unit);
     }

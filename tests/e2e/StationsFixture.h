@@ -38,13 +38,15 @@ inline constexpr const char* kStarter = "C1_S_Rozrusznik";  // Normal_10
 
 class StationsGame : public GameTest {
 protected:
-    // A client order of Car_1 with these damaged parts (unit key, condition),
-    // one service of each part's group, put on the order list.
-    Order* ListOrder(std::initializer_list<std::pair<const char*, int>> parts, OrderState type = OrderState::Client) {
+    // A client order of the model (Car_1 unless said) with these damaged
+    // parts (unit key, condition), one service of each part's group, put on
+    // the order list.
+    Order* ListOrder(std::initializer_list<std::pair<const char*, int>> parts, OrderState type = OrderState::Client,
+                     CarState model = CarState::Car_1) {
         auto order = std::make_unique<Order>();
         order->mType = type;
-        order->mCar = CarState::Car_1;
-        order->mCarData = CarData::Get(CarState::Car_1);
+        order->mCar = model;
+        order->mCarData = CarData::Get(model);
         order->mClient = 3;
         order->mCash = 800;
         order->mPlayerPoints = 15;
@@ -106,8 +108,8 @@ protected:
         Tap("PanelQuestion/ButtonOk");
         ASSERT_TRUE(Order::mService);
     }
-    Car* Serve(std::initializer_list<std::pair<const char*, int>> parts) {
-        Car* car = Accept(ListOrder(parts));
+    Car* Serve(std::initializer_list<std::pair<const char*, int>> parts, CarState model = CarState::Car_1) {
+        Car* car = Accept(ListOrder(parts, OrderState::Client, model));
         StartService(car);
         return car;
     }

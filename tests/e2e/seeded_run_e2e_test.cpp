@@ -5,11 +5,11 @@
 // another-part-first dialog moves what is in the way; the unscrewing
 // station opens as the wrench countdown of a new run has it and is played
 // with the wrench its plate names); red parts are replaced with the right
-// part, yellow ones repaired on the bench by taps or by rubbing as it draws,
-// missing ones bought new; one coin puts everything back on. None may be
-// left unfinishable. Yellow wheels, belts, rollers, computers and
-// air-conditioning units go to the stations that come next, so those cases
-// wait for them (the test says which).
+// part, yellow ones repaired where the Repair sends them: on the bench by
+// taps or by rubbing as it draws, wheels at the tyre machine, belts and
+// rollers, computers and air-conditioning units at their stations, each
+// played by the mouse to its end; missing ones bought new; one coin puts
+// everything back on. None may be left unfinishable.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 #include "game/orders/PanelEndOrder.h"
 #include "game/orders/PanelReplace.h"
-#include "tests/e2e/StationsFixture.h"
+#include "tests/e2e/StationsPlay.h"
 #include "tests/game/orders/ScriptedRandom.h"
 
 namespace game::test {
@@ -29,7 +29,7 @@ constexpr int kOrders = 25;
 
 bool Auction(int index) { return index % 5 == 4; }
 
-class SeededRun : public StationsGame, public ::testing::WithParamInterface<int> {
+class SeededRun : public StationsPlay, public ::testing::WithParamInterface<int> {
 protected:
     // The run's orders, generated in one sequence from the seed; all but the
     // one this test plays are dropped unseen.
@@ -139,11 +139,19 @@ protected:
                 Tap(Row(variant->mPart));
                 break;
             }
-            case UnitStatus::Yellow:
+            case UnitStatus::Yellow: {
                 Tap(tile);
                 Tap("PanelDetached/Repair");
-                PlayBench();
+                const std::string_view code = UnitRepair::Route(unit->mData);
+                if (code == "R") {
+                    PlayBench();
+                } else {
+                    mStations += std::string(mStations.empty() ? "" : " ") + std::string(code);
+                    ASSERT_TRUE(Player::mMiniGame) << unit->mData->mName << "'s station \"" << code << "\" is not open";
+                    StationToTheEnd(code);
+                }
                 break;
+            }
             case UnitStatus::Miss:
                 Tap(tile);
                 ASSERT_TRUE(Shown("PanelMissingChoose"));
@@ -156,6 +164,7 @@ protected:
     }
 
     int mBenchRepairs = 0;
+    std::string mStations;  // the codes of the stations played, in order
     int mRigVisits = 0;
 };
 
@@ -167,12 +176,6 @@ TEST_P(SeededRun, TheOrderIsPlayedToItsPayoutOrSale) {
                "|Tools^T1:1^V1:1|X");
     StartGame();
     Order* order = Generated(index);
-    // The cases that wait for the next stations.
-    for (const OrderUnit& entry : order->mUnits)
-        if (entry.mStatusType == UnitStatus::Yellow && UnitRepair::Route(entry.mData) != "R")
-            GTEST_SKIP() << ToString(order->mCar) << "'s " << entry.mData->mName << " goes to station \""
-                         << UnitRepair::Route(entry.mData) << "\", which comes with the next stations";
-
     DismissPopUps();
     Car* car = Auction(index) ? WinAuction(order) : Accept(order);
     ASSERT_NE(car, nullptr);
@@ -209,6 +212,7 @@ TEST_P(SeededRun, TheOrderIsPlayedToItsPayoutOrSale) {
     EXPECT_EQ(Player::mCash, cash + pay);
     EXPECT_EQ(Player::mCar.Get(), nullptr) << "the car has left";
     RecordProperty("bench_repairs", mBenchRepairs);
+    RecordProperty("stations", mStations);
     RecordProperty("unscrewing_visits", mRigVisits);
 }
 

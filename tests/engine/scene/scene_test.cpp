@@ -2,6 +2,8 @@
 // game code looks objects up by.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -37,6 +39,36 @@ TEST(Transforms, EulerAppliesZThenXThenY) {
     ExpectNear(math::Euler({0, 90, 0}) * math::Forward(), Vector3(1, 0, 0));
     // Pitch 90 about x turns forward to -y.
     ExpectNear(math::Euler({90, 0, 0}) * math::Forward(), Vector3(0, -1, 0));
+}
+
+// The camera's move between two points of view swings round the origin:
+// the direction turns evenly while the length blends, so a point halfway
+// keeps its distance between the ends' distances.
+TEST(Transforms, Vector3SlerpTurnsTheDirectionAndBlendsTheLength) {
+    struct Row {
+        const char* name;
+        Vector3 from, to;
+        float t;
+        Vector3 expected;
+    };
+    const float h = std::sqrt(0.5f);
+    const Row rows[] = {
+        {"start", {2, 0, 0}, {0, 0, 4}, 0.0f, {2, 0, 0}},
+        {"end", {2, 0, 0}, {0, 0, 4}, 1.0f, {0, 0, 4}},
+        {"halfway turns 45 degrees at the mean length", {2, 0, 0}, {0, 0, 4}, 0.5f, Vector3(h, 0, h) * 3.0f},
+        {"t is clamped below", {2, 0, 0}, {0, 0, 4}, -1.0f, {2, 0, 0}},
+        {"t is clamped above", {2, 0, 0}, {0, 0, 4}, 3.0f, {0, 0, 4}},
+        {"one direction blends only the length", {0, 1, 0}, {0, 3, 0}, 0.5f, {0, 2, 0}},
+        {"a zero end falls back to a straight blend", {0, 0, 0}, {0, 0, 2}, 0.25f, {0, 0, 0.5f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ExpectNear(math::Slerp(row.from, row.to, row.t), row.expected);
+    }
+    // Opposite ends still turn: the halfway point is at right angles to both.
+    const Vector3 mid = math::Slerp(Vector3(3, 0, 0), Vector3(-3, 0, 0), 0.5f);
+    EXPECT_NEAR(glm::length(mid), 3.0f, 1e-4f);
+    EXPECT_NEAR(mid.x, 0.0f, 1e-4f);
 }
 
 TEST(Transforms, LocalEulerReadsBackInZeroTo360) {

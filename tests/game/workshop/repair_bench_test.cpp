@@ -20,6 +20,7 @@
 #include "game/workshop/ToolScrew.h"
 #include "game/workshop/Toolbox.h"
 #include "game/workshop/UnitRepair.h"
+#include "game/workshop/Vulcanization.h"
 #include "tests/game/workshop/WorkshopFixture.h"
 
 namespace bhtest {
@@ -223,8 +224,10 @@ TEST_F(Bench, ARoutedPartNeverOpensTheBench) {
     mWorld->Step(kFrame);
     EXPECT_FALSE(mBench->Enabled());
     EXPECT_FALSE(mBench->mUnit);
-    EXPECT_FALSE(game::Interface::mPanelLeftRepair->gameObject()->ActiveSelf());
-    EXPECT_FALSE(game::Player::mMiniGame);
+    // The wheel went to the tyre machine instead: the side panel is the machine's.
+    ASSERT_TRUE(game::Player::mVulcanization);
+    EXPECT_TRUE(game::Player::mVulcanization->Enabled());
+    EXPECT_EQ(game::Interface::mPanelLeftRepair->mType, "V");
 }
 
 TEST_F(Bench, TheModelSitsWhereTheTableSaysAndTakesTaps) {
