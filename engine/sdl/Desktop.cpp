@@ -77,6 +77,7 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
         const int frames = capture && settings.frames < 0 ? kScreenshotFrames : settings.frames;
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
+        auto controlsWritten = last;
         bool wasPaused = false;
         long frameCount = 0;
         for (int frame = 0; status == 0 && (frames < 0 || frame < frames); ++frame) {
@@ -107,9 +108,14 @@ int RunDesktop(World& world, const DesktopSettings& settings) {
             // A picture that was lost, or one to be saved, is drawn whether
             // it changed or not; otherwise an unchanged one stays on screen.
             if (events.TakeRedraw()) renderer.Invalidate();
-            // Counted whether drawn or passed over: an idle game is not a hung one.
-            if (!settings.controlsFile.empty() && ++frameCount % 60 == 1)
+            // Counted whether drawn or passed over: an idle game is not a hung
+            // one. Written every 60 frames and at least twice a second, so a
+            // slow machine's frames never read as a hang either.
+            if (!settings.controlsFile.empty() &&
+                (++frameCount % 60 == 1 || frameStart - controlsWritten >= std::chrono::milliseconds(500))) {
                 WriteControls(world, settings.controlsFile, frameCount, view, window->Height());
+                controlsWritten = frameStart;
+            }
             const bool lastFrame = frames >= 0 && frame + 1 == frames;
             const bool key = Input::GetKeyDown(KeyCode::F12);
             std::vector<std::string> requests = ScreenCapture::TakeRequests();
