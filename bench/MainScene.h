@@ -37,20 +37,8 @@ struct MainScene {
         content::cars::RegisterCars();
         bh::testing::StartState();
         world = std::make_unique<engine::World>();
-        world->BuildScene("Main", [](engine::Scene& scene) {
-            content::BuildCameraArea(scene);
-            content::BuildStudioArea(scene);
-            content::BuildWorkshopArea(scene);
-            content::BuildPoolArea(scene);
-            content::BuildInputArea(scene);
-            content::BuildMainCanvas(scene);
-        });
-        game::Career::mBuildings[1]->mBought = true;
-        game::Career::mWorkshopSet = building;
-        for (BuildingElementType type : kBuildingElementTypes)
-            if (int* selected = game::Building::Selection(type)) *selected = grade;
-        game::Career::mToolboxSet = game::Career::mVulcanizationSet = grade;
-        game::BuildingPlacement::Create();
+        world->BuildScene("Main", [](engine::Scene& scene) { content::BuildPlayAreas(scene); });
+        bh::testing::Furnish(building, grade);
         auto order = std::make_unique<game::Order>();
         order->mType = game::OrderState::Client;
         order->mCar = car;

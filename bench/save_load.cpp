@@ -1,28 +1,56 @@
 // Saves and loads the seven state files of a late-game player: every
-// licence, tier and piece bought, statistics far along, a full order list
-// with parked cars and auctions, tasks running. The owners not built here
-// (orders, tasks) are stood in for by files of the same shape and size.
+// licence, tier and piece bought, statistics far along, seventeen orders
+// (offers and auctions with a dozen damaged parts each) and every task
+// running. The save is the one the game makes (the level's, all seven files
+// in one batch): waited for, as the quit and the pause wait for it; and as
+// the payout's save costs the frame now, which only encodes the files and
+// hands them to the writer's thread (the stall; the write is then waited
+// for outside the timing).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "game/catalogues/CarData.h"
 #include "game/core/Achievement.h"
 #include "game/core/Career.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
+#include "game/main/Level.h"
+#include "game/orders/Order.h"
+#include "game/orders/Task.h"
+#include "game/orders/TaskData.h"
 #include "tests/support/GameStart.h"
 
 namespace {
 
 using game::Data;
 
-std::string Numbered(const char* prefix, int n) {
-    std::string name(prefix);
-    name += std::to_string(n);
-    return name;
+// Seventeen orders, each with its client, colour, prices and a dozen
+// damaged parts of its car; and every task running.
+void Orders() {
+    for (int n = 0; n < 17; ++n) {
+        auto order = std::make_unique<game::Order>();
+        order->mType = n % 4 == 3 ? game::OrderState::Auction : game::OrderState::Client;
+        order->mCar = static_cast<CarState>(n % 7);
+        order->mCarData = CarData::Get(order->mCar);
+        order->mClient = n % 21;
+        order->mColor = engine::Color::FromBytes(static_cast<std::uint8_t>(40 + n * 9), 86, 168, 255);
+        order->mCash = 12500 + n * 370;
+        order->mPlayerPoints = 20 + n;
+        order->mTime = 341.25f;
+        order->mAvailableTime = 900;
+        for (std::size_t part = 0; part < order->mCarData->mParts.size() && order->mUnits.size() < 12; part += 3) {
+            game::OrderUnit& unit = order->mUnits.emplace_back(order->mCarData->mParts[part]);
+            unit.mStatus = static_cast<int>(part % 60);
+        }
+        game::Order::mList.push_back(std::move(order));
+    }
+    for (game::TaskData* task : game::TaskData::mList) game::Task::Add(task);
 }
 
 void LateGame() {
@@ -57,47 +85,10 @@ void LateGame() {
         for (auto* list : {&b->mDoor, &b->mFloor, &b->mWalls, &b->mCeiling, &b->mCabinets, &b->mVentilation})
             for (auto& e : *list) e->mBought = true;
     }
+    Orders();
 }
 
-// Orders: seven offers, four auctions, five parked cars and the car in the
-// workshop, each with its client, colour, prices and a dozen damaged parts.
-void SaveOrders() {
-    Data::Prepare();
-    for (int order = 0; order < 17; ++order) {
-        Data::AddGroup("Order");
-        Data::AddData("State", order % 3, order % 2);
-        Data::AddData("Car", Numbered("Car_", 1 + order % 7), order % 21);
-        Data::AddData("Color", std::string_view(Data::FloatText(0.8235294f)));
-        Data::AddValue(Data::FloatText(0.1176471f));
-        Data::AddValue(Data::FloatText(0.3921569f));
-        Data::AddData("Cash", 12500 + order * 370, 2400, 180);
-        Data::AddData("Time", 341.25f);
-        Data::AddData("Services", std::vector<std::string>{"E3", "W1", "C5", "L2"});
-        for (int unit = 0; unit < 12; ++unit) Data::AddData("Unit", Numbered("U", 100 + unit), unit * 7, 1);
-    }
-    Data::Save("Orders.dat");
-}
-
-void SaveTasks() {
-    Data::Prepare();
-    Data::AddGroup("Tasks");
-    for (int task = 0; task < 4; ++task) Data::AddData("Task", Numbered("T", task), task * 13, 50);
-    Data::Save("Tasks.dat");
-    Data::Prepare();
-    Data::AddGroup("TaskData");
-    for (int row = 0; row < 40; ++row) Data::AddData("Row", Numbered("D", row), row % 2 == 0);
-    Data::Save("TaskData.dat");
-}
-
-void SaveAll() {
-    game::Player::Save();
-    game::Achievement::Save();
-    game::Career::Save();
-    SaveTasks();
-    SaveOrders();
-}
-
-// The owners' walks are cheap beside parsing; the stand-ins touch every value.
+// Reading the files the load below reads raw: its walk touches every value.
 std::size_t Walk() {
     std::size_t values = 0;
     for (const auto& g : Data::mGroups)
@@ -116,15 +107,31 @@ void LoadAll(std::size_t& sink) {
     }
 }
 
-void BM_SaveSevenFiles(benchmark::State& state) {
+// The save waited for: every file encoded, written and flushed, renamed and
+// the folder flushed (what the payout's save cost the frame before).
+void BM_SaveTheGame(benchmark::State& state) {
     LateGame();
-    for (auto _ : state) SaveAll();
+    for (auto _ : state)
+        if (!game::Level::Save()) state.SkipWithError("the save failed");
 }
-BENCHMARK(BM_SaveSevenFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveTheGame)->Unit(benchmark::kMicrosecond);
+
+// The payout's save as the frame pays for it now: encoded and handed over.
+void BM_SaveStallOfTheFrame(benchmark::State& state) {
+    LateGame();
+    for (auto _ : state) {
+        if (!game::Level::SaveInBackground()) state.SkipWithError("the save was refused");
+        state.PauseTiming();
+        Data::WaitForSaves();
+        if (!game::Level::ReportEndedSaves()) state.SkipWithError("the save failed");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveStallOfTheFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSevenFiles(benchmark::State& state) {
     LateGame();
-    SaveAll();
+    game::Level::Save();
     std::size_t sink = 0;
     for (auto _ : state) {
         LoadAll(sink);
@@ -136,7 +143,7 @@ BENCHMARK(BM_LoadSevenFiles)->Unit(benchmark::kMicrosecond);
 // The store alone, without the disk: scramble and parse the orders file.
 void BM_ScrambleAndParseOrders(benchmark::State& state) {
     LateGame();
-    SaveOrders();
+    game::Order::Save();
     const std::string plain = Data::mData;
     for (auto _ : state) {
         const std::string stored = Data::Scramble(plain, 0xA7);

@@ -30,6 +30,15 @@ void BuildAudioArea(engine::Scene& /*scene*/) {
     music->SetPlayOnAwake(true);
 }
 
+void BuildPlayAreas(engine::Scene& scene) {
+    BuildCameraArea(scene);
+    BuildStudioArea(scene);
+    BuildWorkshopArea(scene);
+    BuildPoolArea(scene);
+    BuildInputArea(scene);
+    BuildMainCanvas(scene);
+}
+
 namespace {
 
 void BuildMainScene(engine::Scene& scene) {

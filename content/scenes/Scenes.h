@@ -33,5 +33,10 @@ void BuildPoolArea(engine::Scene& scene);
 void BuildInputArea(engine::Scene& scene);
 void BuildStationGamesArea(engine::Scene& scene);
 void BuildStationArea(engine::Scene& scene);
+// The workshop as the player plays in it: the camera, studio, workshop,
+// pool and input areas and the main canvas (the main scene without its
+// level, audio, stations and platform: the world fixtures and benchmarks
+// build).
+void BuildPlayAreas(engine::Scene& scene);
 
 }  // namespace content

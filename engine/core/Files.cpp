@@ -8,10 +8,16 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -49,7 +55,8 @@ void Step() {
         const char* v = std::getenv("BH_TEST_STOP_AT_FILE_STEP");
         return v != nullptr ? std::strtol(v, nullptr, 10) : 0L;
     }();
-    static long steps = 0;
+    // Saves write on a thread of their own, other files on the game's.
+    static std::atomic<long> steps{0};
     if (stopAt > 0 && ++steps == stopAt) ::raise(SIGSTOP);
 #endif
 }
@@ -165,6 +172,117 @@ FileResult FileBatch::Commit() {
 void FileBatch::Discard() {
     for (const Staged& s : mStaged) ::unlink(s.temp.c_str());
     mStaged.clear();
+}
+
+// Background --------------------------------------------------------------------
+
+namespace {
+
+struct Background {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    // Every batch handed over whose outcome was not taken, in order.
+    std::deque<std::shared_future<BackgroundFiles::Outcome>> batches;
+};
+
+Background& Bg() {
+    static Background background;
+    return background;
+}
+
+BackgroundFiles::Outcome WriteTogether(const std::vector<BackgroundFiles::File>& files) {
+    BackgroundFiles::Outcome outcome;
+    try {
+        FileBatch batch;  // what is not committed goes with it
+        for (const BackgroundFiles::File& f : files)
+            if (FileResult added = batch.Add(f.path, f.bytes); !added)
+                outcome.unwritten.push_back({f.path, added.error});
+        if (outcome.unwritten.empty()) outcome.committed = batch.Commit();
+    } catch (const std::exception& e) {
+        outcome.committed = {false, std::string("the write stopped: ") + e.what()};
+    }
+    return outcome;
+}
+
+bool Ended(const std::shared_future<BackgroundFiles::Outcome>& batch) {
+    return batch.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+void BackgroundFiles::Write(std::vector<File> files) {
+    Background& b = Bg();
+    std::unique_lock lock(b.mutex);
+    std::shared_future<Outcome> before;
+    if (!b.batches.empty()) before = b.batches.back();
+    const auto batch = std::make_shared<const std::vector<File>>(std::move(files));
+    try {
+        b.batches.push_back(std::async(std::launch::async, [batch, before] {
+                                if (before.valid()) before.wait();
+                                {
+                                    Background& gate = Bg();
+                                    std::unique_lock held(gate.mutex);
+                                    gate.released.wait(held, [&] { return !gate.held; });
+                                }
+                                return WriteTogether(*batch);
+                            }).share());
+        return;
+    } catch (const std::system_error&) {
+    }
+    // No thread to be had: written here, still after the batch before it.
+    lock.unlock();
+    if (before.valid()) before.wait();
+    std::promise<Outcome> done;
+    done.set_value(WriteTogether(*batch));
+    lock.lock();
+    b.batches.push_back(done.get_future().share());
+}
+
+std::vector<BackgroundFiles::Outcome> BackgroundFiles::TakeEnded() {
+    Background& b = Bg();
+    const std::lock_guard lock(b.mutex);
+    std::vector<Outcome> ended;
+    while (!b.batches.empty() && Ended(b.batches.front())) {
+        ended.push_back(b.batches.front().get());
+        b.batches.pop_front();
+    }
+    return ended;
+}
+
+void BackgroundFiles::WaitAll() {
+    std::shared_future<Outcome> last;
+    {
+        Background& b = Bg();
+        const std::lock_guard lock(b.mutex);
+        if (b.batches.empty()) return;
+        last = b.batches.back();
+    }
+    // Each batch ends after the one before it.
+    last.wait();
+}
+
+bool BackgroundFiles::Busy() {
+    Background& b = Bg();
+    const std::lock_guard lock(b.mutex);
+    return !b.batches.empty() && !Ended(b.batches.back());
+}
+
+void BackgroundFiles::Hold(bool held) {
+    Background& b = Bg();
+    {
+        const std::lock_guard lock(b.mutex);
+        b.held = held;
+    }
+    b.released.notify_all();
+}
+
+void BackgroundFiles::Reset() {
+    Hold(false);
+    WaitAll();
+    Background& b = Bg();
+    const std::lock_guard lock(b.mutex);
+    b.batches.clear();
 }
 
 // Files -------------------------------------------------------------------------
@@ -316,6 +434,10 @@ void Files::SetWriteFaultAfter(std::optional<std::size_t> bytes, std::string fil
 
 void Files::SetReadFault(std::string fileName) { S().readFaultName = std::move(fileName); }
 
-void Files::Reset() { S() = FileState{}; }
+void Files::Reset() {
+    // A write still going would use the state that is reset here.
+    BackgroundFiles::Reset();
+    S() = FileState{};
+}
 
 }  // namespace engine

@@ -64,6 +64,45 @@ private:
     std::vector<Staged> mStaged;
 };
 
+// Batches written off the calling thread, so a save costs the frame only its
+// encoding. Each batch handed over is written as a FileBatch writes it
+// (every file to its temporary and flushed; only when all of them were
+// written, the renames in order and the folders flushed; otherwise none) on
+// a thread of its own, which first waits for the batch handed over before it
+// to end: the files on disk go through the saves in the order they were made.
+class BackgroundFiles {
+public:
+    struct File {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+    struct Unwritten {
+        std::filesystem::path path;
+        std::string error;
+    };
+    // What one batch came to: the files that could not be written, in
+    // order (then none was renamed), else the renames' and flushes' result.
+    struct Outcome {
+        std::vector<Unwritten> unwritten;
+        FileResult committed;
+        bool Ok() const { return unwritten.empty() && committed.ok; }
+    };
+
+    static void Write(std::vector<File> files);
+    // The outcomes of the batches that have ended and were not taken yet, in
+    // the order they were handed over; never waits.
+    static std::vector<Outcome> TakeEnded();
+    // Until every batch handed over has ended (their outcomes stay to be taken).
+    static void WaitAll();
+    // Whether a batch handed over has not ended yet.
+    static bool Busy();
+
+    // Test seam: while held, no batch begins to write.
+    static void Hold(bool held);
+    // Releases a hold, waits for every batch and forgets their outcomes.
+    static void Reset();
+};
+
 class Files {
 public:
     // The persistent data folder: --data-dir, else $XDG_DATA_HOME/bolthaven,

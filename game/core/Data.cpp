@@ -29,7 +29,7 @@ std::function<void(std::string_view)> gSaveObserver;
 std::set<std::string, std::less<>> gUnreadable;
 
 struct Batch {
-    engine::FileBatch files;
+    std::vector<engine::BackgroundFiles::File> files;  // encoded, in save order
     bool failed = false;
     std::string firstError;
     int failedFiles = 0;
@@ -372,14 +372,16 @@ engine::FileResult Data::Save(std::string_view filename) {
             engine::Log::Warning("Didn't save " + name + ": it could not be read at the start");
         return refused;
     }
-    const std::string bytes = Encode();
-    const std::string path = GetPath() + name;
-    engine::FileResult result = gBatch ? gBatch->files.Add(path, bytes) : engine::Files::WriteAll(path, bytes);
-    if (!result) {
-        if (gBatch)
-            gBatch->Fail(name + ": " + result.error);
-        else
-            engine::Log::Warning("Couldn't save " + name + ": " + result.error);
+    std::string bytes = Encode();
+    std::string path = GetPath() + name;
+    engine::FileResult result;
+    if (gBatch) {
+        gBatch->files.push_back({std::move(path), std::move(bytes)});
+    } else {
+        // After every save handed over before it, as a later save must be.
+        engine::BackgroundFiles::WaitAll();
+        result = engine::Files::WriteAll(path, bytes);
+        if (!result) engine::Log::Warning("Couldn't save " + name + ": " + result.error);
     }
     if (gSaveObserver) {
         const auto observer = gSaveObserver;
@@ -394,18 +396,40 @@ void Data::FailBatch(std::string reason) {
     if (gBatch) gBatch->Fail(std::move(reason));
 }
 
+namespace {
+
+engine::FileResult NothingWritten(const std::string& firstError, std::size_t failedFiles) {
+    std::string reason = firstError;
+    if (failedFiles > 1) reason += " (and " + std::to_string(failedFiles - 1) + " more)";
+    return {false, reason + "; nothing of this save was written, so the saved files stay of one moment"};
+}
+
+engine::FileResult ResultOf(const engine::BackgroundFiles::Outcome& outcome) {
+    if (!outcome.unwritten.empty()) {
+        const engine::BackgroundFiles::Unwritten& first = outcome.unwritten.front();
+        return NothingWritten(first.path.filename().string() + ": " + first.error, outcome.unwritten.size());
+    }
+    if (!outcome.committed) return {false, "the save could not be finished: " + outcome.committed.error};
+    return {};
+}
+
+}  // namespace
+
 engine::FileResult Data::CommitBatch() {
     if (!gBatch) return {};
     const std::unique_ptr<Batch> batch = std::move(gBatch);
-    if (batch->failed) {
-        batch->files.Discard();
-        std::string reason = batch->firstError;
-        if (batch->failedFiles > 1) reason += " (and " + std::to_string(batch->failedFiles - 1) + " more)";
-        return {false, reason + "; nothing of this save was written, so the saved files stay of one moment"};
-    }
-    engine::FileResult result = batch->files.Commit();
-    if (!result) result.error = "the save could not be finished: " + result.error;
-    return result;
+    if (batch->failed) return NothingWritten(batch->firstError, static_cast<std::size_t>(batch->failedFiles));
+    engine::BackgroundFiles::Write(std::move(batch->files));
+    return {};
+}
+
+void Data::WaitForSaves() { engine::BackgroundFiles::WaitAll(); }
+
+std::vector<engine::FileResult> Data::TakeEndedSaves() {
+    std::vector<engine::FileResult> results;
+    for (const engine::BackgroundFiles::Outcome& outcome : engine::BackgroundFiles::TakeEnded())
+        results.push_back(ResultOf(outcome));
+    return results;
 }
 
 bool Data::Load(std::string_view filename) {
@@ -449,6 +473,7 @@ void Data::Reset() {
     gSaveObserver = nullptr;
     gUnreadable.clear();
     gBatch.reset();
+    engine::BackgroundFiles::Reset();
 }
 
 }  // namespace game

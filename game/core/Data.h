@@ -109,15 +109,25 @@ public:
     // The state files that were there but could not be read in this run.
     static std::vector<std::string> UnreadableFiles();
 
-    // A save of several files: every Save between these two writes and
-    // flushes its file's temporary; the commit renames them in save order.
-    // When one of them could not be written (or the batch was failed), none
-    // is renamed: the files on disk stay of one moment. Inside a batch a
-    // failed file is not logged on its own: the commit's result says what
-    // went wrong, once, for the caller to report.
+    // A save of several files: every Save between these two encodes its
+    // file; the commit hands them to engine::BackgroundFiles, which writes
+    // and flushes each file's temporary, then renames them in save order,
+    // after every save committed before. When one of them could not be
+    // written (or the batch was failed), none is renamed: the files on disk
+    // stay of one moment. Inside a batch a failed file is not logged on its
+    // own: the result says what went wrong, once, for the caller to report.
+    // A Save outside a batch writes at once, after the saves handed over.
     static void BeginBatch();
     static void FailBatch(std::string reason);
+    // Hands the batch over and returns: its result comes from
+    // TakeEndedSaves. A failed batch is the result here, and nothing of it
+    // is handed over.
     static engine::FileResult CommitBatch();
+    // Until every batch handed over is on disk or has failed.
+    static void WaitForSaves();
+    // The results of the batches handed over that have ended since the last
+    // call, in order; never waits.
+    static std::vector<engine::FileResult> TakeEndedSaves();
 
     // The load and the save without the file: the bytes of a file into the
     // text and the groups, and the text built so far closed and scrambled

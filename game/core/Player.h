@@ -86,7 +86,8 @@ public:
     static std::function<bool(int quality)> onSetQuality;
     // The settings screen's sliders show the music and effects volumes.
     static std::function<void()> onSetSounds;
-    // Writes every state file, as the game does after a confirmed payout.
+    // Saves every state file, as the game does after a confirmed payout (the
+    // writing off the frame: Level::SaveInBackground).
     static std::function<void()> onSaveGame;
 
     // The pending pop-ups of ShowInfo. Whether a popup or main screen is

@@ -166,7 +166,7 @@ void Compose() {
     Player::onCoinsShortage = AskForCoins;
     Player::onSetQuality = ShowQuality;
     Player::onSetSounds = ShowVolumes;
-    Player::onSaveGame = Level::Save;
+    Player::onSaveGame = Level::SaveInBackground;
     Player::onScreenShown = ScreenShown;
     Player::onShowLevel = ShowLevelUp;
     Player::onShowTask = ShowFinishedTask;

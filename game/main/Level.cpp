@@ -110,6 +110,22 @@ void Level::Load() {
 }
 
 engine::FileResult Level::Save() {
+    const engine::FileResult handed = SaveInBackground();
+    Data::WaitForSaves();
+    const engine::FileResult written = ReportEndedSaves();
+    return handed ? written : handed;
+}
+
+engine::FileResult Level::ReportEndedSaves() {
+    engine::FileResult last;
+    for (engine::FileResult& ended : Data::TakeEndedSaves()) {
+        if (!ended) engine::Log::Warning("The game was not saved: " + ended.error);
+        last = std::move(ended);
+    }
+    return last;
+}
+
+engine::FileResult Level::SaveInBackground() {
     // A file that could not be read holds what this run never loaded; the
     // others saved beside it would be of another moment (licences owned in
     // it shown locked and bought again, a task counter moved on without its
@@ -122,7 +138,8 @@ engine::FileResult Level::Save() {
         return refused;
     }
     if (!Player::mTutorial) return {};
-    // Every file is written before any replaces its old one (see Data).
+    // Every file is written before any replaces its old one (see Data); the
+    // writing is the writer's.
     Data::BeginBatch();
     SaveStep("player", [] { Player::Save(); });
     SaveStep("statistics", [] { Achievement::Save(); });
@@ -136,6 +153,7 @@ engine::FileResult Level::Save() {
 }
 
 void Level::Update() {
+    ReportEndedSaves();
     UpdateTime();
     Task::UpdateTime();
     Player::ShowInfo();
@@ -162,11 +180,14 @@ void Level::DeveloperKeys() {
 }
 
 void Level::OnApplicationPause(bool paused) {
+    // Waits for the disk: a paused game may be ended without its quit, and
+    // nothing is on screen to stall.
     if (paused) Save();
 }
 
 void Level::OnApplicationQuit() {
-    // The program ends with a failure when its last save did not happen.
+    // The program ends with a failure when its last save did not happen;
+    // it ends only once that save and every one before it are on disk.
     if (const engine::FileResult saved = Save(); !saved) engine::Application::ReportQuitFailure(saved.error);
 }
 

@@ -38,8 +38,18 @@ public:
     static void BuildState();
     // Writes every state file in order, all or none; nothing before the
     // guided tutorial is complete, and nothing in a run that could not read
-    // one of them. A failure is logged once and returned.
+    // one of them. A failure is logged once and returned. The files are
+    // encoded on this thread and written on a thread of engine::
+    // BackgroundFiles; Save waits for that and for every save before it
+    // (the quit's and the pause's save).
     static engine::FileResult Save();
+    // The same without the wait, so the frame does not stall on the disk
+    // (the end of an order): only a refusal is returned, and a write that
+    // fails is logged by the next frame (or the next Save).
+    static engine::FileResult SaveInBackground();
+    // Logs every save handed over that has ended in a failure since the last
+    // call; the result of the last that ended (success when none did).
+    static engine::FileResult ReportEndedSaves();
     static void Load();
     // Switches the main camera between perspective and orthographic view
     // (Workshop::SetCamera, which the stations below the level call).

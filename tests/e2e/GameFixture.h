@@ -41,6 +41,10 @@
 
 namespace game::test {
 
+// Car_1's rear-right caliper and the wheel over it, which the played orders damage.
+inline constexpr const char* kCaliper = "C1_K4_Szczeki";
+inline constexpr const char* kWheel = "C1_K4_Kolo";
+
 class GameTest : public CoreTest {
 protected:
     void StartGame() {

@@ -24,9 +24,6 @@
 namespace game::test {
 namespace {
 
-constexpr const char* kCaliper = "C1_K4_Szczeki";
-constexpr const char* kWheel = "C1_K4_Kolo";
-
 class FrameSkip : public GameTest {
 protected:
     void TearDown() override {

@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/main/Level.h"
 #include "game/orders/Order.h"
@@ -51,9 +52,6 @@
 
 namespace game::test {
 namespace {
-
-constexpr const char* kCaliper = "C1_K4_Szczeki";
-constexpr const char* kWheel = "C1_K4_Kolo";
 
 class ServiceGame : public GameTest {
 protected:
@@ -195,7 +193,9 @@ TEST_F(ServiceGame, AClientServiceOnTheRealCarFromTheFirstTapToThePayoutAndBack)
 
     ExpectNothingMissing(log);
 
-    // What was saved reads back to the same state.
+    // What was saved reads back to the same state, once the payout's save,
+    // written off the frame, is on disk.
+    Data::WaitForSaves();
     const int savedCash = Player::mCash;
     const int savedPoints = Player::mPoints;
     Player::Reset();

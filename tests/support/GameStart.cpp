@@ -23,6 +23,7 @@
 #include "game/core/Achievement.h"
 #include "game/core/Audio.h"
 #include "game/core/Career.h"
+#include "game/core/CareerItems.h"
 #include "game/core/Content.h"
 #include "game/core/Data.h"
 #include "game/core/Player.h"
@@ -65,6 +66,15 @@ void WritePastTutorial() {
         std::fprintf(stderr, "WritePastTutorial: cannot write %s\n", path.c_str());
         std::abort();
     }
+}
+
+void Furnish(int building, int grade, int tier) {
+    game::Career::mBuildings[1]->mBought = true;
+    game::Career::mWorkshopSet = building;
+    for (BuildingElementType type : kBuildingElementTypes)
+        if (int* selected = game::Building::Selection(type)) *selected = grade;
+    game::Career::mToolboxSet = game::Career::mVulcanizationSet = tier > 0 ? tier : grade;
+    game::BuildingPlacement::Create();
 }
 
 void ResetGame() {

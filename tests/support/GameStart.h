@@ -36,6 +36,11 @@ void WritePastTutorial();
 // folder first: a player past the tutorial has its "Main.dat" written there.
 bool StartGame(engine::World& world, int maxFrames = 20, Start start = Start::PastTutorial);
 
+// Both buildings owned, the given one standing with every element at a
+// grade and the equipment at a tier (the grade's unless given), placed as
+// the upgrade screens place them.
+void Furnish(int building, int grade, int tier = 0);
+
 // Every static of the engine and the game back to a fresh process's, the
 // stored callbacks empty again, and English as the system language whatever
 // the machine's locale: the teardown of every test and benchmark (and the

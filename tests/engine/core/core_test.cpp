@@ -9,6 +9,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -316,6 +318,60 @@ TEST_F(FilesFixture, WriteFailingHalfWayLeavesTheOldFileAndNoLeftovers) {
         ++entries;
     }
     EXPECT_EQ(entries, 1) << "no temporary file left behind";
+}
+
+// Saves are written off the game's thread, one batch after the other in
+// the order they were handed over: while the writer is held nothing of
+// either is on disk; then the later batch's file is the one that stays.
+TEST_F(FilesFixture, BackgroundBatchesReachTheDiskInTheOrderHandedOver) {
+    BackgroundFiles::Hold(true);
+    BackgroundFiles::Write({{dir / "Main.dat", "first"}, {dir / "Career.dat", "career"}});
+    BackgroundFiles::Write({{dir / "Main.dat", "second"}});
+    EXPECT_TRUE(BackgroundFiles::Busy());
+    EXPECT_TRUE(BackgroundFiles::TakeEnded().empty());
+    EXPECT_TRUE(fs::is_empty(dir)) << "nothing written, not even a temporary";
+    BackgroundFiles::Hold(false);
+    BackgroundFiles::WaitAll();
+    EXPECT_FALSE(BackgroundFiles::Busy());
+    EXPECT_EQ(Files::ReadAll(dir / "Main.dat").value_or(""), "second");
+    EXPECT_EQ(Files::ReadAll(dir / "Career.dat").value_or(""), "career");
+    const std::vector<BackgroundFiles::Outcome> ended = BackgroundFiles::TakeEnded();
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_TRUE(ended[0].Ok());
+    EXPECT_TRUE(ended[1].Ok());
+    EXPECT_TRUE(BackgroundFiles::TakeEnded().empty()) << "each outcome is taken once";
+}
+
+// A batch with a file that cannot be written replaces none of its files and
+// leaves no temporary, as a batch written at once does; the next batch goes
+// through whole.
+TEST_F(FilesFixture, ABackgroundBatchWithAnUnwritableFileReplacesNone) {
+    ASSERT_TRUE(Files::WriteAll(dir / "Main.dat", "old main"));
+    ASSERT_TRUE(Files::WriteAll(dir / "Career.dat", "old career"));
+    const std::vector<BackgroundFiles::File> save{
+        {dir / "Main.dat", "new main"}, {dir / "Career.dat", "new career"}, {dir / "Orders.dat", "new orders"}};
+    Files::SetWriteFaultAfter(3, "Career.dat");
+    BackgroundFiles::Write(save);
+    BackgroundFiles::WaitAll();
+    Files::SetWriteFaultAfter(std::nullopt);
+    std::vector<BackgroundFiles::Outcome> ended = BackgroundFiles::TakeEnded();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].Ok());
+    ASSERT_EQ(ended[0].unwritten.size(), 1u);
+    EXPECT_EQ(ended[0].unwritten[0].path, dir / "Career.dat");
+    EXPECT_FALSE(ended[0].unwritten[0].error.empty());
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Career.dat", "Main.dat"})) << "no temporary and no new file";
+    EXPECT_EQ(Files::ReadAll(dir / "Main.dat").value_or(""), "old main");
+    EXPECT_EQ(Files::ReadAll(dir / "Career.dat").value_or(""), "old career");
+
+    BackgroundFiles::Write(save);
+    BackgroundFiles::WaitAll();
+    ended = BackgroundFiles::TakeEnded();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(ended[0].Ok());
+    for (const BackgroundFiles::File& f : save) EXPECT_EQ(Files::ReadAll(f.path).value_or(""), f.bytes) << f.path;
 }
 
 TEST_F(FilesFixture, UnwritableFolderReportsTheError) {

@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <random>
 
 #include "content/scenes/Scenes.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -183,6 +186,77 @@ TEST_F(LevelTest, OneFileThatCannotBeWrittenKeepsEveryOldFile) {
     ASSERT_TRUE(Data::Load("Main.dat"));
     EXPECT_NE(Data::mData.find("^Cash:1777:3"), std::string::npos) << Data::mData;
     EXPECT_TRUE(Data::FileExists("Career.dat"));
+}
+
+// The payout's save does not wait for the disk: every file is encoded in
+// the frame and written off it while the game goes on, a later save reaches
+// the disk after an earlier one, and the quit ends only once every save
+// before its own is on disk.
+TEST_F(LevelTest, ThePayoutsSaveIsWrittenOffTheFrameInTheOrderOfTheSaves) {
+    WritePlain("Main.dat", "|Main^Cash:777:3|Tutorial^Main:1|X");
+    StartGame();
+    const std::string before = ReadRaw("Main.dat");
+    engine::BackgroundFiles::Hold(true);
+    Player::SetCash(1000);
+    engine::Run(Player::onSaveGame);
+    EXPECT_EQ(mWritten, kStateFiles) << "every file encoded in the frame";
+    mWorld.StepFrames(3);
+    EXPECT_EQ(ReadRaw("Main.dat"), before) << "nothing on disk while the writer is held";
+    EXPECT_FALSE(Data::FileExists("Career.dat"));
+    Player::SetCash(2000);
+    engine::Run(Player::onSaveGame);
+    engine::BackgroundFiles::Hold(false);
+    Data::WaitForSaves();
+    ASSERT_TRUE(Data::Load("Main.dat"));
+    EXPECT_NE(Data::mData.find("^Cash:3777:3"), std::string::npos) << "the later save stays: " << Data::mData;
+    for (const auto& file : kStateFiles) EXPECT_TRUE(Data::FileExists(file)) << file;
+
+    engine::BackgroundFiles::Hold(true);
+    Player::SetCash(100);
+    engine::Run(Player::onSaveGame);
+    engine::BackgroundFiles::Hold(false);
+    mWorld.NotifyApplicationQuit();
+    EXPECT_FALSE(engine::BackgroundFiles::Busy()) << "the quit ended before a save it came after";
+    EXPECT_TRUE(engine::Application::QuitFailure().empty());
+}
+
+// A save written off the frame that fails is said once, by the next frame,
+// in the words of a save that was waited for; no file is replaced; the quit
+// after it saves whole.
+TEST_F(LevelTest, AFailedPayoutSaveIsOneWarningOnTheNextFrame) {
+    WritePlain("Main.dat", "|Main^Cash:777:3|Tutorial^Main:1|X");
+    WritePlain("Career.dat", "|Licences^L1:1|X");
+    StartGame();
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+        before[entry.path().filename().string()] = ReadRaw(entry.path().filename().string());
+
+    engine::LogCapture log;
+    engine::Files::SetWriteFaultAfter(3, "Career.dat");
+    Player::SetCash(1000);
+    engine::Run(Player::onSaveGame);
+    Data::WaitForSaves();
+    engine::Files::SetWriteFaultAfter(std::nullopt);
+    const auto warnings = [&] {
+        int count = 0;
+        for (const auto& line : log.Lines())
+            count += line.text.rfind("The game was not saved: Career.dat: ", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(warnings(), 0) << "said on the game's thread, not the writer's";
+    mWorld.StepFrames(2);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(log.Contains("nothing of this save was written"));
+    std::map<std::string, std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+        after[entry.path().filename().string()] = ReadRaw(entry.path().filename().string());
+    EXPECT_EQ(after, before) << "no file replaced and no temporary left";
+
+    mWorld.NotifyApplicationQuit();
+    EXPECT_TRUE(engine::Application::QuitFailure().empty()) << "the quit's own save went through";
+    EXPECT_EQ(warnings(), 1);
+    ASSERT_TRUE(Data::Load("Main.dat"));
+    EXPECT_NE(Data::mData.find("^Cash:1777:3"), std::string::npos) << Data::mData;
 }
 
 // A state file that is there but cannot be read is not a first start: its

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/Data.h"
 #include "game/core/Helper.h"
 #include "game/texts/Localization.h"
 #include "game/ui/PanelTop.h"
@@ -216,6 +217,7 @@ TEST_F(Payout, OkPaysCashPointsStatisticsAndTasksOnceAndSaves) {
     EXPECT_TRUE(mCar->Enabled());
     EXPECT_FALSE(Shown("PanelEndOrder"));
     EXPECT_FALSE(Order::mService);
+    game::Data::WaitForSaves();  // the payout's save is written off the frame
     for (const char* file : {"Main.dat", "Achievements.dat", "Tasks.dat", "TaskData.dat"})
         EXPECT_TRUE(game::Data::FileExists(file)) << file;
 }
@@ -765,6 +767,7 @@ TEST_F(Detached, AServicePlayedByTapsFromTheFirstDetachToThePayout) {
     EXPECT_EQ(Player::mCash, cash + expected);
     EXPECT_EQ(Achievement::mServices->mCount, 1);
     EXPECT_EQ(Achievement::mReplaced->mCount, 1);
+    game::Data::WaitForSaves();  // the payout's save is written off the frame
     EXPECT_TRUE(game::Data::FileExists("Tasks.dat"));
 }
 

@@ -104,12 +104,7 @@ protected:
     // career's load (the rebuild) as the level does before the first frame.
     void Build(bool load = true) {
         mWorld->BuildScene("Main", [](engine::Scene& scene) {
-            content::BuildCameraArea(scene);
-            content::BuildStudioArea(scene);
-            content::BuildWorkshopArea(scene);
-            content::BuildPoolArea(scene);
-            content::BuildInputArea(scene);
-            content::BuildMainCanvas(scene);
+            content::BuildPlayAreas(scene);
             auto* sound = engine::GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
             game::Audio::mSound = sound;
             game::Audio::mSounds.assign(static_cast<std::size_t>(game::SoundType::Count), nullptr);
@@ -124,14 +119,7 @@ protected:
 
     // Both buildings owned, the given one standing with every element at a
     // grade and the equipment at a tier (the grade's unless given).
-    static void Furnish(int building, int grade, int tier = 0) {
-        game::Career::mBuildings[1]->mBought = true;
-        game::Career::mWorkshopSet = building;
-        for (BuildingElementType type : kBuildingElementTypes)
-            if (int* selected = game::Building::Selection(type)) *selected = grade;
-        game::Career::mToolboxSet = game::Career::mVulcanizationSet = tier > 0 ? tier : grade;
-        game::BuildingPlacement::Create();
-    }
+    static void Furnish(int building, int grade, int tier = 0) { bh::testing::Furnish(building, grade, tier); }
 
     game::Workshop* WorkshopOf() const { return game::Player::mWorkshop.Get(); }
     engine::Transform* CameraOf() const { return engine::GameObject::Find("/Camera")->transform(); }
