@@ -217,13 +217,15 @@ TEST_F(TutorialGame, EveryPathAndNameTheTutorialsLookUpIsThere) {
 
     // The car fits the script's 3D spots (in "Body" units): each arrow's tip
     // lies near what its step asks for and points at it (the chassis' from
-    // under the floor line up at the underside, whose tap opens the group).
+    // under the floor line up at the underside, whose tap opens the group;
+    // the dashboard's at the cabin, whose tap opens its group: the group
+    // itself is laid out for the car view, the cabin's trim shows it in the car).
     const struct {
         State step;
         const char* target;
-    } spots[] = {{State::SelectCar, "Body"},         {State::OpenDoor, "D1"},
-                 {State::SelectDashboard, "W"},      {State::SelectMask, "S"},
-                 {State::SelectChassis, "Podwozie"}, {State::ServiceWheel, "K4"}};
+    } spots[] = {{State::SelectCar, "Body"},          {State::OpenDoor, "D1"},
+                 {State::SelectDashboard, "Wnetrze"}, {State::SelectMask, "S"},
+                 {State::SelectChassis, "Podwozie"},  {State::ServiceWheel, "K4"}};
     for (const auto& spot : spots) {
         const CarArrow& arrow3D = TutorialSteps::Steps()[static_cast<std::size_t>(spot.step)].arrow3D;
         ASSERT_EQ(arrow3D.kind, CarArrow::Kind::Shown);
